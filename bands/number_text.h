@@ -1,0 +1,28 @@
+// Reading numbers out of text and writing numbers as text. Independent of the
+// C and C++ locale: the decimal point is always "." and the group separator ",".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bands {
+
+enum class Precision {
+    Double, // 15 significant digits
+    Single, // 7 significant digits
+};
+
+// The value of the number that begins the text: optional blanks, sign, digits,
+// point and digits, exponent. 0 when the text does not begin with a number;
+// +-infinity beyond the double range. Never throws, takes any bytes.
+double leading_number(std::string_view text);
+
+// The plain text of a number rounded to the precision's significant digits,
+// without trailing zeros of the fraction: 4.7 -> "4.7", 47 -> "47", 0 -> "0".
+std::string general_text(double x, Precision precision);
+
+// The text of a non-negative number shaped by a digit pattern such as
+// "###,###,###,##0.0####", "##0.0#" or "##0.0".
+std::string pattern_text(double x, std::string_view pattern);
+
+} // namespace bands
