@@ -1,0 +1,165 @@
+#include "bench/probe.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace probe {
+namespace {
+
+long long now_ns(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+// Peak resident set size so far, from the kernel's high-water mark.
+long long vm_hwm_kb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6));
+    }
+    return -1;
+}
+
+struct Options {
+    bool idle = false;
+    int settle_ms = 1000;
+    int idle_ms = 10000;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--mode=idle")
+            o.idle = true;
+        else if (a.rfind("--settle-ms=", 0) == 0)
+            o.settle_ms = std::atoi(argv[i] + 12);
+        else if (a.rfind("--idle-ms=", 0) == 0)
+            o.idle_ms = std::atoi(argv[i] + 10);
+    }
+    return o;
+}
+
+// A widget's name for the report: its objectName, or the nearest named ancestor and
+// its class when it has none.
+std::string name_of(const QWidget* w) {
+    if (!w->objectName().isEmpty())
+        return w->objectName().toStdString();
+    std::string name = std::string("<") + w->metaObject()->className() + ">";
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty())
+            return p->objectName().toStdString() + "/" + name;
+    }
+    return name;
+}
+
+class Observer : public QObject {
+public:
+    Observer(const Options& options, QWidget* window) : options_(options), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != window_)
+            return false;
+        if (first_paint_ns_ == 0) {
+            first_paint_ns_ = now_ns(CLOCK_MONOTONIC);
+            // The whole first pass is painted within the event now being handled; a
+            // zero timer fires once it has been flushed.
+            QTimer::singleShot(0, this, [this] { first_frame(); });
+        }
+        if (counting_)
+            count(widget, static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    void first_frame() {
+        const long long frame_ns = now_ns(CLOCK_MONOTONIC);
+        const long long cpu_ns = now_ns(CLOCK_PROCESS_CPUTIME_ID);
+        std::printf("first_paint_ns %lld\nfirst_frame_ns %lld\nfirst_frame_cpu_ns %lld\n",
+                    first_paint_ns_, frame_ns, cpu_ns);
+        if (!options_.idle) {
+            std::printf("vm_hwm_kb %lld\n", vm_hwm_kb());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        std::fflush(stdout);
+        QTimer::singleShot(options_.settle_ms, Qt::PreciseTimer, this, [this] { start_idle(); });
+    }
+
+    void start_idle() {
+        for (const char* name : {"walk1", "walk2"}) {
+            if (auto* label = window_->findChild<QWidget*>(QString::fromLatin1(name)))
+                marquee_ += QRect(label->mapTo(window_, QPoint(0, 0)), label->size());
+        }
+        counting_ = true;
+        idle_wall0_ = now_ns(CLOCK_MONOTONIC);
+        idle_cpu0_ = now_ns(CLOCK_PROCESS_CPUTIME_ID);
+        QTimer::singleShot(options_.idle_ms, Qt::PreciseTimer, this, [this] { end_idle(); });
+    }
+
+    void count(QWidget* widget, const QRegion& region) {
+        Paints& p = paints_[name_of(widget)];
+        ++p.count;
+        const QRegion in_window = region.translated(widget->mapTo(window_, QPoint(0, 0)));
+        const bool marquee_label = widget->objectName() == QLatin1String("walk1") ||
+                                   widget->objectName() == QLatin1String("walk2");
+        if (!marquee_label && !in_window.subtracted(marquee_).isEmpty())
+            p.marquee_only = false;
+    }
+
+    void end_idle() {
+        const long long cpu = now_ns(CLOCK_PROCESS_CPUTIME_ID) - idle_cpu0_;
+        const long long wall = now_ns(CLOCK_MONOTONIC) - idle_wall0_;
+        counting_ = false;
+        std::printf("idle_wall_ns %lld\nidle_cpu_ns %lld\nvm_hwm_kb %lld\n", wall, cpu,
+                    vm_hwm_kb());
+        for (const auto& [name, p] : paints_)
+            std::printf("paint %s %d %d\n", name.c_str(), p.count, p.marquee_only ? 1 : 0);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    struct Paints {
+        int count = 0;
+        bool marquee_only = true;
+    };
+
+    Options options_;
+    QWidget* window_;
+    long long first_paint_ns_ = 0;
+    bool counting_ = false;
+    long long idle_wall0_ = 0, idle_cpu0_ = 0;
+    QRegion marquee_;
+    std::map<std::string, Paints> paints_;
+};
+
+} // namespace
+
+int run(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& make_window) {
+    const Options options = parse(argc, argv);
+    QApplication app(argc, argv);
+    std::unique_ptr<QWidget> window = make_window();
+    Observer observer(options, window.get());
+    app.installEventFilter(&observer);
+    window->show();
+    return app.exec();
+}
+
+} // namespace probe
