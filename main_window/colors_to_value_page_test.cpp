@@ -212,6 +212,35 @@ TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
     EXPECT_EQ(seen_at_centre("bnd1fill"), QColor(128, 64, 0));
 }
 
+// The desktop scheme's colours come from the palette, so a dark scheme reads;
+// the drawing's own colours stay fixed.
+TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
+    QPalette dark = window.palette();
+    const QColor window_colour(32, 32, 40), face(48, 48, 56), text(240, 240, 200);
+    dark.setColor(QPalette::Window, window_colour);
+    dark.setColor(QPalette::Button, face);
+    dark.setColor(QPalette::WindowText, text);
+    window.setPalette(dark);
+
+    const QImage image = grab_image(page);
+    const struct {
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } cases[] = {
+        {{420, 240}, window_colour, "page background"},
+        {{380, 32}, face, "caption label background"},
+        {{290, 104}, text, "body outline"},
+        {{48, 70}, text, "connector line"},
+        {{60, 24}, text, "accent line"},
+        {{290, 128}, kBodyColour, "body"},
+        {{28, 300}, kBlackColour, "black swatch"},
+        {{70, 229}, QColor(255, 192, 128), "mode box"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+}
+
 QStringList focus_chain(QWidget* start, int steps) {
     QStringList names;
     start->setFocus();

@@ -3,7 +3,7 @@
 #include "main_window/controls.h"
 
 #include <QPainter>
-#include <QStyleOptionTabWidgetFrame>
+#include <qdrawutil.h>
 
 namespace chromohm {
 
@@ -29,12 +29,10 @@ TabPage::TabPage(QWidget* parent) : QWidget(parent) {
 }
 
 void TabPage::paintEvent(QPaintEvent*) {
+    // A raised edge round the pane below the strip; the pane itself keeps the
+    // page's background colour.
     QPainter p(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(0, TabControl::kStripHeight - 1, 0, 0);
-    frame.shape = QTabBar::RoundedNorth;
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+    qDrawShadeRect(&p, rect().adjusted(0, TabControl::kStripHeight - 1, 0, 0), palette(), false, 1);
 }
 
 TabControl::TabControl(QWidget* parent)
