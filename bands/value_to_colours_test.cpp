@@ -204,6 +204,39 @@ TEST(ValueToColours, MultipliersNeverPaintedStayUnpainted) {
     EXPECT_EQ(value_to_colours("47", {}).multipliers, (MultiplierBands{Bk, Au}));
 }
 
+// For a whole number written plainly, without leading zeros, the bands follow from
+// its characters alone: the first characters are the digit bands, and the count of
+// characters L gives the multiplier (L - 2 and L - 3, gold and silver for short ones).
+TEST(ValueToColours, PlainWholeNumbersFollowTheirCharacters) {
+    auto check_number = [](std::uint64_t n) {
+        const std::string text = std::to_string(n);
+        const int length = static_cast<int>(text.size());
+        auto digit = [&](int i) {
+            return static_cast<std::uint8_t>(i < length ? text[static_cast<std::size_t>(i)] - '0'
+                                                        : 0);
+        };
+        auto power = [](int e) { return e >= 0 ? e : e == -1 ? Au : Ag; };
+        SCOPED_TRACE(text);
+        const BandCode code = value_to_colours(text, kPrevious);
+        ASSERT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{digit(0), digit(1)}));
+        ASSERT_EQ(code.five_digits, (std::array<std::uint8_t, 3>{digit(0), digit(1), digit(2)}));
+        ASSERT_EQ(code.multipliers, (MultiplierBands{power(length - 2), power(length - 3)}));
+        ASSERT_FALSE(code.too_long);
+    };
+    for (std::uint64_t n = 1; n < 10000; ++n)
+        check_number(n);
+    // Longer numbers up to eleven digits, spread over every length.
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = 5 + static_cast<int>((state >> 33) % 7);
+        std::uint64_t low = 1;
+        for (int k = 1; k < length; ++k)
+            low *= 10;
+        check_number(low + (state >> 11) % (9 * low));
+    }
+}
+
 struct ReadCase {
     std::string text;
     bool has_number;
