@@ -147,7 +147,8 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent);
 template <class T> T* control(const QWidget* parent, std::string_view name) {
     T* w = parent->findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
                                  Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(w, "control", "no such control");
+    if (!w)
+        qFatal("no control %.*s", int(name.size()), name.data());
     return w;
 }
 
