@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,6 +204,36 @@ TEST_F(AboutBoxTest, OkHasTheFirstFocusAndTabReachesBothLinks) {
     }
     reached.sort();
     EXPECT_EQ(reached, QStringList({"Label1", "Label6", "cmdOK", "cmdSysInfo"}));
+}
+
+// The program's life: the event loop ends when the last window closes, and an
+// open About box is one of them, whichever window opened it.
+TEST_F(AboutBoxTest, AnOpenBoxOutlivesTheWindowThatOpenedItUntilItIsClosed) {
+    QWidget window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    open();
+
+    bool box_open_after_window_closed = false;
+    QTimer::singleShot(0, &window, [&] {
+        window.close();
+        QTimer::singleShot(0, [&] {
+            box_open_after_window_closed =
+                AboutBox::instance() != nullptr && AboutBox::instance()->isVisible();
+            if (AboutBox::instance()) {
+                QTest::keyClick(AboutBox::instance(), Qt::Key_Escape);
+            }
+        });
+    });
+    QTimer guard; // ends a loop that would never end by itself
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(20000);
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(box_open_after_window_closed);
+    EXPECT_EQ(AboutBox::instance(), nullptr);
 }
 
 } // namespace
