@@ -21,11 +21,11 @@ struct Decimal {
 // Builds a Decimal from the pieces of a scanned number. The mantissa digits are
 // given as they were written (leading and trailing zeros allowed); int_digits of
 // them stand before the decimal point. scale is a further power of ten (the written
-// exponent plus any multiplier), already saturated by the caller.
+// exponent plus any multiplier).
 Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
                      std::int64_t scale);
 
-// Skips blanks at `pos`, then an optional sign. Returns the position after them.
+// Skips blanks (spaces, tabs) at `pos`, then an optional sign. Returns the position after them.
 std::size_t skip_blanks_and_sign(std::string_view text, std::size_t pos, bool& negative);
 // Appends the run of ASCII digits at `pos` to `out`; returns the position after it.
 std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out);

@@ -19,10 +19,13 @@ double leading_number(std::string_view text);
 
 // The plain text of a number rounded to the precision's significant digits,
 // without trailing zeros of the fraction: 4.7 -> "4.7", 47 -> "47", 0 -> "0".
+// Magnitudes that round to 10^15 or more (10^7 in single precision), or below
+// 10^-4, take an exponent form: "1.5E+20", "1E-05". Exact ties round to the even
+// digit. Infinities are "Infinity" and "-Infinity", which leading_number reads as 0.
 std::string general_text(double x, Precision precision);
 
 // The text of a non-negative number shaped by a digit pattern such as
-// "###,###,###,##0.0####", "##0.0#" or "##0.0".
+// "###,###,###,##0.0####", "##0.0#" or "##0.0". Exact ties round to the even digit.
 std::string pattern_text(double x, std::string_view pattern);
 
 } // namespace bands

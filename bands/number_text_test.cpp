@@ -143,6 +143,46 @@ TEST(LeadingNumber, StopsAtTheEndOfItsText) {
     EXPECT_EQ(leading_number(std::string_view()), 0);
 }
 
+// A small deterministic generator, so every run checks the same texts.
+class Texts {
+public:
+    std::size_t below(std::size_t n) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>(state_ >> 33) % n;
+    }
+    std::string digits(std::size_t max) {
+        std::string out(below(max + 1), '0');
+        for (char& c : out)
+            c = static_cast<char>('0' + below(10));
+        return out;
+    }
+
+private:
+    std::uint64_t state_ = 2718281828;
+};
+
+// glibc's strtod is correctly rounded; in the "C" locale it reads the same decimal
+// numbers, so it serves as a reference for texts without words or hex.
+TEST(LeadingNumber, AgreesWithTheCLibraryOnDecimalTexts) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    Texts gen;
+    for (int i = 0; i < 50000; ++i) {
+        std::string text(gen.below(3), ' ');
+        text += std::string_view("+- ").substr(gen.below(3), 1);
+        text += gen.digits(gen.below(4) == 0 ? 40 : 8);
+        if (gen.below(2))
+            text += "." + gen.digits(gen.below(4) == 0 ? 40 : 8);
+        if (gen.below(2)) {
+            text += gen.below(2) ? 'e' : 'E';
+            text += std::string_view("+-").substr(gen.below(3), 1);
+            text += gen.digits(4);
+        }
+        text += std::string_view("k.-+ ,5eE").substr(gen.below(10), 1);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(leading_number(text), std::strtod(text.c_str(), nullptr));
+    }
+}
+
 struct WriteCase {
     double x;
     Precision precision;

@@ -1,3 +1,4 @@
+#include "bands/palette.h"
 #include "bands/value_to_colours.h"
 
 #include <cmath>
@@ -202,6 +203,103 @@ TEST(ValueToColours, MultipliersNeverPaintedStayUnpainted) {
     EXPECT_EQ(value_to_colours("", {}).multipliers, MultiplierBands{});
     EXPECT_EQ(value_to_colours("123456789012", {}).multipliers, MultiplierBands{});
     EXPECT_EQ(value_to_colours("47", {}).multipliers, (MultiplierBands{Bk, Au}));
+}
+
+// For a whole number written plainly, without leading zeros, the bands follow from
+// its characters alone: the first characters are the digit bands, and the count of
+// characters L gives the multiplier (L - 2 and L - 3, gold and silver for short ones).
+TEST(ValueToColours, PlainWholeNumbersFollowTheirCharacters) {
+    auto check_number = [](std::uint64_t n) {
+        const std::string text = std::to_string(n);
+        const int length = static_cast<int>(text.size());
+        auto digit = [&](int i) {
+            return static_cast<std::uint8_t>(i < length ? text[static_cast<std::size_t>(i)] - '0'
+                                                        : 0);
+        };
+        auto power = [](int e) { return e >= 0 ? e : e == -1 ? Au : Ag; };
+        SCOPED_TRACE(text);
+        const BandCode code = value_to_colours(text, kPrevious);
+        ASSERT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{digit(0), digit(1)}));
+        ASSERT_EQ(code.five_digits, (std::array<std::uint8_t, 3>{digit(0), digit(1), digit(2)}));
+        ASSERT_EQ(code.multipliers, (MultiplierBands{power(length - 2), power(length - 3)}));
+        ASSERT_FALSE(code.too_long);
+    };
+    for (std::uint64_t n = 1; n < 10000; ++n)
+        check_number(n);
+    // Longer numbers up to eleven digits, spread over every length.
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = 5 + static_cast<int>((state >> 33) % 7);
+        std::uint64_t low = 1;
+        for (int k = 1; k < length; ++k)
+            low *= 10;
+        check_number(low + (state >> 11) % (9 * low));
+    }
+}
+
+std::uint64_t next(std::uint64_t& state) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 33;
+}
+
+TEST(ValueToColours, AnyTextGivesBandsOfThePalette) {
+    using namespace std::string_view_literals;
+    const std::string_view alphabet = "0123456789012345.-+ eERrkKMGgm\xCE\xA9\xFF\x80\0"sv;
+    std::uint64_t state = 31415926;
+    for (int i = 0; i < 50000; ++i) {
+        std::string text(next(state) % 16, ' ');
+        for (char& c : text)
+            c = alphabet[next(state) % alphabet.size()];
+        SCOPED_TRACE(text);
+        const BandCode code = value_to_colours(text, kPrevious);
+        for (std::uint8_t d : code.four_digits)
+            ASSERT_LE(d, 9);
+        for (std::uint8_t d : code.five_digits)
+            ASSERT_LE(d, 9);
+        for (std::optional<int> m : {code.multipliers.four_band, code.multipliers.five_band}) {
+            ASSERT_TRUE(m.has_value());
+            ASSERT_GE(*m, 0);
+            ASSERT_LT(*m, kPaletteSize);
+        }
+        if (code.too_long || text.empty()) {
+            ASSERT_EQ(code.multipliers, kPrevious);
+        }
+    }
+}
+
+// A letter in place of the point means the same as the point and an exponent:
+// "4k7" is "4.7e3", "R47" is ".47e0".
+TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
+    const std::pair<char, int> letters[] = {{'R', 0}, {'r', 0}, {'k', 3}, {'K', 3},
+                                            {'M', 6}, {'G', 9}, {'g', 9}};
+    std::uint64_t state = 161803;
+    auto digits = [&state](std::size_t max) {
+        std::string out(next(state) % (max + 1), '0');
+        for (char& c : out)
+            c = static_cast<char>('0' + next(state) % 10);
+        return out;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const auto [letter, power] = letters[next(state) % std::size(letters)];
+        // Short enough that neither form reaches twelve characters.
+        const std::string whole = digits(3);
+        const std::string fraction = "1" + digits(3); // a digit must follow the letter
+        const std::string code = whole + letter + fraction;
+        const std::string decimal = whole + "." + fraction + "e" + std::to_string(power);
+        SCOPED_TRACE(code + " against " + decimal);
+        const BandCode a = value_to_colours(code, kPrevious);
+        const BandCode b = value_to_colours(decimal, kPrevious);
+        ASSERT_EQ(a.four_digits, b.four_digits);
+        ASSERT_EQ(a.five_digits, b.five_digits);
+        ASSERT_EQ(a.multipliers, b.multipliers);
+        ASSERT_EQ(a.value, b.value);
+        ASSERT_EQ(a.abbreviated_text, b.abbreviated_text);
+        // The same letter after the number, as a multiplier, gives the same too.
+        const std::string suffixed = whole + "." + fraction + letter;
+        ASSERT_EQ(value_to_colours(suffixed, kPrevious).four_digits, a.four_digits);
+        ASSERT_EQ(value_to_colours(suffixed, kPrevious).multipliers, a.multipliers);
+    }
 }
 
 struct ReadCase {
