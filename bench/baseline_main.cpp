@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Baseline");
+    QApplication::setApplicationVersion("1.4.7");
     BaselineWindow window;
     window.show();
     return app.exec();

@@ -182,6 +182,8 @@ struct Stats {
 };
 
 Stats stats(std::vector<double> v) {
+    if (v.empty())
+        return {NAN, NAN, NAN, NAN, NAN};
     std::sort(v.begin(), v.end());
     auto at = [&](double q) {
         const double pos = q * static_cast<double>(v.size() - 1);
