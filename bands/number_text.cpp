@@ -65,6 +65,14 @@ std::string general_text(double x, Precision precision) {
         return "0";
     const int digits = precision == Precision::Double ? 15 : 7;
 
+    // A whole number with no more digits than the precision keeps every digit and
+    // is written plainly: the common case (band digits, whole ohms) needs no rounding.
+    if (std::fabs(x) < (precision == Precision::Double ? 1e15 : 1e7) && x == std::trunc(x)) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(x)).ptr;
+        return std::string(whole, end);
+    }
+
     // "-d.dddddde+XXX": at most 1 + 15 + 1 + 5 characters.
     char buffer[32];
     const auto result =
@@ -137,14 +145,20 @@ std::string pattern_text(double x, std::string_view pattern) {
         max_frac += c == '0' || c == '#';
     }
 
-    // The largest double has 309 integer digits.
-    std::string fixed(340 + max_frac, '\0');
-    const auto result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), x,
-                                      std::chars_format::fixed, static_cast<int>(max_frac));
-    fixed.resize(static_cast<std::size_t>(result.ptr - fixed.data()));
+    // The largest double has 309 integer digits. Short patterns fit on the stack.
+    const std::size_t size = 340 + max_frac;
+    char stack[400];
+    std::string heap;
+    char* fixed = stack;
+    if (size > sizeof stack) {
+        heap.resize(size);
+        fixed = heap.data();
+    }
+    const auto result =
+        std::to_chars(fixed, fixed + size, x, std::chars_format::fixed, static_cast<int>(max_frac));
 
     bool negative = false;
-    std::string_view body = fixed;
+    std::string_view body(fixed, static_cast<std::size_t>(result.ptr - fixed));
     if (body.front() == '-') {
         negative = true;
         body.remove_prefix(1);
