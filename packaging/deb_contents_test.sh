@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # deb_contents_test.sh OUT APP_ID BUILD: the .deb built into OUT declares its dependencies
 # and puts the program, its icons, desktop entry and metainfo where the desktop looks for
-# them, with nothing pointing back into the build tree BUILD.
+# them, consistent with each other and with nothing pointing back into the build tree BUILD.
 set -euo pipefail
 out=$1 id=$2 build=$3
 deb=$(echo "$out"/*.deb)
@@ -56,6 +56,9 @@ if [[ -f $root/usr/bin/chromohm ]]; then
         fail "/usr/bin/chromohm needs libraries that are not installed"
     fi
 fi
+# The metainfo as installed, with the desktop entry it launches beside it.
+appstreamcli validate-tree --no-net --strict "$root" || fail "the installed metainfo does not validate"
+
 entry=$root/usr/share/applications/$id.desktop
 if [[ -f $entry ]]; then
     grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
