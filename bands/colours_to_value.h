@@ -13,7 +13,7 @@ struct ColourPicks {
     bool five_band = false;
     std::uint8_t digit1 = 0; // 0..9
     std::uint8_t digit2 = 0;
-    std::uint8_t digit3 = 0; // counts in five-band mode only
+    std::uint8_t digit3 = 0;              // counts in five-band mode only
     std::optional<Multiplier> multiplier; // none until the user picks one
 };
 

@@ -43,7 +43,7 @@ struct Multiplier {
     double as_double() const;
 };
 
-// Colour of a palette index; the index must lie in 0..11.
+// Colour of a palette index (0..11); the colour of an unpicked band for any other.
 Rgb palette_colour(int index);
 // Digit of a palette index (0..9); none for gold, silver and anything outside 0..11.
 std::optional<int> digit_of(int index);
@@ -59,8 +59,10 @@ struct ToleranceItem {
 };
 
 // Item lists, in the order the pickers show them.
-std::span<const std::string_view> digit_items();      // "0 - Black" .. "9 - White"
-std::span<const std::string_view> multiplier_items(); // the digit items, "0.1 - Gold", "0.01 - Silver"
+// "0 - Black" .. "9 - White"
+std::span<const std::string_view> digit_items();
+// The digit items, then "0.1 - Gold", "0.01 - Silver"
+std::span<const std::string_view> multiplier_items();
 std::span<const ToleranceItem> colours_page_tolerance_items(); // "Brown" .. "No Band"
 std::span<const ToleranceItem> value_page_tolerance_items();   // "1% - Brown" .. "20% - No Band"
 

@@ -17,9 +17,9 @@ namespace bands {
 struct EntryValue {
     bool has_number = false; // false for "", "abc", "-", "."
     bool negative = false;
-    std::string digits;      // significant decimal digits, no leading zeros ("" for zero)
-    int exponent = 0;        // value = 0.digits x 10^exponent, i.e. digits[0] has weight 10^(exponent-1)
-    double value = 0;        // nearest double to the value read (signed, may be infinite)
+    std::string digits; // significant decimal digits, no leading or trailing zeros ("" for zero)
+    int exponent = 0;   // value = 0.digits x 10^exponent, i.e. digits[0] has weight 10^(exponent-1)
+    double value = 0;   // nearest double to the value read (signed, may be infinite)
 };
 EntryValue read_entry(std::string_view text);
 
@@ -31,15 +31,16 @@ struct MultiplierBands {
 };
 
 struct BandCode {
-    float value = 0;                          // the entry's value in single precision
+    float value = 0;                           // the entry's value in single precision
     std::array<std::uint8_t, 2> four_digits{}; // palette indices of bands 1, 2
     std::array<std::uint8_t, 3> five_digits{}; // palette indices of bands 1, 2, 3
-    MultiplierBands multipliers;              // after this run
-    bool too_long = false;                    // 12 or more characters, or too large to code
-    std::string abbreviated_text;             // "4.7 Kilo ohms"
+    MultiplierBands multipliers;               // after this run
+    bool too_long = false;                     // 12 or more characters, or too large to code
+    std::string abbreviated_text;              // "4.7 Kilo ohms"
 };
 
-// text is UTF-8; its length is counted in Unicode characters.
+// text is UTF-8; its length is counted in Unicode code points (not UTF-16 units),
+// each byte outside a well-formed sequence counting as one.
 BandCode value_to_colours(std::string_view text, const MultiplierBands& previous);
 
 } // namespace bands

@@ -1,0 +1,117 @@
+#include "decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace bands::detail {
+
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::int64_t saturate(std::int64_t e) {
+    if (e > kExponentLimit)
+        return kExponentLimit;
+    if (e < -kExponentLimit)
+        return -kExponentLimit;
+    return e;
+}
+
+// Correctly rounded conversion of the decimal into T. from_chars reports a result
+// beyond T's range without touching the value; the exponent tells which way it fell,
+// since 0.digits lies in [0.1, 1).
+template <typename T> T convert(const Decimal& d) {
+    T magnitude = 0;
+    if (!d.digits.empty()) {
+        // Far outside any floating range: no need to spell out the text.
+        if (d.exponent > 400) {
+            magnitude = std::numeric_limits<T>::infinity();
+        } else if (d.exponent < -400) {
+            magnitude = 0;
+        } else {
+            std::string text = "0.";
+            text += d.digits;
+            text += 'e';
+            text += std::to_string(d.exponent);
+            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(),
+                                                   magnitude, std::chars_format::general);
+            (void)ptr;
+            if (ec == std::errc::result_out_of_range)
+                magnitude = d.exponent > 0 ? std::numeric_limits<T>::infinity() : T(0);
+        }
+    }
+    return d.negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
+                     std::int64_t scale) {
+    Decimal d;
+    d.negative = negative;
+    const std::size_t first = mantissa.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return d; // zero
+    const std::size_t last = mantissa.find_last_not_of('0');
+    d.digits.assign(mantissa.substr(first, last - first + 1));
+    // Each leading zero before the point lowers the weight of the first significant
+    // digit by one place, as does each zero after the point.
+    d.exponent = saturate(static_cast<std::int64_t>(int_digits) - static_cast<std::int64_t>(first) +
+                          saturate(scale));
+    return d;
+}
+
+std::size_t skip_blanks_and_sign(std::string_view text, std::size_t pos, bool& negative) {
+    while (pos < text.size() && is_blank(text[pos]))
+        ++pos;
+    negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    return pos;
+}
+
+std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out) {
+    const std::size_t begin = pos;
+    while (pos < text.size() && is_digit(text[pos]))
+        ++pos;
+    out.append(text.substr(begin, pos - begin));
+    return pos;
+}
+
+std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
+    if (pos >= text.size() || (text[pos] != 'E' && text[pos] != 'e'))
+        return pos;
+    std::size_t p = pos + 1;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    if (p >= text.size() || !is_digit(text[p]))
+        return pos; // "1e", "1e+": the letter does not continue the number
+    std::int64_t value = 0;
+    for (; p < text.size() && is_digit(text[p]); ++p) {
+        if (value < kExponentLimit)
+            value = value * 10 + (text[p] - '0');
+    }
+    exponent = saturate(negative ? -value : value);
+    return p;
+}
+
+double to_double(const Decimal& d) {
+    return convert<double>(d);
+}
+float to_float(const Decimal& d) {
+    return convert<float>(d);
+}
+
+} // namespace bands::detail

@@ -1,0 +1,44 @@
+// A number read out of text, kept as its decimal digits so that nothing is lost
+// to a binary approximation before the caller decides what to do with it.
+// Internal to the band arithmetic: shared by number_text.cpp and value_to_colours.cpp.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bands::detail {
+
+// value = (negative ? -1 : 1) x 0.digits x 10^exponent. digits has no leading and no
+// trailing zeros; it is empty for zero (exponent is then 0).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// Builds a Decimal from the pieces of a scanned number. The mantissa digits are
+// given as they were written (leading and trailing zeros allowed); int_digits of
+// them stand before the decimal point. scale is a further power of ten (the written
+// exponent plus any multiplier), already saturated by the caller.
+Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
+                     std::int64_t scale);
+
+// Skips blanks at `pos`, then an optional sign. Returns the position after them.
+std::size_t skip_blanks_and_sign(std::string_view text, std::size_t pos, bool& negative);
+// Appends the run of ASCII digits at `pos` to `out`; returns the position after it.
+std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out);
+// Reads an exponent ("E"/"e", optional sign, at least one digit) at `pos`. Returns
+// `pos` unchanged, and leaves `exponent` alone, when there is none.
+std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& exponent);
+
+// Magnitudes far beyond either floating range are all alike: exponents are kept
+// within this bound so sums of them never overflow.
+inline constexpr std::int64_t kExponentLimit = 1'000'000'000;
+
+// The nearest double and float to the value: +-infinity beyond the range, +-0 below it.
+double to_double(const Decimal& d);
+float to_float(const Decimal& d);
+
+} // namespace bands::detail

@@ -1,0 +1,144 @@
+#include "bands/palette.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace bands {
+namespace {
+
+TEST(Palette, ColoursNamesAndMeaningsInIndexOrder) {
+    struct Row {
+        std::string_view colour, swatch;
+        Rgb rgb;
+        std::optional<int> digit;
+        double multiplier;
+    };
+    const Row rows[kPaletteSize] = {
+        {"Black", "black", {0, 0, 0}, 0, 1},
+        {"Brown", "brown", {128, 64, 0}, 1, 10},
+        {"Red", "red", {255, 0, 0}, 2, 100},
+        {"Orange", "orange", {255, 128, 0}, 3, 1000},
+        {"Yellow", "yellow", {255, 255, 0}, 4, 10000},
+        {"Green", "green", {0, 255, 0}, 5, 100000},
+        {"Blue", "blue", {0, 0, 255}, 6, 1000000},
+        {"Violet", "violet", {255, 0, 255}, 7, 10000000},
+        {"Grey", "grey", {128, 128, 128}, 8, 100000000},
+        {"White", "white", {255, 255, 255}, 9, 1000000000},
+        {"Gold", "Gold", {181, 166, 66}, std::nullopt, 0.1},
+        {"Silver", "Silver", {230, 232, 250}, std::nullopt, 0.01},
+    };
+    for (int i = 0; i < kPaletteSize; ++i) {
+        SCOPED_TRACE(i);
+        const Row& row = rows[i];
+        EXPECT_EQ(palette()[static_cast<std::size_t>(i)].colour, row.colour);
+        EXPECT_EQ(palette()[static_cast<std::size_t>(i)].swatch, row.swatch);
+        EXPECT_EQ(palette()[static_cast<std::size_t>(i)].rgb, row.rgb);
+        EXPECT_EQ(palette_colour(i), row.rgb);
+        EXPECT_EQ(digit_of(i), row.digit);
+        ASSERT_TRUE(multiplier_of(i).has_value());
+        // The double nearest each power of ten, and the doubles nearest 0.1 and 0.01.
+        EXPECT_EQ(multiplier_of(i)->as_double(), row.multiplier);
+    }
+}
+
+TEST(Palette, MultiplierKindsFollowTheirSize) {
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_TRUE(std::holds_alternative<std::int16_t>(multiplier_of(i)->value)) << i;
+    for (int i = 5; i <= 9; ++i)
+        EXPECT_TRUE(std::holds_alternative<std::int32_t>(multiplier_of(i)->value)) << i;
+    EXPECT_TRUE(std::holds_alternative<double>(multiplier_of(kGold)->value));
+    EXPECT_TRUE(std::holds_alternative<double>(multiplier_of(kSilver)->value));
+}
+
+TEST(Palette, IndicesOutsideThePaletteHaveNoMeaning) {
+    for (int i : {-1, 12, 255}) {
+        EXPECT_FALSE(digit_of(i).has_value()) << i;
+        EXPECT_FALSE(multiplier_of(i).has_value()) << i;
+    }
+}
+
+TEST(Palette, ItemListsInPickerOrder) {
+    const std::vector<std::string_view> digits = {
+        "0 - Black", "1 - Brown", "2 - Red",    "3 - Orange", "4 - Yellow",
+        "5 - Green", "6 - Blue",  "7 - Violet", "8 - Grey",   "9 - White"};
+    EXPECT_EQ(std::vector<std::string_view>(digit_items().begin(), digit_items().end()), digits);
+
+    std::vector<std::string_view> multipliers = digits;
+    multipliers.push_back("0.1 - Gold");
+    multipliers.push_back("0.01 - Silver");
+    EXPECT_EQ(std::vector<std::string_view>(multiplier_items().begin(), multiplier_items().end()),
+              multipliers);
+}
+
+TEST(Palette, ToleranceItemsInPickerOrder) {
+    struct Row {
+        std::string_view text;
+        Rgb band;
+        std::string_view shown;
+    };
+    const std::vector<Row> colours_page = {
+        {"Brown", {128, 64, 0}, "1% Tolerance"},       {"Red", {255, 0, 0}, "2% Tolerance"},
+        {"Gold", {181, 166, 66}, "5% Tolerance"},      {"Silver", {230, 232, 250}, "10% Tolerance"},
+        {"No Band", {255, 255, 128}, "20% Tolerance"},
+    };
+    const std::vector<Row> value_page = {
+        {"1% - Brown", {128, 64, 0}, ""},       {"2% - Red", {255, 0, 0}, ""},
+        {"5% - Gold", {181, 166, 66}, ""},      {"10% - Silver", {230, 232, 250}, ""},
+        {"20% - No Band", {255, 255, 192}, ""},
+    };
+    ASSERT_EQ(colours_page_tolerance_items().size(), colours_page.size());
+    for (std::size_t i = 0; i < colours_page.size(); ++i) {
+        EXPECT_EQ(colours_page_tolerance_items()[i].text, colours_page[i].text);
+        EXPECT_EQ(colours_page_tolerance_items()[i].band, colours_page[i].band);
+        EXPECT_EQ(colours_page_tolerance_items()[i].shown, colours_page[i].shown);
+    }
+    ASSERT_EQ(value_page_tolerance_items().size(), value_page.size());
+    for (std::size_t i = 0; i < value_page.size(); ++i) {
+        EXPECT_EQ(value_page_tolerance_items()[i].text, value_page[i].text);
+        EXPECT_EQ(value_page_tolerance_items()[i].band, value_page[i].band);
+    }
+}
+
+TEST(Palette, ItemLookupIsExactAndCaseSensitive) {
+    struct Row {
+        std::string text;
+        std::optional<int> digit, multiplier;
+    };
+    const Row rows[] = {
+        {"0 - Black", 0, 0},
+        {"4 - Yellow", 4, 4},
+        {"9 - White", 9, 9},
+        {"0.1 - Gold", std::nullopt, kGold},
+        {"0.01 - Silver", std::nullopt, kSilver},
+        {"1 - brown", std::nullopt, std::nullopt},
+        {"1 - Brown ", std::nullopt, std::nullopt},
+        {" 1 - Brown", std::nullopt, std::nullopt},
+        {"1 - Brow", std::nullopt, std::nullopt},
+        {"1", std::nullopt, std::nullopt},
+        {"Brown", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {std::string("1 - Brown\0", 10), std::nullopt, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(find_digit_item(row.text), row.digit);
+        EXPECT_EQ(find_multiplier_item(row.text), row.multiplier);
+    }
+}
+
+TEST(Palette, ToleranceLookupBelongsToItsPage) {
+    ASSERT_TRUE(find_colours_page_tolerance("No Band").has_value());
+    EXPECT_EQ(find_colours_page_tolerance("No Band")->band, kEndCapColour);
+    ASSERT_TRUE(find_value_page_tolerance("20% - No Band").has_value());
+    EXPECT_EQ(find_value_page_tolerance("20% - No Band")->band, kBodyColour);
+    EXPECT_EQ(find_colours_page_tolerance("Gold")->shown, "5% Tolerance");
+
+    for (std::string_view text : {"gold", "20% - No Band", "", "Gold "})
+        EXPECT_FALSE(find_colours_page_tolerance(text).has_value()) << text;
+    for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver"})
+        EXPECT_FALSE(find_value_page_tolerance(text).has_value()) << text;
+}
+
+} // namespace
+} // namespace bands

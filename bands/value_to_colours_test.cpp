@@ -1,0 +1,252 @@
+#include "bands/value_to_colours.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace bands {
+namespace {
+
+// Palette indices by colour, for readable tables.
+enum : std::uint8_t { Bk, Br, Rd, Or, Ye, Gn, Bl, Vi, Gy, Wh, Au, Ag };
+constexpr int kUnchanged = -1;
+
+// Multiplier bands painted before each run: blue and violet, colours the cases below
+// never produce, so an unchanged band stands out.
+const MultiplierBands kPrevious{Bl, Vi};
+
+struct Case {
+    std::string text;
+    std::array<std::uint8_t, 2> four;
+    int four_multiplier;
+    std::array<std::uint8_t, 3> five;
+    int five_multiplier;
+    bool too_long;
+    std::string abbreviated;
+};
+
+void check(const Case& c) {
+    SCOPED_TRACE("entry \"" + c.text + "\"");
+    const BandCode code = value_to_colours(c.text, kPrevious);
+    EXPECT_EQ(code.four_digits, c.four);
+    EXPECT_EQ(code.five_digits, c.five);
+    EXPECT_EQ(code.multipliers.four_band,
+              c.four_multiplier == kUnchanged ? kPrevious.four_band : c.four_multiplier);
+    EXPECT_EQ(code.multipliers.five_band,
+              c.five_multiplier == kUnchanged ? kPrevious.five_band : c.five_multiplier);
+    EXPECT_EQ(code.too_long, c.too_long);
+    EXPECT_EQ(code.abbreviated_text, c.abbreviated);
+}
+
+TEST(ValueToColours, PlainWholeNumbers) {
+    const Case cases[] = {
+        {"470", {Ye, Vi}, Br, {Ye, Vi, Bk}, Bk, false, "470 ohms"},
+        {"4700", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"5", {Gn, Bk}, Au, {Gn, Bk, Bk}, Ag, false, "5 ohms"},
+        {"0", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"47", {Ye, Vi}, Bk, {Ye, Vi, Bk}, Au, false, "47 ohms"},
+        {"475", {Ye, Vi}, Br, {Ye, Vi, Gn}, Bk, false, "475 ohms"},
+        {"999", {Wh, Wh}, Br, {Wh, Wh, Wh}, Bk, false, "999 ohms"},
+        {"1500", {Br, Gn}, Rd, {Br, Gn, Bk}, Br, false, "1.5 Kilo ohms"},
+        {"22000000", {Rd, Rd}, Bl, {Rd, Rd, Bk}, Gn, false, "22.0 Mega ohms"},
+        {"3300000000", {Or, Or}, Gy, {Or, Or, Bk}, Vi, false, "3.3 Giga ohms"},
+        {"12345678901", {Br, Rd}, Wh, {Br, Rd, Or}, Gy, false, "12.3 Giga ohms"},
+        {"99000000000", {Wh, Wh}, Wh, {Wh, Wh, Bk}, Gy, false, "99.0 Giga ohms"},
+        // Twelve characters: too long, whatever the value.
+        {"123456789012", {Br, Rd}, kUnchanged, {Br, Rd, Or}, kUnchanged, true, "123.5 Giga ohms"},
+        {"000000000047", {Ye, Vi}, kUnchanged, {Ye, Vi, Bk}, kUnchanged, true, "47 ohms"},
+        {"000000000000", {Bk, Bk}, kUnchanged, {Bk, Bk, Bk}, kUnchanged, true, "0 ohms"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(ValueToColours, DecimalsAndLetterCodesPaintTheirValue) {
+    const Case cases[] = {
+        {"4.7", {Ye, Vi}, Au, {Ye, Vi, Bk}, Ag, false, "4.7 ohms"},
+        {"0.47", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {"4k7", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"4K7", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"4.7k", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"047", {Ye, Vi}, Bk, {Ye, Vi, Bk}, Au, false, "47 ohms"},
+        {"4700abc", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"2M2", {Rd, Rd}, Gn, {Rd, Rd, Bk}, Ye, false, "2.2 Mega ohms"},
+        {"4M7", {Ye, Vi}, Gn, {Ye, Vi, Bk}, Ye, false, "4.7 Mega ohms"},
+        {"R47", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {"r47", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {"4R7", {Ye, Vi}, Au, {Ye, Vi, Bk}, Ag, false, "4.7 ohms"},
+        {"470R", {Ye, Vi}, Br, {Ye, Vi, Bk}, Bk, false, "470 ohms"},
+        {"1G", {Br, Bk}, Gy, {Br, Bk, Bk}, Vi, false, "1.0 Giga ohms"},
+        {"1g5", {Br, Gn}, Gy, {Br, Gn, Bk}, Vi, false, "1.5 Giga ohms"},
+        {"k47", {Ye, Vi}, Br, {Ye, Vi, Bk}, Bk, false, "470 ohms"},
+        {"4m7", {Ye, Bk}, Au, {Ye, Bk, Bk}, Ag, false, "4 ohms"}, // m is no multiplier
+        {"4 k", {Ye, Bk}, Au, {Ye, Bk, Bk}, Ag, false, "4 ohms"}, // nor a letter after a blank
+        {"4kk", {Ye, Bk}, Rd, {Ye, Bk, Bk}, Br, false, "4.0 Kilo ohms"},
+        {"4.7k5", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"1e3", {Br, Bk}, Rd, {Br, Bk, Bk}, Br, false, "1.0 Kilo ohms"},
+        {"1e3k", {Br, Bk}, Gn, {Br, Bk, Bk}, Ye, false, "1.0 Mega ohms"},
+        {"47e-2", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {" 4.7", {Ye, Vi}, Au, {Ye, Vi, Bk}, Ag, false, "4.7 ohms"},
+        {"+4.7", {Ye, Vi}, Au, {Ye, Vi, Bk}, Ag, false, "4.7 ohms"},
+        // Digits are cut, never rounded, from the value as written.
+        {"4.75", {Ye, Vi}, Au, {Ye, Vi, Gn}, Ag, false, "4.75 ohms"},
+        {"0.475", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.475 ohms"},
+        {"0.469999999", {Ye, Bl}, Ag, {Bk, Ye, Bl}, Ag, false, "0.47 ohms"},
+        {"0.001", {Bk, Bk}, Ag, {Bk, Bk, Bk}, Ag, false, "0.001 ohms"},
+        {"0.05", {Bk, Gn}, Ag, {Bk, Bk, Gn}, Ag, false, "0.05 ohms"},
+        {"1e-400", {Bk, Bk}, Ag, {Bk, Bk, Bk}, Ag, false, "0 ohms"}, // not zero as written
+        // A minus sign leaves the bands alone.
+        {"-4.7", {Ye, Vi}, Au, {Ye, Vi, Bk}, Ag, false, "-4.7 ohms"},
+        {"-4700", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "-4700 ohms"},
+        {"-R47", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "-0.47 ohms"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(ValueToColours, ZeroAndEntriesWithoutANumberAreAllBlack) {
+    const Case cases[] = {
+        {"abc", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"-", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {".", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"k", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"R", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {" ", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"00", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"0.0", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"-0", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        {"0k", {Bk, Bk}, Bk, {Bk, Bk, Bk}, Bk, false, "0 ohms"},
+        // The empty entry keeps the multipliers as they were.
+        {"", {Bk, Bk}, kUnchanged, {Bk, Bk, Bk}, kUnchanged, false, "0 ohms"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(ValueToColours, ValuesBeyondTheCodeAreTooLong) {
+    const Case cases[] = {
+        {"1e11", {Br, Bk}, kUnchanged, {Br, Bk, Bk}, kUnchanged, true, "100.0 Giga ohms"},
+        {"9.99e11", {Wh, Wh}, kUnchanged, {Wh, Wh, Wh}, kUnchanged, true, "999.0 Giga ohms"},
+        {"-47e10", {Ye, Vi}, kUnchanged, {Ye, Vi, Bk}, kUnchanged, true, "-4.7E+11 ohms"},
+        {"100G", {Br, Bk}, kUnchanged, {Br, Bk, Bk}, kUnchanged, true, "100.0 Giga ohms"},
+        // Beyond single precision: the value is held as an infinity.
+        {"1e39", {Br, Bk}, kUnchanged, {Br, Bk, Bk}, kUnchanged, true, "Infinity ohms"},
+        // Beyond double precision: no digits to show.
+        {"1e400", {Bk, Bk}, kUnchanged, {Bk, Bk, Bk}, kUnchanged, true, "Infinity ohms"},
+        {"-1e400", {Bk, Bk}, kUnchanged, {Bk, Bk, Bk}, kUnchanged, true, "-Infinity ohms"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(ValueToColours, LengthCountsCharactersNotBytes) {
+    const std::string omega = "\xCE\xA9";         // two bytes
+    const std::string emoji = "\xF0\x9F\x94\xA5"; // four bytes
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    struct Row {
+        std::string text;
+        bool too_long;
+    };
+    const Row rows[] = {
+        {"47" + times(omega, 9), false},
+        {"47" + times(omega, 10), true},
+        {times(emoji, 11), false},
+        {times(emoji, 12), true},
+        {times("\xFF", 11), false}, // each stray byte is a character of its own
+        {times("\xFF", 12), true},
+        {times("\xE2\x82", 6), true}, // truncated sequences: 12 stray bytes
+        {"4.7" + std::string(100000, 'x'), true},
+    };
+    for (const Row& row : rows) {
+        const BandCode code = value_to_colours(row.text, kPrevious);
+        EXPECT_EQ(code.too_long, row.too_long) << row.text.substr(0, 40);
+        if (row.too_long) {
+            EXPECT_EQ(code.multipliers, kPrevious);
+        }
+    }
+    const BandCode code = value_to_colours("47" + times(omega, 9), kPrevious);
+    EXPECT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{Ye, Vi}));
+    EXPECT_EQ(code.multipliers, (MultiplierBands{Bk, Au}));
+}
+
+TEST(ValueToColours, LongTextsOfDigits) {
+    // A hundred thousand digits: far too large, and beyond the double range.
+    const BandCode huge = value_to_colours("47" + std::string(99998, '0'), kPrevious);
+    EXPECT_TRUE(huge.too_long);
+    EXPECT_EQ(huge.four_digits, (std::array<std::uint8_t, 2>{Bk, Bk}));
+    EXPECT_EQ(huge.abbreviated_text, "Infinity ohms");
+
+    const BandCode tiny = value_to_colours("0." + std::string(99997, '0') + "1", kPrevious);
+    EXPECT_TRUE(tiny.too_long);
+    EXPECT_EQ(tiny.multipliers, kPrevious);
+    EXPECT_EQ(tiny.four_digits, (std::array<std::uint8_t, 2>{Bk, Bk}));
+    EXPECT_EQ(tiny.abbreviated_text, "0 ohms");
+}
+
+TEST(ValueToColours, ValueIsHeldInSinglePrecision) {
+    EXPECT_EQ(value_to_colours("4.7", {}).value, 4.7f);
+    EXPECT_EQ(value_to_colours("4k7", {}).value, 4700.0f);
+    EXPECT_EQ(value_to_colours("R47", {}).value, 0.47f);
+    EXPECT_EQ(value_to_colours("123456789012", {}).value, 123456789012.0f);
+    EXPECT_EQ(value_to_colours("-1e39", {}).value, -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(value_to_colours("abc", {}).value, 0.0f);
+}
+
+TEST(ValueToColours, MultipliersNeverPaintedStayUnpainted) {
+    EXPECT_EQ(value_to_colours("", {}).multipliers, MultiplierBands{});
+    EXPECT_EQ(value_to_colours("123456789012", {}).multipliers, MultiplierBands{});
+    EXPECT_EQ(value_to_colours("47", {}).multipliers, (MultiplierBands{Bk, Au}));
+}
+
+struct ReadCase {
+    std::string text;
+    bool has_number;
+    bool negative;
+    std::string digits;
+    int exponent;
+    double value;
+};
+
+TEST(ReadEntry, KeepsTheDigitsAsWritten) {
+    const ReadCase cases[] = {
+        {"4.7", true, false, "47", 1, 4.7},
+        {"0.47", true, false, "47", 0, 0.47},
+        {"047", true, false, "47", 2, 47},
+        {"4k7", true, false, "47", 4, 4700},
+        {"R47", true, false, "47", 0, 0.47},
+        {"470R", true, false, "47", 3, 470},
+        {"2M2", true, false, "22", 7, 2.2e6},
+        {"1G", true, false, "1", 10, 1e9},
+        {"-0.047", true, true, "47", -1, -0.047},
+        {"4k7e3", true, false, "47", 4, 4700},
+        {"4.k7", true, false, "4", 4, 4000},
+        {"1ek", true, false, "1", 1, 1},
+        {"100.500", true, false, "1005", 3, 100.5},
+        {"0", true, false, "", 0, 0},
+        {"0.000", true, false, "", 0, 0},
+        {"1e400", true, false, "1", 401, std::numeric_limits<double>::infinity()},
+        {"", false, false, "", 0, 0},
+        {"abc", false, false, "", 0, 0},
+        {"-", false, false, "", 0, 0},
+        {".", false, false, "", 0, 0},
+        {"Rk", false, false, "", 0, 0},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const EntryValue entry = read_entry(c.text);
+        EXPECT_EQ(entry.has_number, c.has_number);
+        EXPECT_EQ(entry.negative, c.negative);
+        EXPECT_EQ(entry.digits, c.digits);
+        EXPECT_EQ(entry.exponent, c.exponent);
+        EXPECT_EQ(entry.value, c.value);
+    }
+}
+
+} // namespace
+} // namespace bands
