@@ -72,7 +72,7 @@ grep -qF ", \"$wanted_class\"" <<<"$wm_class" ||
 xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
     fail "the window has no icon"
 
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 xdotool key --clearmodifiers alt+e
 exited() { ! kill -0 "$pid" 2>/dev/null; }
 deadline=$((SECONDS + 30))
