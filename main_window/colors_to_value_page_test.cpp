@@ -1,0 +1,268 @@
+// The Colors to Value page driven as a user drives it.
+#include "main_window/colors_to_value_page.h"
+#include "main_window/gui_test.h"
+#include "main_window/main_window.h"
+#include "main_window/shape.h"
+#include "main_window/tab_control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace chromohm {
+namespace {
+
+using test::grab_image;
+using test::pick_item;
+
+const QColor kBodyColour(255, 255, 192);
+const QColor kEndCapColour(255, 255, 128);
+const QColor kBlackColour(0, 0, 0);
+
+class ColorsToValue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::show_and_activate(&window));
+        page = window.colors_to_value_page();
+    }
+    template <class T = QWidget> T* get(const char* name) const { return control<T>(page, name); }
+    QComboBox* picker(const char* name) const { return get<QComboBox>(name); }
+    QLineEdit* box(const char* name) const { return get<QLineEdit>(name); }
+    // The colour a user sees at the centre of a drawn shape.
+    QColor seen_at_centre(const char* name) const {
+        return grab_image(page).pixelColor(get(name)->geometry().center());
+    }
+    // Waits until tmrVal has ticked, so the page has refreshed once more.
+    void wait_for_refresh() const {
+        QSignalSpy tick(window.findChild<QTimer*>("tmrVal"), &QTimer::timeout);
+        ASSERT_TRUE(tick.wait(2000));
+    }
+    void click_five_band() const {
+        auto* chk = get<QCheckBox>("chk5band");
+        QTest::mouseClick(chk, Qt::LeftButton, {}, chk->rect().center());
+    }
+
+    MainWindow window;
+    ColorsToValuePage* page = nullptr;
+};
+
+TEST_F(ColorsToValue, StartsInFourBandModeWithNothingPicked) {
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
+    EXPECT_EVENTUALLY_EQ(box("txttemp")->text(), QString("0.0"));
+    for (const char* name : {"band1", "band2", "band3", "cbotol"}) {
+        EXPECT_EQ(picker(name)->currentText(), "Select") << name;
+        EXPECT_EQ(picker(name)->currentIndex(), -1) << name;
+    }
+    EXPECT_EQ(picker("band1")->count(), 10);
+    EXPECT_EQ(picker("band3")->count(), 12);
+    EXPECT_EQ(picker("cbotol")->count(), 5);
+    EXPECT_EQ(picker("band3")->itemText(11), "0.01 - Silver");
+
+    const QImage image = grab_image(page);
+    for (const char* band : {"bnd1fill", "bnd2fill", "bnd3fill"})
+        EXPECT_EQ(image.pixelColor(get(band)->geometry().center()), kEndCapColour) << band;
+    EXPECT_EQ(image.pixelColor(get("bndtolfill")->geometry().center()), kBodyColour);
+
+    for (const char* name : {"cboif5", "s5", "l51", "l52", "l53"})
+        EXPECT_FALSE(get(name)->isVisible()) << name;
+    EXPECT_FALSE(get("lbl5")->isEnabled());
+    EXPECT_EQ(get<QLabel>("lbl5")->text(), "4 Band Mode Enabled");
+    EXPECT_FALSE(get<QCheckBox>("chk5band")->isChecked());
+}
+
+// Each pick paints its band; the drawing's pieces lie in their order: bands on
+// the body, end caps on the body's ends and the leads' inner ends.
+TEST_F(ColorsToValue, PicksPaintTheBandsInTheirStackingOrder) {
+    pick_item(picker("band1"), "4 - Yellow");
+    pick_item(picker("band2"), "7 - Violet");
+    pick_item(picker("band3"), "0.1 - Gold");
+    pick_item(picker("cbotol"), "Silver");
+
+    const QImage image = grab_image(page);
+    const struct {
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } cases[] = {
+        {get("bnd1fill")->geometry().center(), QColor(255, 255, 0), "band 1 yellow"},
+        {get("bnd2fill")->geometry().center(), QColor(255, 0, 255), "band 2 violet"},
+        {get("bnd3fill")->geometry().center(), QColor(181, 166, 66), "multiplier gold"},
+        {get("bndtolfill")->geometry().center(), QColor(230, 232, 250), "tolerance silver"},
+        {{290, 128}, kBodyColour, "body between the bands"},
+        {{124, 128}, kEndCapColour, "left cap over the body"},
+        {{340, 128}, kEndCapColour, "right cap over the body"},
+        {{108, 128}, kEndCapColour, "left cap over the lead"},
+        {{356, 128}, kEndCapColour, "right cap over the lead"},
+        {{68, 128}, kBlackColour, "left lead"},
+        {{400, 128}, kBlackColour, "right lead"},
+        {{116, 100}, kEndCapColour, "left cap above the body"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+
+    EXPECT_EQ(get<QLabel>("lbltol")->text(), "10% Tolerance");
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("4.7"));
+    EXPECT_EQ(page->bnd1_digit(), 4);
+    EXPECT_EQ(page->bnd2_digit(), 7);
+}
+
+TEST_F(ColorsToValue, ValueFollowsThePicksAtTheNextRefresh) {
+    pick_item(picker("band1"), "4 - Yellow");
+    pick_item(picker("band2"), "7 - Violet");
+    // No multiplier yet: still nothing.
+    wait_for_refresh();
+    EXPECT_EQ(box("txtVal")->text(), "0.0");
+    pick_item(picker("band3"), "3 - Orange");
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("47,000.0"));
+    EXPECT_EVENTUALLY_EQ(box("txttemp")->text(), QString("47 Kilo"));
+    EXPECT_DOUBLE_EQ(page->resistance(), 47000.0);
+}
+
+TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
+    click_five_band();
+    ASSERT_TRUE(get<QCheckBox>("chk5band")->isChecked());
+    for (const char* name : {"cboif5", "s5", "l51", "l52", "l53"})
+        EXPECT_TRUE(get(name)->isVisible()) << name;
+    EXPECT_TRUE(get("lbl5")->isEnabled());
+    EXPECT_EQ(get<QLabel>("lbl5")->text(), "Band 3 Value");
+    // The stored third digit is 0, and s5 shows it.
+    EXPECT_EQ(seen_at_centre("s5"), kBlackColour);
+
+    pick_item(picker("band1"), "1 - Brown");
+    pick_item(picker("band2"), "0 - Black");
+    pick_item(picker("cboif5"), "3 - Orange");
+    pick_item(picker("band3"), "1 - Brown");
+    EXPECT_EQ(seen_at_centre("s5"), QColor(255, 128, 0));
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("1,030.0"));
+
+    click_five_band();
+    EXPECT_FALSE(get("s5")->isVisible());
+    EXPECT_FALSE(get("lbl5")->isEnabled());
+    EXPECT_EQ(get<QLabel>("lbl5")->text(), "4 Band Mode Enabled");
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("100.0"));
+    EXPECT_EQ(page->if5_digit(), 3);
+    EXPECT_EQ(picker("cboif5")->currentText(), "3 - Orange");
+
+    click_five_band();
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("1,030.0"));
+    EXPECT_EQ(seen_at_centre("s5"), QColor(255, 128, 0));
+}
+
+TEST_F(ColorsToValue, NoBandPaintsTheEndCapColour) {
+    pick_item(picker("cbotol"), "Brown");
+    EXPECT_EQ(seen_at_centre("bndtolfill"), QColor(128, 64, 0));
+    pick_item(picker("cbotol"), "No Band");
+    EXPECT_EQ(seen_at_centre("bndtolfill"), kEndCapColour);
+    EXPECT_EQ(get<QLabel>("lbltol")->text(), "20% Tolerance");
+}
+
+// Text typed into a picker's field is not a pick, even when it spells an item.
+TEST_F(ColorsToValue, TypedPickerTextChangesNothing) {
+    pick_item(picker("band3"), "2 - Red");
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
+    for (const char* typed : {"4 - Yellow", "1 - brown", "junk"}) {
+        SCOPED_TRACE(typed);
+        QComboBox* band1 = picker("band1");
+        band1->lineEdit()->selectAll();
+        QTest::keyClicks(band1->lineEdit(), typed);
+        QTest::keyClick(band1->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(band1->count(), 10);
+        EXPECT_EQ(page->bnd1_digit(), 0);
+        EXPECT_EQ(seen_at_centre("bnd1fill"), kEndCapColour);
+    }
+    wait_for_refresh();
+    EXPECT_EQ(box("txtVal")->text(), "0.0");
+}
+
+TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
+    for (const char* name : {"txtVal", "txttemp"}) {
+        QLineEdit* edit = box(name);
+        edit->selectAll();
+        QTest::keyClicks(edit, "123");
+        EXPECT_EQ(edit->text(), "123");
+        EXPECT_EVENTUALLY_EQ(edit->text(), QString("0.0"));
+    }
+}
+
+// A refresh that finds nothing new writes nothing.
+TEST_F(ColorsToValue, IdleRefreshWritesNothing) {
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
+    QSignalSpy full(box("txtVal"), &QLineEdit::textChanged);
+    QSignalSpy abbreviated(box("txttemp"), &QLineEdit::textChanged);
+    page->refresh();
+    page->refresh();
+    EXPECT_EQ(full.count(), 0);
+    EXPECT_EQ(abbreviated.count(), 0);
+}
+
+TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
+    QComboBox* band1 = picker("band1");
+    band1->setFocus();
+    QTest::keyClick(band1, Qt::Key_Down);
+    QTest::keyClick(band1, Qt::Key_Down);
+    EXPECT_EQ(band1->currentText(), "1 - Brown");
+    EXPECT_EQ(page->bnd1_digit(), 1);
+    EXPECT_EQ(seen_at_centre("bnd1fill"), QColor(128, 64, 0));
+}
+
+// The desktop scheme's colours come from the palette, so a dark scheme reads;
+// the drawing's own colours stay fixed.
+TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
+    QPalette dark = window.palette();
+    const QColor window_colour(32, 32, 40), face(48, 48, 56), text(240, 240, 200);
+    dark.setColor(QPalette::Window, window_colour);
+    dark.setColor(QPalette::Button, face);
+    dark.setColor(QPalette::WindowText, text);
+    window.setPalette(dark);
+
+    const QImage image = grab_image(page);
+    const struct {
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } cases[] = {
+        {{420, 240}, window_colour, "page background"},
+        {{380, 32}, face, "caption label background"},
+        {{290, 104}, text, "body outline"},
+        {{48, 70}, text, "connector line"},
+        {{60, 24}, text, "accent line"},
+        {{290, 128}, kBodyColour, "body"},
+        {{28, 300}, kBlackColour, "black swatch"},
+        {{70, 229}, QColor(255, 192, 128), "mode box"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+}
+
+QStringList focus_chain(QWidget* start, int steps) {
+    QStringList names;
+    start->setFocus();
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+}
+
+TEST_F(ColorsToValue, KeyboardOrder) {
+    QWidget* strip = window.tab_control()->tab_bar();
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+    const QStringList four{"band2",   "band3",  "cbotol", "cmdexit",
+                           "txttemp", "txtVal", "band1",  "chk5band"};
+    EXPECT_EQ(focus_chain(strip, int(four.size())), four);
+
+    click_five_band();
+    const QStringList five{"band2",   "cboif5", "band3", "cbotol",  "cmdexit",
+                           "txttemp", "txtVal", "band1", "chk5band"};
+    EXPECT_EQ(focus_chain(strip, int(five.size())), five);
+}
+
+} // namespace
+} // namespace chromohm

@@ -1,0 +1,251 @@
+#include "main_window/controls.h"
+
+#include "main_window/check_box.h"
+#include "main_window/shape.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
+
+namespace chromohm {
+
+namespace {
+
+QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QPalette::ColorRole palette_role(Paint::Role role) {
+    switch (role) {
+    case Paint::Role::WindowText:
+        return QPalette::WindowText;
+    case Paint::Role::InactiveBorder:
+        return QPalette::Window;
+    default:
+        return QPalette::Button;
+    }
+}
+
+Qt::Alignment text_alignment(unsigned flags) {
+    if (flags & AlignCenter)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (flags & AlignRight)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// The text field of a picker. Typed text is never a pick: Enter and leaving the
+// field would otherwise make the combo box choose an item matching the text.
+class PickerEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            const QSignalBlocker quiet(this);
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        const QSignalBlocker quiet(this);
+        QLineEdit::focusOutEvent(event);
+    }
+};
+
+bool is_input(Kind kind) {
+    return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
+           kind == Kind::CheckBox;
+}
+
+void set_up_label(QLabel* l, const ControlSpec& spec) {
+    l->setText(qstr(spec.text));
+    // Label text starts at the top of its box, as the layout tables assume.
+    l->setAlignment((text_alignment(spec.flags) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    l->setWordWrap(spec.flags & WordWrap);
+    l->setTextFormat(Qt::PlainText);
+    l->setMargin(0);
+    l->setIndent(0);
+    if (spec.flags & Sunken)
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (!(spec.flags & Transparent)) {
+        l->setAutoFillBackground(true);
+        l->setBackgroundRole(QPalette::Button);
+    }
+    if (spec.colour.role == Paint::Role::Fixed) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, to_qcolor(spec.colour.rgb));
+        l->setPalette(pal);
+    } else if (spec.colour.role != Paint::Role::Unset) {
+        l->setForegroundRole(palette_role(spec.colour.role));
+    }
+}
+
+} // namespace
+
+// The fonts here are not the bitmap fonts the layout was drawn with and run a
+// few pixels wider: a one-line label too narrow for its text grows to fit it,
+// to the right, to both sides or to the left as its text is aligned.
+void fit_text_width(QLabel* l) {
+    const QRect inside = l->contentsRect();
+    const QFontMetrics fm = l->fontMetrics();
+    const int needed =
+        std::max(fm.boundingRect(l->text()).width(),
+                 fm.boundingRect(QRect(0, 0, 10000, inside.height()), 0, l->text()).width());
+    const int extra = needed - inside.width();
+    if (extra <= 0)
+        return;
+    QRect r = l->geometry();
+    if (l->alignment() & Qt::AlignRight)
+        r.setLeft(r.left() - extra);
+    else if (l->alignment() & Qt::AlignHCenter)
+        r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        r.setRight(r.right() + extra);
+    l->setGeometry(r);
+}
+
+QColor to_qcolor(bands::Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QColor Paint::resolve(const QPalette& palette) const {
+    if (role == Role::Fixed)
+        return to_qcolor(rgb);
+    return palette.color(palette_role(role));
+}
+
+QFont ui_font(FontKind kind) {
+    QFont f;
+    switch (kind) {
+    case FontKind::Default:
+        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+        f.setPixelSize(11);
+        break;
+    case FontKind::Heading:
+        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+        f.setPixelSize(18);
+        f.setUnderline(true);
+        break;
+    case FontKind::OhmSign:
+        f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        f.setPixelSize(32);
+        f.setBold(true);
+        break;
+    case FontKind::Credit:
+        f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+        f.setStyleHint(QFont::Monospace);
+        f.setFixedPitch(true);
+        f.setPixelSize(11);
+        f.setBold(true);
+        break;
+    }
+    return f;
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void set_text_if_changed(QLabel* label, const QString& text) {
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    if (!label->wordWrap())
+        fit_text_width(label);
+}
+
+QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (spec.kind) {
+    case Kind::Label:
+    case Kind::ClickLabel: {
+        QLabel* l = spec.kind == Kind::Label ? new QLabel(parent) : new ClickLabel(parent);
+        set_up_label(l, spec);
+        w = l;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* e = new QLineEdit(parent);
+        e->setText(qstr(spec.text));
+        e->setAlignment(text_alignment(spec.flags));
+        w = e;
+        break;
+    }
+    case Kind::Picker: {
+        auto* c = new QComboBox(parent);
+        c->setEditable(true);
+        c->setLineEdit(new PickerEdit(c));
+        // Typed text is not acted on: Enter neither inserts the text as an item
+        // nor chooses a matching one, and nothing completes it.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setDuplicatesEnabled(true);
+        c->setCompleter(nullptr);
+        c->setMaxVisibleItems(12);
+        c->setEditText(qstr(spec.text));
+        w = c;
+        break;
+    }
+    case Kind::Button: {
+        auto* b = new QPushButton(qstr(spec.text), parent);
+        b->setDefault(spec.flags & DefaultButton);
+        w = b;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* b = new CheckBox(qstr(spec.text), parent);
+        if (spec.colour.role != Paint::Role::Unset) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::Window, spec.colour.resolve(pal));
+            b->setPalette(pal);
+            b->setAutoFillBackground(true);
+        }
+        w = b;
+        break;
+    }
+    case Kind::Rect:
+        w = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
+        break;
+    case Kind::RoundRect:
+        w = new Shape(Shape::Form::RoundRect, spec.rect, spec.colour, parent);
+        break;
+    case Kind::Line:
+        w = new Shape(spec.line, spec.thickness, spec.colour, parent);
+        break;
+    }
+    w->setObjectName(qstr(spec.name));
+    if (spec.kind != Kind::Line)
+        w->setGeometry(spec.rect);
+    if (spec.kind != Kind::Rect && spec.kind != Kind::RoundRect && spec.kind != Kind::Line)
+        w->setFont(ui_font(spec.font));
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+        fit_text_width(l);
+    if (spec.flags & Hidden)
+        w->hide();
+    if (spec.flags & Disabled)
+        w->setEnabled(false);
+    return w;
+}
+
+void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
+    std::vector<QWidget*> inputs;
+    for (const ControlSpec& spec : table) {
+        QWidget* w = make_control(spec, parent);
+        if (is_input(spec.kind))
+            inputs.push_back(w);
+    }
+    for (QWidget* w : inputs)
+        w->raise();
+}
+
+} // namespace chromohm

@@ -1,0 +1,175 @@
+// The controls of the pages, described as data.
+//
+// Each page of the tab control is one table of ControlSpec rows: a name (the
+// control's objectName), a kind, a place in the page's pixels, a text, a colour
+// and a font. build_controls() walks the table once, in order, and creates a
+// sibling widget for every row. Later rows lie above earlier ones, so a table
+// lists its drawn shapes and labels bottom to top; inputs, buttons and check
+// boxes are raised above everything drawn once the whole table is built.
+//
+// Texts are UTF-8. Colours are either fixed RGB values or roles of the desktop's
+// colour scheme, resolved from the application palette when painted, so a dark
+// scheme still reads.
+#pragma once
+
+#include "bands/palette.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QLine>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace chromohm {
+
+// A colour of the desktop scheme, by role, or a fixed RGB value.
+struct Paint {
+    enum class Role : std::uint8_t {
+        Unset,          // nothing given: the kind's default
+        Fixed,          // rgb
+        ButtonFace,     // QPalette::Button
+        WindowText,     // QPalette::WindowText
+        InactiveBorder, // QPalette::Window
+    };
+    Role role = Role::Unset;
+    bands::Rgb rgb{};
+
+    constexpr bool operator==(const Paint&) const = default;
+    QColor resolve(const QPalette& palette) const;
+};
+inline constexpr Paint fixed(bands::Rgb rgb) {
+    return {Paint::Role::Fixed, rgb};
+}
+inline constexpr Paint kButtonFace{Paint::Role::ButtonFace, {}};
+inline constexpr Paint kWindowText{Paint::Role::WindowText, {}};
+inline constexpr Paint kInactiveBorder{Paint::Role::InactiveBorder, {}};
+inline constexpr Paint kBlack = fixed({0, 0, 0});
+QColor to_qcolor(bands::Rgb rgb);
+
+enum class Kind : std::uint8_t {
+    Label,      // QLabel; opaque button-face background unless Transparent
+    ClickLabel, // Label that emits clicked()
+    TextBox,    // QLineEdit
+    Picker,     // editable QComboBox
+    Button,     // QPushButton
+    CheckBox,   // CheckBox: wrapped caption with the box on its right
+    Rect,       // Shape: filled rectangle with a window-text outline
+    RoundRect,  // Shape: filled rounded rectangle with a window-text outline
+    Line,       // Shape: straight line
+};
+
+// The fonts the program uses; family fallbacks keep each one's size and look.
+enum class FontKind : std::uint8_t {
+    Default, // MS Sans Serif 8.25 pt: a plain sans at 11 px
+    Heading, // MS Sans Serif 13.5 pt underlined: 18 px
+    OhmSign, // a bold sans at 24 pt (32 px) for the capital omega
+    Credit,  // Courier New 8.25 pt bold: a fixed-width font at 11 px, bold
+};
+QFont ui_font(FontKind kind);
+
+// Per-row options.
+enum Flag : unsigned {
+    None = 0,
+    Transparent = 1u << 0,  // label paints no background
+    Hidden = 1u << 1,       // not visible at start
+    Disabled = 1u << 2,     // disabled at start
+    AlignRight = 1u << 3,   // text right-aligned (labels, text boxes)
+    AlignCenter = 1u << 4,  // text centred (labels)
+    WordWrap = 1u << 5,     // label text wraps
+    Sunken = 1u << 6,       // label with a sunken border
+    DefaultButton = 1u << 7 // button is the default button
+};
+
+struct ControlSpec {
+    std::string_view name; // objectName
+    Kind kind = Kind::Label;
+    QRect rect;            // left, top, width, height (not for lines)
+    QLine line;            // from, to (lines only)
+    int thickness = 1;     // line width in pixels (lines only)
+    std::string_view text; // label, button, check box and text box text
+    Paint colour;          // shapes: fill (lines: the line); labels: the text colour
+    FontKind font = FontKind::Default;
+    unsigned flags = None;
+};
+
+// Table helpers, so that a row reads like the layout it describes.
+inline constexpr ControlSpec label(std::string_view name, QRect rect, std::string_view text,
+                                   unsigned flags = None, FontKind font = FontKind::Default,
+                                   Paint colour = {}) {
+    return {name, Kind::Label, rect, {}, 1, text, colour, font, flags};
+}
+inline constexpr ControlSpec click_label(std::string_view name, QRect rect, std::string_view text,
+                                         unsigned flags = None, FontKind font = FontKind::Default,
+                                         Paint colour = {}) {
+    return {name, Kind::ClickLabel, rect, {}, 1, text, colour, font, flags};
+}
+inline constexpr ControlSpec text_box(std::string_view name, QRect rect, unsigned flags = None) {
+    return {name, Kind::TextBox, rect, {}, 1, {}, {}, FontKind::Default, flags};
+}
+inline constexpr ControlSpec picker(std::string_view name, QRect rect, std::string_view text,
+                                    unsigned flags = None) {
+    return {name, Kind::Picker, rect, {}, 1, text, {}, FontKind::Default, flags};
+}
+inline constexpr ControlSpec button(std::string_view name, QRect rect, std::string_view text,
+                                    unsigned flags = None) {
+    return {name, Kind::Button, rect, {}, 1, text, {}, FontKind::Default, flags};
+}
+inline constexpr ControlSpec check_box(std::string_view name, QRect rect, std::string_view text,
+                                       Paint background) {
+    return {name, Kind::CheckBox, rect, {}, 1, text, background, FontKind::Default, None};
+}
+inline constexpr ControlSpec filled_rect(std::string_view name, QRect rect, Paint fill,
+                                         unsigned flags = None) {
+    return {name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
+}
+inline constexpr ControlSpec round_rect(std::string_view name, QRect rect, Paint fill) {
+    return {name, Kind::RoundRect, rect, {}, 1, {}, fill, FontKind::Default, None};
+}
+inline constexpr ControlSpec line(std::string_view name, QLine from_to, Paint colour = kWindowText,
+                                  int thickness = 1, unsigned flags = None) {
+    return {name, Kind::Line, {}, from_to, thickness, {}, colour, FontKind::Default, flags};
+}
+
+// Creates one widget for the row, as a child of parent, and returns it.
+QWidget* make_control(const ControlSpec& spec, QWidget* parent);
+
+// Creates every row of the table in order, then raises inputs, buttons and
+// check boxes above the drawn shapes and labels.
+void build_controls(std::span<const ControlSpec> table, QWidget* parent);
+
+// The child of parent named name, of type T; never null for a name in the
+// parent's table (aborts otherwise: a table and its code disagree).
+template <class T> T* control(const QWidget* parent, std::string_view name) {
+    T* w = parent->findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                                 Qt::FindDirectChildrenOnly);
+    if (!w)
+        qFatal("no control %.*s", int(name.size()), name.data());
+    return w;
+}
+
+// A label that reports a click of the left mouse button.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Writes text into a label only when it differs, so an unchanged refresh
+// repaints nothing.
+void set_text_if_changed(QLabel* label, const QString& text);
+
+// Widens a one-line label whose text is wider than the label, on the side its
+// text is aligned away from.
+void fit_text_width(QLabel* label);
+
+} // namespace chromohm

@@ -1,0 +1,149 @@
+// The page tables against the widgets built from them.
+#include "main_window/colors_to_value_page.h"
+#include "main_window/controls.h"
+#include "main_window/shape.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace chromohm {
+namespace {
+
+QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+bool is_input(Kind kind) {
+    return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
+           kind == Kind::CheckBox;
+}
+
+class PageTable : public ::testing::Test {
+protected:
+    BandColours colours{};
+    ColorsToValuePage page{colours};
+    std::span<const ControlSpec> table = ColorsToValuePage::table();
+};
+
+TEST_F(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
+    for (const ControlSpec& spec : table) {
+        SCOPED_TRACE(std::string(spec.name));
+        QWidget* w = page.findChild<QWidget*>(qstr(spec.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(w, nullptr);
+        switch (spec.kind) {
+        case Kind::Label:
+        case Kind::ClickLabel: {
+            auto* l = qobject_cast<QLabel*>(w);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text(), qstr(spec.text));
+            // A label may have grown to fit its text, never shrunk or moved down.
+            EXPECT_EQ(w->y(), spec.rect.y());
+            EXPECT_EQ(w->height(), spec.rect.height());
+            EXPECT_GE(w->width(), spec.rect.width());
+            EXPECT_TRUE(w->geometry().contains(spec.rect));
+            break;
+        }
+        case Kind::Rect:
+        case Kind::RoundRect: {
+            auto* s = qobject_cast<Shape*>(w);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->geometry(), spec.rect);
+            break;
+        }
+        case Kind::Line: {
+            auto* s = qobject_cast<Shape*>(w);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->line(), spec.line);
+            EXPECT_EQ(s->thickness(), spec.thickness);
+            break;
+        }
+        case Kind::TextBox:
+            EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr);
+            EXPECT_EQ(w->geometry(), spec.rect);
+            break;
+        case Kind::Picker:
+            EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr);
+            EXPECT_EQ(w->geometry(), spec.rect);
+            break;
+        case Kind::Button:
+            EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr);
+            EXPECT_EQ(w->geometry(), spec.rect);
+            break;
+        case Kind::CheckBox:
+            EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr);
+            EXPECT_EQ(w->geometry(), spec.rect);
+            break;
+        }
+        EXPECT_EQ(w->isHidden(), bool(spec.flags & Hidden));
+        EXPECT_EQ(w->isEnabled(), !(spec.flags & Disabled));
+    }
+}
+
+// Later rows lie above earlier ones, and inputs above everything drawn.
+TEST_F(PageTable, StackingFollowsTheTableWithInputsOnTop) {
+    const QObjectList& children = page.children();
+    const auto z = [&](std::string_view name) {
+        return children.indexOf(page.findChild<QWidget*>(qstr(name), Qt::FindDirectChildrenOnly));
+    };
+    int last_drawn = -1;
+    int first_input = int(children.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (is_input(table[i].kind)) {
+            first_input = std::min(first_input, int(z(table[i].name)));
+            continue;
+        }
+        const int here = int(z(table[i].name));
+        EXPECT_GT(here, last_drawn) << table[i].name << " lies below an earlier row";
+        last_drawn = here;
+    }
+    EXPECT_GT(first_input, last_drawn);
+}
+
+TEST_F(PageTable, NoLabelTextIsClipped) {
+    for (const ControlSpec& spec : table) {
+        if (spec.kind != Kind::Label)
+            continue;
+        SCOPED_TRACE(std::string(spec.name));
+        auto* l = control<QLabel>(&page, spec.name);
+        const QFontMetrics fm(l->font());
+        const QRect inside = l->contentsRect();
+        if (l->wordWrap()) {
+            const QRect needed =
+                fm.boundingRect(inside, int(l->alignment()) | Qt::TextWordWrap, l->text());
+            EXPECT_LE(needed.width(), inside.width()) << l->text().toStdString();
+            EXPECT_LE(needed.height(), inside.height()) << l->text().toStdString();
+        } else {
+            EXPECT_LE(fm.boundingRect(l->text()).width(), inside.width())
+                << l->text().toStdString();
+            // The glyphs' ink, with the first line's baseline at the top plus the ascent.
+            const QRect ink = fm.tightBoundingRect(l->text()).translated(0, fm.ascent());
+            EXPECT_GE(ink.top(), 0) << l->text().toStdString();
+            EXPECT_LE(ink.bottom(), inside.height() - 1) << l->text().toStdString();
+        }
+    }
+}
+
+TEST(Fonts, StandInsKeepTheSizesAndLook) {
+    const QStringList sans{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+    const QFontInfo plain(ui_font(FontKind::Default));
+    EXPECT_TRUE(sans.contains(plain.family())) << plain.family().toStdString();
+    EXPECT_EQ(plain.pixelSize(), 11);
+
+    const QFontInfo credit(ui_font(FontKind::Credit));
+    EXPECT_TRUE(credit.fixedPitch()) << credit.family().toStdString();
+    EXPECT_TRUE(credit.bold());
+    EXPECT_EQ(credit.pixelSize(), 11);
+
+    const QFont ohm = ui_font(FontKind::OhmSign);
+    EXPECT_EQ(QFontInfo(ohm).pixelSize(), 32);
+    EXPECT_TRUE(QFontInfo(ohm).bold());
+    EXPECT_TRUE(QFontMetrics(ohm).inFont(QChar(0x03A9)));
+}
+
+} // namespace
+} // namespace chromohm

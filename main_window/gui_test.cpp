@@ -1,0 +1,139 @@
+#include "main_window/gui_test.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace chromohm::test {
+
+namespace {
+
+int expected_modal_scopes = 0;
+
+void close_window(QWidget* w) {
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        dialog->reject();
+    else
+        w->close();
+}
+
+// Fails the running test when a modal window shows up unannounced, and closes
+// it so the test can go on.
+class ModalWatchdog : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        timer_ = new QTimer;
+        timer_->setInterval(50);
+        QObject::connect(timer_, &QTimer::timeout, [] {
+            if (expected_modal_scopes > 0)
+                return;
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString()
+                              << "\": " << modal->metaObject()->className();
+                close_window(modal);
+            }
+        });
+        timer_->start();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        delete timer_;
+        timer_ = nullptr;
+        // Windows a test left open (an About box, say) must not leak into the next.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                close_window(w);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace
+
+void install_modal_watchdog() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatchdog);
+}
+
+ExpectModal::ExpectModal() {
+    ++expected_modal_scopes;
+}
+ExpectModal::~ExpectModal() {
+    --expected_modal_scopes;
+}
+
+void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    auto deadline = std::make_shared<QDeadlineTimer>(timeout_ms);
+    QObject::connect(poll, &QTimer::timeout, [poll, handler = std::move(handler), deadline] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            handler(modal);
+        } else if (deadline->hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
+bool show_and_activate(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+QImage grab_image(QWidget* widget) {
+    QImage image = widget->grab().toImage();
+    if (image.devicePixelRatio() != 1.0)
+        image = image.scaled(widget->size());
+    return image;
+}
+
+QColor grabbed_pixel(QWidget* widget, QPoint p) {
+    return grab_image(widget).pixelColor(p);
+}
+
+void pick_item(QComboBox* picker, int index) {
+    ASSERT_TRUE(index >= 0 && index < picker->count()) << "no item " << index;
+    QStyleOptionComboBox opt;
+    opt.initFrom(picker);
+    opt.editable = picker->isEditable();
+    opt.subControls = QStyle::SC_All;
+    const QRect arrow = picker->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                        QStyle::SC_ComboBoxArrow, picker);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = picker->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }))
+        << "the list of " << picker->objectName().toStdString() << " did not open";
+
+    const QModelIndex item = picker->model()->index(index, picker->modelColumn());
+    view->scrollTo(item);
+    const QPoint centre = view->visualRect(item).center();
+    // A release that comes right after the list opened is ignored unless the
+    // mouse has moved: move onto the item first.
+    QTest::mouseMove(view->viewport(), centre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }))
+        << "the list of " << picker->objectName().toStdString() << " did not close";
+}
+
+void pick_item(QComboBox* picker, const QString& text) {
+    const int index = picker->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << picker->objectName().toStdString() << " has no item \""
+                        << text.toStdString() << "\"";
+    pick_item(picker, index);
+}
+
+} // namespace chromohm::test

@@ -1,0 +1,245 @@
+// The main window: frame, tab control, menus, timers, closing and the credit line.
+#include "main_window/colors_to_value_page.h"
+#include "main_window/gui_test.h"
+#include "main_window/main_window.h"
+#include "main_window/tab_control.h"
+#include "main_window/value_to_colors_page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace chromohm {
+namespace {
+
+QAction* action(const MainWindow& w, const char* name) {
+    auto* a = w.findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+TEST(MainWindow, FrameTabsMenusAndTimers) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    EXPECT_EQ(window.windowTitle(), "Chromohm");
+    EXPECT_EQ(window.client_area()->size(), QSize(484, 420));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    TabControl* tabs = window.tab_control();
+    EXPECT_EQ(tabs->objectName(), "SSTab1");
+    EXPECT_EQ(tabs->geometry(), QRect(0, 8, 481, 401));
+    QTabBar* strip = tabs->tab_bar();
+    ASSERT_EQ(strip->count(), 2);
+    EXPECT_EQ(strip->tabText(0), "Colors to Value");
+    EXPECT_EQ(strip->tabText(1), "Value to Colors");
+    EXPECT_EQ(strip->tabRect(0), QRect(0, 0, 160, TabControl::kStripHeight));
+    EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
+    EXPECT_EQ(tabs->current_index(), 0);
+    // Pages cover the whole control, tab strip included.
+    EXPECT_EQ(window.colors_to_value_page()->geometry(), QRect(0, 0, 481, 401));
+
+    const QList<QAction*> bar = window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), "&Exit");
+    EXPECT_EQ(bar[0]->menu(), nullptr);
+    EXPECT_EQ(bar[1]->text(), "&Help");
+    const QList<QAction*> help = bar[1]->menu()->actions();
+    ASSERT_EQ(help.size(), 3);
+    EXPECT_EQ(help[0]->text(), "Visit Chromohm on the Web");
+    EXPECT_TRUE(help[1]->isSeparator());
+    EXPECT_EQ(help[2]->text(), "&About This Program...");
+
+    const struct {
+        const char* name;
+        int interval;
+    } timers[] = {{"tmrVal", 200}, {"Vtoc_tmr", 200}, {"Timer1", 250}};
+    for (const auto& t : timers) {
+        auto* timer = window.findChild<QTimer*>(t.name);
+        ASSERT_NE(timer, nullptr) << t.name;
+        EXPECT_EQ(timer->interval(), t.interval) << t.name;
+        EXPECT_TRUE(timer->isActive()) << t.name;
+    }
+}
+
+TEST(MainWindow, BandColoursAreThePalette) {
+    MainWindow window;
+    for (int i = 0; i < bands::kPaletteSize; ++i) {
+        const bands::Rgb rgb = bands::palette_colour(i);
+        EXPECT_EQ(window.band_colours()[std::size_t(i)], qRgb(rgb.r, rgb.g, rgb.b)) << i;
+    }
+}
+
+TEST(MainWindow, OpensCentredWithTheTabStripFocused) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    EXPECT_EQ(window.frameGeometry().center(), window.screen()->availableGeometry().center());
+    EXPECT_EQ(QApplication::focusWidget(), window.tab_control()->tab_bar());
+    EXPECT_TRUE(window.colors_to_value_page()->isVisible());
+    EXPECT_FALSE(window.value_to_colors_page()->isVisible());
+}
+
+TEST(MainWindow, ThickBlackLineAcrossTheTop) {
+    MainWindow window;
+    const QImage image = test::grab_image(window.client_area());
+    for (int x : {0, 200, 483}) {
+        EXPECT_EQ(image.pixelColor(x, 0), QColor(Qt::black)) << x;
+        EXPECT_EQ(image.pixelColor(x, 1), QColor(Qt::black)) << x;
+        EXPECT_NE(image.pixelColor(x, 2), QColor(Qt::black)) << x;
+    }
+}
+
+TEST(MainWindow, BothRefreshesRunWhicheverPageIsShown) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    ColorsToValuePage* page = window.colors_to_value_page();
+    test::pick_item(control<QComboBox>(page, "band1"), "4 - Yellow");
+    test::pick_item(control<QComboBox>(page, "band2"), "7 - Violet");
+    window.tab_control()->set_current_index(1);
+    ASSERT_FALSE(page->isVisible());
+    // The hidden page's picker cannot be clicked; choose its item directly.
+    QComboBox* band3 = control<QComboBox>(page, "band3");
+    band3->setCurrentIndex(0);
+    emit band3->activated(0);
+    EXPECT_EVENTUALLY_EQ(control<QLineEdit>(page, "txtVal")->text(), QString("47.0"));
+
+    QSignalSpy vtoc(window.findChild<QTimer*>("Vtoc_tmr"), &QTimer::timeout);
+    window.tab_control()->set_current_index(0);
+    EXPECT_TRUE(vtoc.wait(2000));
+}
+
+// Each way of closing the window closes it at once, with no question.
+TEST(MainWindow, ExitButtonMenuAndCloseBoxCloseTheWindow) {
+    const std::pair<const char*, std::function<void(MainWindow&)>> ways[] = {
+        {"Exit button",
+         [](MainWindow& w) {
+             auto* exit = control<QPushButton>(w.colors_to_value_page(), "cmdexit");
+             QTest::mouseClick(exit, Qt::LeftButton);
+         }},
+        {"&Exit menu",
+         [](MainWindow& w) {
+             QMenuBar* bar = w.menuBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               bar->actionGeometry(action(w, "mnuExit")).center());
+         }},
+        {"close box",
+         [](MainWindow& w) {
+             QCloseEvent close;
+             QApplication::sendEvent(w.windowHandle(), &close);
+         }},
+    };
+    for (const auto& [what, close] : ways) {
+        SCOPED_TRACE(what);
+        MainWindow window;
+        ASSERT_TRUE(test::show_and_activate(&window));
+        // Closing the last such window ends the program.
+        EXPECT_TRUE(window.testAttribute(Qt::WA_QuitOnClose));
+        close(window);
+        EXPECT_EVENTUALLY(!window.isVisible());
+    }
+}
+
+// Runs open() and reports whether an About box showed up; closes it.
+bool opens_about_box(const std::function<void()>& open) {
+    test::ExpectModal about_may_be_modal;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "About Chromohm") {
+                seen = true;
+                w->close();
+            }
+    });
+    poll.start();
+    open();
+    return QTest::qWaitFor([&] { return seen; }, 3000);
+}
+
+TEST(MainWindow, CreditLineAndAboutMenuOpenTheAboutBox) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    auto* walk2 = window.findChild<QLabel*>("walk2");
+    // Only the middle of the credit labels shows, between the tab control and
+    // the bottom of the window.
+    EXPECT_TRUE(opens_about_box([&] { QTest::mouseClick(walk2, Qt::LeftButton, {}, {40, 6}); }));
+    EXPECT_TRUE(opens_about_box([&] { action(window, "mnuAbout")->trigger(); }));
+}
+
+class Marquee : public ::testing::Test {
+protected:
+    void SetUp() override { window.findChild<QTimer*>("Timer1")->stop(); }
+    QLabel* label(const char* name) { return window.findChild<QLabel*>(name); }
+    MainWindow window;
+};
+
+TEST_F(Marquee, CreditLine) {
+    const QString credit = label("walk1")->text();
+    EXPECT_EQ(credit, MainWindow::kCredit);
+    EXPECT_EQ(credit.size(), 24);
+    EXPECT_TRUE(credit.startsWith('@'));
+    EXPECT_TRUE(credit.endsWith('n'));
+    EXPECT_TRUE(credit.contains("Chromohm"));
+}
+
+TEST_F(Marquee, SweepsOneCharacterPerTickThenRests) {
+    const QString credit = label("walk1")->text();
+    for (int tick = 1; tick <= 24; ++tick) {
+        window.Timer1_tick();
+        ASSERT_EQ(label("walk2")->text(), QString(tick - 1, ' ') + credit[tick - 1]) << tick;
+    }
+    EXPECT_EQ(window.walk_len(), 24);
+    window.Timer1_tick(); // 25: nothing highlighted, back to the start
+    EXPECT_EQ(label("walk2")->text(), QString(24, ' '));
+    EXPECT_EQ(window.walk_pos(), 0);
+    window.Timer1_tick();
+    EXPECT_EQ(label("walk2")->text(), "@");
+}
+
+TEST_F(Marquee, EmptyCreditHighlightsNothing) {
+    label("walk1")->setText("");
+    for (int tick = 1; tick <= 3; ++tick) {
+        window.Timer1_tick();
+        EXPECT_EQ(label("walk2")->text(), "");
+        EXPECT_EQ(window.walk_len(), 0);
+        EXPECT_EQ(window.walk_pos(), 0);
+    }
+}
+
+// The highlight lies exactly over the character it repeats, above the credit,
+// and both lie under the tab control.
+TEST_F(Marquee, HighlightOverlaysTheCredit) {
+    QLabel* walk1 = label("walk1");
+    QLabel* walk2 = label("walk2");
+    EXPECT_EQ(walk1->geometry(), QRect(312, 408, 185, 17));
+    EXPECT_EQ(walk2->geometry(), QRect(312, 408, 193, 17));
+    ASSERT_EQ(walk1->font(), walk2->font());
+    const QFontMetrics fm(walk1->font());
+    const QString credit = walk1->text();
+    for (int n = 1; n <= credit.size(); ++n)
+        EXPECT_EQ(fm.horizontalAdvance(QString(n - 1, ' ')),
+                  fm.horizontalAdvance(credit.left(n - 1)));
+    EXPECT_LE(fm.horizontalAdvance(credit), walk1->width());
+
+    const QObjectList& z = window.client_area()->children();
+    EXPECT_LT(z.indexOf(walk1), z.indexOf(walk2));
+    EXPECT_LT(z.indexOf(walk2), z.indexOf(window.tab_control()));
+    EXPECT_EQ(walk1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(walk2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+} // namespace
+} // namespace chromohm

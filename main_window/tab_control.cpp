@@ -1,0 +1,63 @@
+#include "main_window/tab_control.h"
+
+#include "main_window/controls.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace chromohm {
+
+namespace {
+
+// Tabs of a fixed share of the control's width.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int) const override {
+        return {width() / TabControl::kTabsPerRow, TabControl::kStripHeight};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+} // namespace
+
+TabPage::TabPage(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+}
+
+void TabPage::paintEvent(QPaintEvent*) {
+    // A raised edge round the pane below the strip; the pane itself keeps the
+    // page's background colour.
+    QPainter p(this);
+    qDrawShadeRect(&p, rect().adjusted(0, TabControl::kStripHeight - 1, 0, 0), palette(), false, 1);
+}
+
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent), tabs_(new TabBar(this)), stack_(new QStackedWidget(this)) {
+    setFont(ui_font(FontKind::Default));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    tabs_->setObjectName("SSTab1_tabs");
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setDrawBase(false);
+    tabs_->setElideMode(Qt::ElideNone);
+    tabs_->setFocusPolicy(Qt::StrongFocus);
+    tabs_->raise();
+    connect(tabs_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+}
+
+int TabControl::add_page(TabPage* page, const QString& caption) {
+    stack_->addWidget(page);
+    return tabs_->addTab(caption);
+}
+
+void TabControl::resizeEvent(QResizeEvent*) {
+    stack_->setGeometry(rect());
+    tabs_->setGeometry(0, 0, width(), kStripHeight);
+}
+
+} // namespace chromohm
