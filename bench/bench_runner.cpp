@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Start-up.
-    std::vector<double> start_ms[2], paint_ms[2], cpu_ms[2], start_hwm[2];
+    std::vector<double> start_ms[2], paint_ms[2], cpu_ms[2], start_hwm[2], anon[2], file[2];
     alternate(c.startup_runs, [&](bool program, bool warm_up) {
         const auto lines = run_probe({program ? c.program_probe : c.baseline_probe});
         if (warm_up)
@@ -269,6 +269,8 @@ int main(int argc, char** argv) {
         paint_ms[program].push_back((number(lines, "first_paint_ns") - spawn) / 1e6);
         cpu_ms[program].push_back(number(lines, "first_frame_cpu_ns") / 1e6);
         start_hwm[program].push_back(number(lines, "vm_hwm_kb") / 1024.0);
+        anon[program].push_back(number(lines, "rss_anon_kb") / 1024.0);
+        file[program].push_back(number(lines, "rss_file_kb") / 1024.0);
     });
 
     // Idle, under the probe: CPU, peak memory and the paints of every widget.
@@ -318,6 +320,10 @@ int main(int argc, char** argv) {
         "");
     row("peak memory at first frame, median", stats(start_hwm[1]).median,
         stats(start_hwm[0]).median, "MiB", "");
+    row("  resident private memory, median", stats(anon[1]).median, stats(anon[0]).median, "MiB",
+        "");
+    row("  resident file pages (code), median", stats(file[1]).median, stats(file[0]).median, "MiB",
+        "");
     row("peak memory after idle, median", stats(idle_hwm[1]).median, stats(idle_hwm[0]).median,
         "MiB", "<= 1.10x");
     row("  the programs, from outside", stats(ext_hwm[1]).median, stats(ext_hwm[0]).median, "MiB",

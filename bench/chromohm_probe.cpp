@@ -1,13 +1,17 @@
-// Chromohm's main window under the measuring probe, set up as app/main.cpp sets it up.
+// Chromohm's main window under the measuring probe, set up step for step as
+// app/main.cpp sets it up (keep the two alike).
 #include "bench/probe.h"
+#include "icons/app_icon.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     return probe::run(argc, argv, [] {
-        QApplication::setApplicationName("Chromohm");
-        QApplication::setApplicationVersion("1.4.7");
+        QApplication::setApplicationName(QStringLiteral(CHROMOHM_TITLE));
+        QApplication::setApplicationVersion(QStringLiteral(CHROMOHM_VERSION));
+        QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
+        QApplication::setWindowIcon(chromohm_icon());
         return std::make_unique<chromohm::MainWindow>();
     });
 }

@@ -21,15 +21,23 @@ long long now_ns(clockid_t clock) {
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-// Peak resident set size so far, from the kernel's high-water mark.
-long long vm_hwm_kb() {
+// A "Name:   123 kB" line of /proc/self/status.
+long long status_kb(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
+        if (line.rfind(name + ":", 0) == 0)
+            return std::stoll(line.substr(name.size() + 1));
     }
     return -1;
+}
+
+// Peak resident set size so far (the kernel's high-water mark), and what is resident
+// now split into private memory (heap, pixel buffers) and pages of mapped files
+// (mostly the code of the libraries).
+void print_memory() {
+    std::printf("vm_hwm_kb %lld\nrss_anon_kb %lld\nrss_file_kb %lld\n", status_kb("VmHWM"),
+                status_kb("RssAnon"), status_kb("RssFile"));
 }
 
 struct Options {
@@ -94,7 +102,7 @@ private:
         std::printf("first_paint_ns %lld\nfirst_frame_ns %lld\nfirst_frame_cpu_ns %lld\n",
                     first_paint_ns_, frame_ns, cpu_ns);
         if (!options_.idle) {
-            std::printf("vm_hwm_kb %lld\n", vm_hwm_kb());
+            print_memory();
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;
@@ -128,8 +136,8 @@ private:
         const long long cpu = now_ns(CLOCK_PROCESS_CPUTIME_ID) - idle_cpu0_;
         const long long wall = now_ns(CLOCK_MONOTONIC) - idle_wall0_;
         counting_ = false;
-        std::printf("idle_wall_ns %lld\nidle_cpu_ns %lld\nvm_hwm_kb %lld\n", wall, cpu,
-                    vm_hwm_kb());
+        std::printf("idle_wall_ns %lld\nidle_cpu_ns %lld\n", wall, cpu);
+        print_memory();
         for (const auto& [name, p] : paints_)
             std::printf("paint %s %d %d\n", name.c_str(), p.count, p.marquee_only ? 1 : 0);
         std::fflush(stdout);
