@@ -50,6 +50,11 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_EQ(tabs->current_index(), 0);
     // Pages cover the whole control, tab strip included.
     EXPECT_EQ(window.colors_to_value_page()->geometry(), QRect(0, 0, 481, 401));
+    // Resizing the window moves nothing.
+    window.resize(700, 600);
+    EXPECT_EVENTUALLY_EQ(window.client_area()->width(), 700);
+    EXPECT_EQ(tabs->geometry(), QRect(0, 8, 481, 401));
+    EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
 
     const QList<QAction*> bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
