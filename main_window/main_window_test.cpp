@@ -125,6 +125,35 @@ TEST(MainWindow, BothRefreshesRunWhicheverPageIsShown) {
     EXPECT_TRUE(vtoc.wait(2000));
 }
 
+// Counts paint events of a widget tree.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// With the marquee held, an idle window repaints nothing: the refreshes find
+// nothing new and write nothing.
+TEST(MainWindow, IdleRefreshesRepaintNothing) {
+    MainWindow window;
+    window.findChild<QTimer*>("Timer1")->stop();
+    ASSERT_TRUE(test::show_and_activate(&window));
+    QSignalSpy ticks(window.findChild<QTimer*>("tmrVal"), &QTimer::timeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000));
+
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    ticks.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 3000));
+    EXPECT_EQ(counter.paints, 0);
+}
+
 // Each way of closing the window closes it at once, with no question.
 TEST(MainWindow, ExitButtonMenuAndCloseBoxCloseTheWindow) {
     const std::pair<const char*, std::function<void(MainWindow&)>> ways[] = {
