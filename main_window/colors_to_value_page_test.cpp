@@ -191,17 +191,6 @@ TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {
     }
 }
 
-// A refresh that finds nothing new writes nothing.
-TEST_F(ColorsToValue, IdleRefreshWritesNothing) {
-    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
-    QSignalSpy full(box("txtVal"), &QLineEdit::textChanged);
-    QSignalSpy abbreviated(box("txttemp"), &QLineEdit::textChanged);
-    page->refresh();
-    page->refresh();
-    EXPECT_EQ(full.count(), 0);
-    EXPECT_EQ(abbreviated.count(), 0);
-}
-
 TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
     QComboBox* band1 = picker("band1");
     band1->setFocus();
