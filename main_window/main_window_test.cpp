@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -213,6 +215,39 @@ TEST(MainWindow, CreditLineAndAboutMenuOpenTheAboutBox) {
     EXPECT_TRUE(opens_about_box([&] { action(window, "mnuAbout")->trigger(); }));
 }
 
+// Takes the addresses handed to the desktop instead of opening them.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST(MainWindow, HelpMenuOpensTheWebPage) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    UrlCatcher desktop;
+    QMenuBar* bar = window.menuBar();
+    QMenu* help = window.findChild<QMenu*>("mnuHelp");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }));
+    const QPoint item = help->actionGeometry(action(window, "mnuWeb")).center();
+    QTest::mouseMove(help, item);
+    QTest::mouseClick(help, Qt::LeftButton, {}, item);
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_TRUE(desktop.urls[0].scheme().startsWith("http"));
+    EXPECT_EQ(desktop.urls[0].path(), "/Resistor/");
+}
+
 class Marquee : public ::testing::Test {
 protected:
     void SetUp() override { window.findChild<QTimer*>("Timer1")->stop(); }
@@ -277,3 +312,5 @@ TEST_F(Marquee, HighlightOverlaysTheCredit) {
 
 } // namespace
 } // namespace chromohm
+
+#include "main_window_test.moc"
