@@ -1,4 +1,5 @@
 // The main window: frame, tab control, menus, timers, closing and the credit line.
+#include "about/about_box.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/gui_test.h"
 #include "main_window/main_window.h"
@@ -213,6 +214,25 @@ TEST(MainWindow, CreditLineAndAboutMenuOpenTheAboutBox) {
     // the bottom of the window.
     EXPECT_TRUE(opens_about_box([&] { QTest::mouseClick(walk2, Qt::LeftButton, {}, {40, 6}); }));
     EXPECT_TRUE(opens_about_box([&] { action(window, "mnuAbout")->trigger(); }));
+}
+
+// The About box has no owner: closing the main window leaves it open, and it
+// keeps the program running.
+TEST(MainWindow, ClosingLeavesAnOpenAboutBoxOpen) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    {
+        test::ExpectModal about_may_be_modal;
+        action(window, "mnuAbout")->trigger();
+    }
+    AboutBox* about = AboutBox::instance();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EVENTUALLY(about->isVisible());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->testAttribute(Qt::WA_QuitOnClose));
+    about->close();
 }
 
 // Takes the addresses handed to the desktop instead of opening them.
