@@ -230,6 +230,23 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
         EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
 }
 
+// The longest item texts show whole in their pickers' fields: with the cursor
+// after the last character the field has not scrolled.
+TEST_F(ColorsToValue, EveryItemShowsWholeInItsPicker) {
+    click_five_band();
+    for (const char* name : {"band1", "band2", "cboif5", "band3", "cbotol"}) {
+        QComboBox* p = picker(name);
+        QLineEdit* field = p->lineEdit();
+        for (int i = 0; i < p->count(); ++i) {
+            p->setEditText(p->itemText(i));
+            field->end(false);
+            field->repaint(); // the field works out its scrolling as it paints
+            EXPECT_EQ(field->cursorPositionAt({3, field->height() / 2}), 0)
+                << name << ": " << p->itemText(i).toStdString();
+        }
+    }
+}
+
 QStringList focus_chain(QWidget* start, int steps) {
     QStringList names;
     start->setFocus();
