@@ -225,6 +225,7 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
         {{290, 128}, kBodyColour, "body"},
         {{28, 300}, kBlackColour, "black swatch"},
         {{70, 229}, QColor(255, 192, 128), "mode box"},
+        {{119, 179}, QColor(255, 192, 128), "check box on the mode box"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;

@@ -244,6 +244,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::Window, spec.colour.resolve(pal));
             b->setPalette(pal);
+            b->setBackgroundRole(QPalette::Window);
             b->setAutoFillBackground(true);
         }
         w = b;
