@@ -261,13 +261,13 @@ QStringList focus_chain(QWidget* start, int steps) {
 TEST_F(ColorsToValue, KeyboardOrder) {
     QWidget* strip = window.tab_control()->tab_bar();
     EXPECT_EQ(QApplication::focusWidget(), strip);
-    const QStringList four{"band2",   "band3",  "cbotol", "cmdexit",
-                           "txttemp", "txtVal", "band1",  "chk5band"};
+    const QStringList four{"band2",  "band3", "cbotol",   "cmdexit",    "txttemp",
+                           "txtVal", "band1", "chk5band", "SSTab1_tabs"};
     EXPECT_EQ(focus_chain(strip, int(four.size())), four);
 
     click_five_band();
-    const QStringList five{"band2",   "cboif5", "band3", "cbotol",  "cmdexit",
-                           "txttemp", "txtVal", "band1", "chk5band"};
+    const QStringList five{"band2",   "cboif5", "band3", "cbotol",   "cmdexit",
+                           "txttemp", "txtVal", "band1", "chk5band", "SSTab1_tabs"};
     EXPECT_EQ(focus_chain(strip, int(five.size())), five);
 }
 
