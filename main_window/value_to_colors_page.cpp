@@ -4,6 +4,7 @@
 #include "bands/palette.h"
 #include "main_window/shape.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,13 +176,16 @@ void ValueToColorsPage::paint_band(Shape* band, int palette_index) {
 }
 
 void ValueToColorsPage::refresh() {
-    // The warning's own event loop keeps the timer ticking: those ticks pass.
+    // The warning waits in an event loop of its own; a refresh that comes
+    // meanwhile does nothing, so each entry brings one warning.
     if (warning_open_)
         return;
 
     // 1. Read the entry and derive its bands.
     const QString text = VtoC_entval_->text();
-    const bands::BandCode code = bands::value_to_colours(text.toUtf8().toStdString(), multipliers_);
+    const QByteArray utf8 = text.toUtf8();
+    const bands::BandCode code =
+        bands::value_to_colours({utf8.constData(), std::size_t(utf8.size())}, multipliers_);
     vtoc_text_ = text;
     vtoc_value_ = code.value;
     vtoc_digit_ = code.five_digits;
