@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# deb_build.sh CPACK BUILD OUT: builds the .deb of the build tree BUILD into OUT with CPACK
+# and unpacks it into OUT/root, as dpkg would install it.
+set -euo pipefail
+cpack=$1 build=$2 out=$3
+rm -rf "$out"
+mkdir -p "$out"
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out"
+debs=("$out"/*.deb)
+if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+    echo "expected one .deb in $out"
+    exit 1
+fi
+dpkg-deb -x "${debs[0]}" "$out/root"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# deb_contents_test.sh OUT APP_ID BUILD: the .deb built into OUT declares its dependencies
+# and puts the program, its icons, desktop entry and metainfo where the desktop looks for
+# them, consistent with each other and with nothing pointing back into the build tree BUILD.
+set -euo pipefail
+out=$1 id=$2 build=$3
+deb=$(echo "$out"/*.deb)
+root=$out/root
+status=0
+fail() {
+    echo "$*"
+    status=1
+}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+declare -A depended
+while read -r package _; do
+    depended[$package]=1
+done <<<"${depends//, /$'\n'}"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    [[ -n ${depended[$package]:-} ]] || fail "Depends lacks $package"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw fonts-liberation <<<"$recommends" || fail "Recommends lacks fonts-liberation: $recommends"
+for field in Package Version Maintainer Description Section; do
+    [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "no $field field"
+done
+
+expected=(
+    usr/bin/chromohm
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/doc/chromohm/copyright
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for path in "${expected[@]}"; do
+    [[ -f $root/$path ]] || fail "the package lacks /$path"
+done
+[[ -x $root/usr/bin/chromohm ]] || fail "/usr/bin/chromohm is not executable"
+
+for size in 16 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    [[ -f $png ]] || continue
+    file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+done
+
+if [[ -f $root/usr/bin/chromohm ]]; then
+    if readelf -d "$root/usr/bin/chromohm" | grep -F "$build"; then
+        fail "/usr/bin/chromohm looks for libraries in the build tree"
+    fi
+    if ldd "$root/usr/bin/chromohm" | grep 'not found'; then
+        fail "/usr/bin/chromohm needs libraries that are not installed"
+    fi
+fi
+# The metainfo as installed, with the desktop entry it launches beside it.
+appstreamcli validate-tree --no-net --strict "$root" || fail "the installed metainfo does not validate"
+
+entry=$root/usr/share/applications/$id.desktop
+if [[ -f $entry ]]; then
+    grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
+    grep -qx "Exec=chromohm" "$entry" || fail "the desktop entry starts another program"
+fi
+exit $status

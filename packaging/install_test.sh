@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# install_test.sh CMAKE BUILD PREFIX APP_ID [chromohm]: installs the build tree BUILD under
+# PREFIX and checks that the program (when named), its icons, desktop entry and metainfo
+# land in the standard places below it.
+set -euo pipefail
+cmake=$1 build=$2 prefix=$3 id=$4 program=${5:-}
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix"
+
+expected=(
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+[[ -n $program ]] && expected+=("bin/$program")
+status=0
+for path in "${expected[@]}"; do
+    if [[ ! -f $prefix/$path ]]; then
+        echo "not installed: $prefix/$path"
+        status=1
+    fi
+done
+exit $status
