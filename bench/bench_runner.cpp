@@ -39,7 +39,7 @@ struct Config {
     std::string program_probe, baseline_probe, program, baseline;
     std::string platform = "offscreen";
     int startup_runs = 40;
-    int idle_runs = 3;
+    int idle_runs = 2;
     int idle_ms = 10000;
     int settle_ms = 1000;
     std::string log = "/dev/null"; // where the children's stderr goes
@@ -194,12 +194,13 @@ Stats stats(std::vector<double> v) {
     return {at(0.5), at(0.25), at(0.75), v.front(), v.back()};
 }
 
-// Runs f(for_program) n + 1 times for each, ABBA order; the first of each is dropped.
-template <typename F> void alternate(int n, F f) {
-    for (int i = 0; i <= n; ++i) {
-        const bool program_first = i % 2 == 0;
-        f(program_first, i == 0);
-        f(!program_first, i == 0);
+// Runs f(for_program, warm_up) n times for each program in ABBA order, after one
+// warm-up run of each when asked.
+template <typename F> void alternate(int n, bool warm_up, F f) {
+    for (int i = warm_up ? -1 : 0; i < n; ++i) {
+        const bool program_first = (i + 2) % 2 == 1;
+        f(program_first, i < 0);
+        f(!program_first, i < 0);
     }
 }
 
@@ -211,8 +212,12 @@ void row(const char* what, double program, double baseline, const char* unit, co
     std::printf("  %-38s %10.3f %10.3f %-6s %7s   %s\n", what, program, baseline, unit, r, target);
 }
 
-void spread(const char* what, const Stats& p, const Stats& b, const char* unit) {
-    std::printf("  %-38s %4.1f..%-5.1f %4.1f..%-5.1f %s\n", what, p.p25, p.p75, b.p25, b.p75, unit);
+void spread(const char* what, double p_lo, double p_hi, double b_lo, double b_hi,
+            const char* unit) {
+    char p[32], b[32];
+    std::snprintf(p, sizeof p, "%.1f..%.1f", p_lo, p_hi);
+    std::snprintf(b, sizeof b, "%.1f..%.1f", b_lo, b_hi);
+    std::printf("  %-38s %10s %10s %-6s\n", what, p, b, unit);
 }
 
 Config parse(int argc, char** argv) {
@@ -254,13 +259,14 @@ Config parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Config c = parse(argc, argv);
     g_log = c.log;
-    std::printf("== %s: %d start-up runs and %d idle runs of %.0f s each, alternating\n",
-                c.platform.c_str(), c.startup_runs, c.idle_runs, c.idle_ms / 1000.0);
+    std::printf("== %s: %d start-up runs of each, then %d idle runs of %.0f s of each on each "
+                "page and %d of the programs themselves, alternating\n",
+                c.platform.c_str(), c.startup_runs, c.idle_runs, c.idle_ms / 1000.0, c.idle_runs);
     std::fflush(stdout);
 
     // Start-up.
     std::vector<double> start_ms[2], paint_ms[2], cpu_ms[2], start_hwm[2], anon[2], file[2];
-    alternate(c.startup_runs, [&](bool program, bool warm_up) {
+    alternate(c.startup_runs, true, [&](bool program, bool warm_up) {
         const auto lines = run_probe({program ? c.program_probe : c.baseline_probe});
         if (warm_up)
             return;
@@ -273,36 +279,40 @@ int main(int argc, char** argv) {
         file[program].push_back(number(lines, "rss_file_kb") / 1024.0);
     });
 
-    // Idle, under the probe: CPU, peak memory and the paints of every widget.
+    // Idle under the probe, once with each page shown: CPU, peak memory and the paints
+    // of every widget. Timing does not matter here, so there is no warm-up run.
+    constexpr int kPages = 2;
     std::vector<double> idle_cpu[2], idle_hwm[2];
-    std::map<std::string, std::pair<int, bool>> paints[2]; // count over all runs, marquee only
-    alternate(c.idle_runs, [&](bool program, bool warm_up) {
-        const auto lines = run_probe({program ? c.program_probe : c.baseline_probe, "--mode=idle",
-                                      "--settle-ms=" + std::to_string(c.settle_ms),
-                                      "--idle-ms=" + std::to_string(c.idle_ms)});
-        if (warm_up)
-            return;
-        idle_cpu[program].push_back(number(lines, "idle_cpu_ns") / 1e6 /
-                                    (number(lines, "idle_wall_ns") / 1e9));
-        idle_hwm[program].push_back(number(lines, "vm_hwm_kb") / 1024.0);
-        auto [first, last] = lines.equal_range("paint");
-        for (auto it = first; it != last; ++it) {
-            std::istringstream in(it->second);
-            std::string name;
-            int count = 0, marquee_only = 0;
-            in >> name >> count >> marquee_only;
-            auto& [total, only] = paints[program].try_emplace(name, 0, true).first->second;
-            total += count;
-            only = only && marquee_only == 1;
-        }
-    });
+    // Per page and program: paint events by widget over all runs, and whether every one
+    // of them lay within the credit line.
+    std::map<std::string, std::pair<int, bool>> paints[kPages][2];
+    for (int page = 0; page < kPages; ++page) {
+        alternate(c.idle_runs, false, [&](bool program, bool) {
+            const auto lines = run_probe({program ? c.program_probe : c.baseline_probe,
+                                          "--mode=idle", "--tab=" + std::to_string(page),
+                                          "--settle-ms=" + std::to_string(c.settle_ms),
+                                          "--idle-ms=" + std::to_string(c.idle_ms)});
+            idle_cpu[program].push_back(number(lines, "idle_cpu_ns") / 1e6 /
+                                        (number(lines, "idle_wall_ns") / 1e9));
+            idle_hwm[program].push_back(number(lines, "vm_hwm_kb") / 1024.0);
+            auto [first, last] = lines.equal_range("paint");
+            for (auto it = first; it != last; ++it) {
+                std::istringstream in(it->second);
+                std::string name;
+                int count = 0, marquee_only = 0;
+                in >> name >> count >> marquee_only;
+                auto& [total, only] =
+                    paints[page][program].try_emplace(name, 0, true).first->second;
+                total += count;
+                only = only && marquee_only == 1;
+            }
+        });
+    }
 
-    // Idle, the programs themselves, from outside.
+    // Idle, the programs themselves, measured from outside.
     std::vector<double> ext_cpu[2], ext_hwm[2];
-    alternate(c.idle_runs, [&](bool program, bool warm_up) {
+    alternate(c.idle_runs, false, [&](bool program, bool) {
         const ProgramIdle r = run_program(program ? c.program : c.baseline, c);
-        if (warm_up)
-            return;
         ext_cpu[program].push_back(r.cpu_ms_per_s);
         ext_hwm[program].push_back(r.hwm_mb);
     });
@@ -312,9 +322,8 @@ int main(int argc, char** argv) {
     std::printf("\n  %-38s %10s %10s %-6s %7s   %s\n", "", "chromohm", "baseline", "", "ratio",
                 "target");
     row("start-up to first frame, median", s1.median, s0.median, "ms", "<= 1.15x");
-    spread("  interquartile range", s1, s0, "ms");
-    std::printf("  %-38s %4.1f..%-5.1f %4.1f..%-5.1f %s\n", "  min..max", s1.min, s1.max, s0.min,
-                s0.max, "ms");
+    spread("  interquartile range", s1.p25, s1.p75, s0.p25, s0.p75, "ms");
+    spread("  min..max", s1.min, s1.max, s0.min, s0.max, "ms");
     row("start-up to first paint event, median", f1.median, f0.median, "ms", "");
     row("CPU time to first frame, median", stats(cpu_ms[1]).median, stats(cpu_ms[0]).median, "ms",
         "");
@@ -333,22 +342,28 @@ int main(int argc, char** argv) {
     row("  the programs, from outside", stats(ext_cpu[1]).median, stats(ext_cpu[0]).median, "ms/s",
         "<= 1 ms/s", false);
 
-    int unchanged[2] = {0, 0};
-    for (int p = 0; p < 2; ++p) {
-        for (const auto& [name, v] : paints[p])
-            if (!v.second)
-                unchanged[p] += v.first;
-    }
     const double runs = c.idle_runs;
-    row("repaints of unchanged controls per run", unchanged[1] / runs, unchanged[0] / runs, "", "0",
-        false);
-    for (int p = 1; p >= 0; --p) {
-        std::printf("  paint events while idle, per run (%s):\n", p ? "chromohm" : "baseline");
-        if (paints[p].empty())
-            std::printf("    none\n");
-        for (const auto& [name, v] : paints[p])
-            std::printf("    %-36s %8.1f  %s\n", name.c_str(), v.first / runs,
-                        v.second ? "within the credit line" : "UNCHANGED CONTROL");
+    for (int page = 0; page < kPages; ++page) {
+        int unchanged[2] = {0, 0};
+        for (int p = 0; p < 2; ++p) {
+            for (const auto& [name, v] : paints[page][p])
+                if (!v.second)
+                    unchanged[p] += v.first;
+        }
+        char what[64];
+        std::snprintf(what, sizeof what, "repaints of unchanged controls, page %d", page);
+        row(what, unchanged[1] / runs, unchanged[0] / runs, "/run", "0", false);
+    }
+    for (int page = 0; page < kPages; ++page) {
+        for (int p = 1; p >= 0; --p) {
+            std::printf("  paint events in %.0f s idle, page %d, per run (%s):\n",
+                        c.idle_ms / 1000.0, page, p ? "chromohm" : "baseline");
+            if (paints[page][p].empty())
+                std::printf("    none\n");
+            for (const auto& [name, v] : paints[page][p])
+                std::printf("    %-36s %8.1f  %s\n", name.c_str(), v.first / runs,
+                            v.second ? "within the credit line" : "UNCHANGED CONTROL");
+        }
     }
     std::fflush(stdout);
     return 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTabBar>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,7 @@ struct Options {
     bool idle = false;
     int settle_ms = 1000;
     int idle_ms = 10000;
+    int tab = 0;
 };
 
 Options parse(int argc, char** argv) {
@@ -56,6 +58,8 @@ Options parse(int argc, char** argv) {
             o.settle_ms = std::atoi(argv[i] + 12);
         else if (a.rfind("--idle-ms=", 0) == 0)
             o.idle_ms = std::atoi(argv[i] + 10);
+        else if (a.rfind("--tab=", 0) == 0)
+            o.tab = std::atoi(argv[i] + 6);
     }
     return o;
 }
@@ -106,6 +110,14 @@ private:
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return;
+        }
+        // The page to watch, chosen as a click on its tab would choose it; the settling
+        // time absorbs the repaint.
+        if (auto* tabs = window_->findChild<QWidget*>(QStringLiteral("SSTab1"))) {
+            if (auto* bar = tabs->findChild<QTabBar*>()) {
+                bar->setCurrentIndex(options_.tab);
+                std::printf("tab_shown %d\n", bar->currentIndex());
+            }
         }
         std::fflush(stdout);
         QTimer::singleShot(options_.settle_ms, Qt::PreciseTimer, this, [this] { start_idle(); });

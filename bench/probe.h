@@ -7,7 +7,8 @@
 //   --mode=startup  first_paint_ns / first_frame_ns (CLOCK_MONOTONIC at the first paint
 //                   event of the window and once that whole first paint pass is done),
 //                   first_frame_cpu_ns, vm_hwm_kb, rss_anon_kb, rss_file_kb, then quits.
-//   --mode=idle     waits --settle-ms after the first frame, then for --idle-ms counts
+//   --mode=idle     shows page --tab of the tab control SSTab1 if there is one, waits
+//                   --settle-ms after the first frame, then for --idle-ms counts
 //                   the paint events of every widget and the process's CPU time; prints
 //                   idle_wall_ns, idle_cpu_ns, vm_hwm_kb, then one line per painted widget:
 //                   "paint NAME COUNT MARQUEE_ONLY" (MARQUEE_ONLY 1 when every one of its
