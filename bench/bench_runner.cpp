@@ -37,6 +37,7 @@ namespace {
 
 struct Config {
     std::string program_probe, baseline_probe, program, baseline;
+    std::string reference; // optional: the baseline with Chromohm's timers and credit sweep
     std::string platform = "offscreen";
     int startup_runs = 40;
     int idle_runs = 2;
@@ -234,6 +235,8 @@ Config parse(int argc, char** argv) {
             c.program = value;
         else if (key == "--baseline")
             c.baseline = value;
+        else if (key == "--reference")
+            c.reference = value;
         else if (key == "--platform")
             c.platform = value;
         else if (key == "--startup-runs")
@@ -250,7 +253,8 @@ Config parse(int argc, char** argv) {
     if (c.program_probe.empty() || c.baseline_probe.empty() || c.program.empty() ||
         c.baseline.empty())
         fail("usage: bench_runner --program-probe=P --baseline-probe=P --program=P --baseline=P "
-             "[--platform=NAME] [--startup-runs=N] [--idle-runs=N] [--idle-ms=MS] [--log=FILE]");
+             "[--reference=P] [--platform=NAME] [--startup-runs=N] [--idle-runs=N] [--idle-ms=MS] "
+             "[--log=FILE]");
     return c;
 }
 
@@ -310,11 +314,17 @@ int main(int argc, char** argv) {
     }
 
     // Idle, the programs themselves, measured from outside.
-    std::vector<double> ext_cpu[2], ext_hwm[2];
+    // The reference, when given, runs after each pair.
+    std::vector<double> ext_cpu[2], ext_hwm[2], ref_cpu, ref_hwm;
     alternate(c.idle_runs, false, [&](bool program, bool) {
         const ProgramIdle r = run_program(program ? c.program : c.baseline, c);
         ext_cpu[program].push_back(r.cpu_ms_per_s);
         ext_hwm[program].push_back(r.hwm_mb);
+        if (!c.reference.empty() && ext_cpu[0].size() == ext_cpu[1].size()) {
+            const ProgramIdle f = run_program(c.reference, c);
+            ref_cpu.push_back(f.cpu_ms_per_s);
+            ref_hwm.push_back(f.hwm_mb);
+        }
     });
 
     const Stats s1 = stats(start_ms[1]), s0 = stats(start_ms[0]);
@@ -341,6 +351,15 @@ int main(int argc, char** argv) {
         "<= 1 ms/s", false);
     row("  the programs, from outside", stats(ext_cpu[1]).median, stats(ext_cpu[0]).median, "ms/s",
         "<= 1 ms/s", false);
+
+    if (!ref_cpu.empty()) {
+        const double floor = stats(ref_cpu).median;
+        std::printf("  the floor: the baseline with the same three timers and a credit sweep of\n"
+                    "  plain labels (%s) idles at %.3f ms/s and %.3f MiB;\n"
+                    "  Chromohm's own share above it: %+.3f ms/s\n",
+                    c.reference.substr(c.reference.rfind('/') + 1).c_str(), floor,
+                    stats(ref_hwm).median, stats(ext_cpu[1]).median - floor);
+    }
 
     const double runs = c.idle_runs;
     for (int page = 0; page < kPages; ++page) {
