@@ -5,6 +5,7 @@
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -43,10 +44,13 @@ constexpr AccessibleText kTexts[] = {
     // Value to Colors page.
     {"VtoC_entval", "Enter Required Value in Ohms"},
     {"vtoc_toldbox", "Choose Tolerance %", "Colour of both tolerance bands"},
-    {"vtoc_abbrev", "Abbreviated value"},
-    {"ssss1", "First digit read"},
-    {"ssss2", "Second digit read"},
-    {"ssss3", "Third digit read"},
+    // A label's accessible name is its text, which is what a reader reads out as
+    // it changes: these keep their text as name and say what they are in the
+    // description.
+    {"vtoc_abbrev", "", "Abbreviated value"},
+    {"ssss1", "", "First digit read"},
+    {"ssss2", "", "Second digit read"},
+    {"ssss3", "", "Third digit read"},
 
     // The credit line: its highlight is rewritten four times a second, and a
     // fixed name keeps that from being announced as a name change each time.
@@ -139,10 +143,52 @@ std::optional<QString> tolerance_percent(bands::Rgb rgb) {
     return std::nullopt;
 }
 
-// A drawn shape as the accessibility tree sees it: a named picture.
+// A drawn shape as the accessibility tree sees it: a named picture. The shapes
+// that are only drawn (leads, lines, the body) have no name and say they are
+// not there to be read.
 class ShapeAccessible : public QAccessibleWidget {
 public:
     explicit ShapeAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->accessibleName().isEmpty())
+            s.invisible = true;
+        return s;
+    }
+};
+
+// The mode check box. Its accessible toggle is a click, as Space is: the page
+// acts on the click, and a bare change of the checked state would leave the
+// page in the other mode than the box shows.
+class CheckBoxAccessible : public QAccessibleWidget {
+public:
+    explicit CheckBoxAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList(toggleAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction()) {
+            if (box()->isEnabled())
+                box()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* box() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 bool is_decorative(const QWidget* w) {
@@ -191,6 +237,8 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
         return new ShapeAccessible(w);
     if (class_name == QLatin1String("chromohm::TabPage"))
         return new PageAccessible(w);
+    if (class_name == QLatin1String("chromohm::CheckBox"))
+        return new CheckBoxAccessible(w);
     return nullptr;
 }
 
@@ -226,8 +274,9 @@ void show_tips_over_shapes_of(QWidget* host) {
     host->installEventFilter(new ShapeTips(host));
 }
 
-void describe_shape(Shape* shape, const QString& text) {
+void describe_shape(Shape* shape, const QString& text, const char* kind) {
     shape->setAccessibleName(text);
+    shape->setAccessibleDescription(QString::fromLatin1(kind));
     shape->setToolTip(text);
     if (QWidget* host = shape->parentWidget())
         show_tips_over_shapes_of(host);
@@ -235,7 +284,8 @@ void describe_shape(Shape* shape, const QString& text) {
 
 void follow_band(Shape* shape, const DescribedBand& band) {
     const auto update = [shape, band] {
-        describe_shape(shape, describe_band(band.title, band.role, shape->fill_colour()));
+        describe_shape(shape, describe_band(band.title, band.role, shape->fill_colour()),
+                       "Colour band");
     };
     update();
     QObject::connect(shape, &Shape::fill_changed, shape, update);
@@ -375,7 +425,7 @@ void make_accessible(QWidget* window) {
         const QString text = describe_swatch(i);
         for (std::string_view name : {bands::palette()[std::size_t(i)].swatch, kSecondLegend[i]})
             for (Shape* shape : window->findChildren<Shape*>(qstr(name)))
-                describe_shape(shape, text);
+                describe_shape(shape, text, "Colour legend");
     }
     for (QComboBox* picker : window->findChildren<QComboBox*>())
         let_lists_be_chosen_from(picker);

@@ -193,7 +193,10 @@ TEST_F(Accessibility, BandsSayTheirColourAndMeaning) {
 
     QAccessibleInterface* band = QAccessible::queryAccessibleInterface(find<Shape>("bnd1fill"));
     EXPECT_EQ(band->role(), QAccessible::Graphic);
-    EXPECT_EQ(band->text(QAccessible::Description), "Band 1: Yellow, 4");
+    EXPECT_EQ(band->text(QAccessible::Description), "Colour band");
+    // Drawn parts are not for the ear.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(find<Shape>("Shape1"))->state().invisible);
+    EXPECT_FALSE(band->state().invisible);
 }
 
 // The pointer over a band shows its tooltip, though the band lets the mouse
@@ -240,6 +243,25 @@ TEST_F(Accessibility, TreeLeavesOutDrawnParts) {
         EXPECT_TRUE(children.contains(heard)) << heard;
     for (const char* drawn : {"Shape1", "Shape2", "l11", "lnAccent", "lblOhm1", "lblHms2"})
         EXPECT_FALSE(children.contains(drawn)) << drawn;
+}
+
+// The check box's accessible toggle switches the mode, as a click does.
+TEST_F(Accessibility, CheckBoxToggleSwitchesTheMode) {
+    auto* box = find<QCheckBox>("chk5band");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(iface && iface->actionInterface());
+    EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(iface->state().checkable);
+    EXPECT_FALSE(iface->state().checked);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(iface->state().checked);
+    EXPECT_TRUE(find<QComboBox>("cboif5")->isVisible());
+    EXPECT_TRUE(find<Shape>("s5")->isVisible());
+    EXPECT_EQ(find<QLabel>("lbl5")->text(), "Band 3 Value");
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(find<QComboBox>("cboif5")->isVisible());
+    EXPECT_EQ(find<QLabel>("lbl5")->text(), "4 Band Mode Enabled");
 }
 
 // An item chosen through the list's accessible action is a pick, as a click
