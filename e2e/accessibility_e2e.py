@@ -260,6 +260,7 @@ def main():
         r = Reader(pyatspi, app)
         r.by_role("frame", "Chromohm")
         colors_to_value(r)
+        value_to_colors(r)
         about_box(r)
         print("Closing")
         exit_button = r.find("the shown Exit button",

@@ -51,6 +51,7 @@ constexpr AccessibleText kTexts[] = {
     {"ssss1", "", "First digit read"},
     {"ssss2", "", "Second digit read"},
     {"ssss3", "", "Third digit read"},
+    {"Label45", "", "A click shows or hides the digits read"},
 
     // The credit line: its highlight is rewritten four times a second, and a
     // fixed name keeps that from being announced as a name change each time.
@@ -65,14 +66,20 @@ constexpr AccessibleText kTexts[] = {
 // Captions and the controls they stand beside: a screen reader names a picker by
 // the label it is labelled by.
 constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
-    {"lblBand1", "band1"},      {"lblBand2", "band2"},      {"lbl5", "cboif5"},
-    {"lblMultiplier", "band3"}, {"lblTolerance", "cbotol"}, {"lblAbbrv", "txttemp"},
+    {"lblBand1", "band1"},
+    {"lblBand2", "band2"},
+    {"lbl5", "cboif5"},
+    {"lblMultiplier", "band3"},
+    {"lblTolerance", "cbotol"},
+    {"lblAbbrv", "txttemp"},
+    {"vtoc_lblvalue", "VtoC_entval"},
+    {"vtoc_lbltol", "vtoc_toldbox"},
 };
 
 // Drawn to be seen, not heard: the ohm sign and "hms" read as "ohms" only when
 // seen side by side, and the value boxes' names already say "ohms".
 constexpr std::string_view kDecorative[] = {
-    "lblOhm1", "lblHms1", "lblOhm2", "lblHms2", "lblOhm", "lblHms",
+    "lblOhm1", "lblHms1", "lblOhm2", "lblHms2", "vtoc_lblohm", "vtoc_lblhms",
 };
 
 constexpr DescribedBand kBands[] = {

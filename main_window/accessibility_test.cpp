@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
+#include "main_window/value_to_colors_page.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -343,12 +344,81 @@ TEST_F(Accessibility, MenusOpenWithAccessKeys) {
     QTest::keyClick(help, Qt::Key_A);
     EXPECT_EVENTUALLY(AboutBox::instance() && AboutBox::instance()->isVisible());
     ASSERT_NE(AboutBox::instance(), nullptr);
-    AboutBox::instance()->close();
+    // Escape closes it again.
+    ASSERT_TRUE(test::show_and_activate(AboutBox::instance()));
+    QTest::keyClick(AboutBox::instance(), Qt::Key_Escape);
     EXPECT_EVENTUALLY(!AboutBox::instance());
 
     ASSERT_TRUE(test::show_and_activate(&window));
     QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
     EXPECT_EVENTUALLY(!window.isVisible());
+}
+
+// The Value to Colors page: the entry and the tolerance picker named by their
+// captions, the abbreviation read as it changes, both drawings' bands spoken.
+TEST_F(Accessibility, ValueToColorsPageSaysWhatItShows) {
+    window.tab_control()->set_current_index(1);
+    auto* entry = find<QLineEdit>("VtoC_entval");
+    EXPECT_EQ(name_of(entry), "Enter Required Value in Ohms");
+    EXPECT_EQ(caption_of(find<QComboBox>("vtoc_toldbox")), "Choose Tolerance %");
+
+    entry->selectAll();
+    QTest::keyClicks(entry, "4700");
+    auto* abbrev = find<QLabel>("vtoc_abbrev");
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(abbrev);
+    EXPECT_EVENTUALLY_EQ(reading->text(QAccessible::Name), QString("4.7 Kilo ohms"));
+    EXPECT_EQ(reading->text(QAccessible::Description), "Abbreviated value");
+    const std::pair<const char*, const char*> bands[] = {
+        {"vtoc_4b1", "4-band, band 1: Yellow, 4"},
+        {"vtoc_4b2", "4-band, band 2: Violet, 7"},
+        {"vtoc_4b3", "4-band, multiplier: Red, × 100"},
+        {"vtoc_5b1", "5-band, band 1: Yellow, 4"},
+        {"vtoc_5b2", "5-band, band 2: Violet, 7"},
+        {"vtoc_5b3", "5-band, band 3: Black, 0"},
+        {"vtoc_5b4", "5-band, multiplier: Brown, × 10"},
+        {"vtoc_4b4", "4-band, tolerance: no band, 20 %"},
+        {"vtoc_5b5", "5-band, tolerance: no band, 20 %"},
+    };
+    for (const auto& [band, spoken] : bands) {
+        EXPECT_EQ(band_name(band), spoken);
+        EXPECT_EQ(find<Shape>(band)->toolTip(), spoken);
+    }
+
+    test::pick_item(find<QComboBox>("vtoc_toldbox"), "2% - Red");
+    EXPECT_EQ(band_name("vtoc_4b4"), "4-band, tolerance: Red, 2 %");
+    EXPECT_EQ(band_name("vtoc_5b5"), "5-band, tolerance: Red, 2 %");
+    test::pick_item(find<QComboBox>("vtoc_toldbox"), "20% - No Band");
+    EXPECT_EQ(band_name("vtoc_5b5"), "5-band, tolerance: no band, 20 %");
+
+    // Hovering a band of the second page shows its tooltip too.
+    QWidget* page = window.value_to_colors_page();
+    const QPoint p = find<Shape>("vtoc_5b4")->geometry().center();
+    QHelpEvent help(QEvent::ToolTip, p, page->mapToGlobal(p));
+    QApplication::sendEvent(page, &help);
+    EXPECT_EVENTUALLY_EQ(QToolTip::text(), QString("5-band, multiplier: Brown, × 10"));
+    QToolTip::hideText();
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(page);
+    QStringList children;
+    for (int i = 0; i < tree->childCount(); ++i)
+        children << tree->child(i)->object()->objectName();
+    EXPECT_TRUE(children.contains("vtoc_4b1"));
+    EXPECT_TRUE(children.contains("Shape27")); // the gold swatch
+    EXPECT_FALSE(children.contains("vtoc_lblohm"));
+    EXPECT_FALSE(children.contains("resistor_bgcolor"));
+    EXPECT_EQ(name_of(find<Shape>("Shape27")), "Gold: × 0.1");
+}
+
+// Pages switch from the keyboard: the tab strip has the first focus, and the
+// arrow keys move between its tabs.
+TEST_F(Accessibility, PagesSwitchFromTheKeyboard) {
+    QTabBar* strip = window.tab_control()->tab_bar();
+    EXPECT_EVENTUALLY(strip->hasFocus());
+    QTest::keyClick(strip, Qt::Key_Right);
+    EXPECT_EQ(window.tab_control()->current_index(), 1);
+    EXPECT_EVENTUALLY(window.value_to_colors_page()->isVisible());
+    QTest::keyClick(strip, Qt::Key_Left);
+    EXPECT_EQ(window.tab_control()->current_index(), 0);
 }
 
 // The About box: every control named, its version readable.
