@@ -15,12 +15,10 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace chromohm {
@@ -33,17 +31,17 @@ constexpr AccessibleText kTexts[] = {
 
     // Colors to Value page. The check box, the Exit button and the tolerance
     // text already say what they are.
-    {"band1", "Band 1 Value", "Colour of the first band"},
-    {"band2", "Band 2 Value", "Colour of the second band"},
-    {"cboif5", "Band 3 Value", "Colour of the third band"},
-    {"band3", "Multiplier", "Colour of the multiplier band"},
-    {"cbotol", "Tolerance %", "Colour of the tolerance band"},
+    {"band1", "Band 1 Value", "Colour of the first band", "lblBand1"},
+    {"band2", "Band 2 Value", "Colour of the second band", "lblBand2"},
+    {"cboif5", "Band 3 Value", "Colour of the third band", "lbl5"},
+    {"band3", "Multiplier", "Colour of the multiplier band", "lblMultiplier"},
+    {"cbotol", "Tolerance %", "Colour of the tolerance band", "lblTolerance"},
     {"txtVal", "Value in ohms"},
-    {"txttemp", "Abbreviated value in ohms"},
+    {"txttemp", "Abbreviated value in ohms", "", "lblAbbrv"},
 
     // Value to Colors page.
-    {"VtoC_entval", "Enter Required Value in Ohms"},
-    {"vtoc_toldbox", "Choose Tolerance %", "Colour of both tolerance bands"},
+    {"VtoC_entval", "Enter Required Value in Ohms", "", "vtoc_lblvalue"},
+    {"vtoc_toldbox", "Choose Tolerance %", "Colour of both tolerance bands", "vtoc_lbltol"},
     // A label's accessible name is its text, which is what a reader reads out as
     // it changes: these keep their text as name and say what they are in the
     // description.
@@ -61,19 +59,6 @@ constexpr AccessibleText kTexts[] = {
     {"picIcon", "Chromohm icon"},
     {"Label1", "", "Opens the web page"},
     {"Label6", "", "Starts a mail"},
-};
-
-// Captions and the controls they stand beside: a screen reader names a picker by
-// the label it is labelled by.
-constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
-    {"lblBand1", "band1"},
-    {"lblBand2", "band2"},
-    {"lbl5", "cboif5"},
-    {"lblMultiplier", "band3"},
-    {"lblTolerance", "cbotol"},
-    {"lblAbbrv", "txttemp"},
-    {"vtoc_lblvalue", "VtoC_entval"},
-    {"vtoc_lbltol", "vtoc_toldbox"},
 };
 
 // Drawn to be seen, not heard: the ohm sign and "hms" read as "ohms" only when
@@ -317,15 +302,11 @@ void choose_selected_row(QComboBox* picker) {
 }
 
 void let_lists_be_chosen_from(QComboBox* picker) {
-    QPointer<QComboBox> guarded(picker);
     QObject::connect(picker->view()->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     picker, [guarded] {
+                     picker, [picker] {
                          // After the whole change: a selection made in two steps
                          // (clear, then select) is judged once it is complete.
-                         QTimer::singleShot(0, guarded, [guarded] {
-                             if (guarded)
-                                 choose_selected_row(guarded);
-                         });
+                         QTimer::singleShot(0, picker, [picker] { choose_selected_row(picker); });
                      });
 }
 
@@ -417,13 +398,14 @@ void make_accessible(QWidget* window) {
                 w->setAccessibleName(qstr(text.name));
             if (!text.description.empty())
                 w->setAccessibleDescription(qstr(text.description));
+            // A screen reader names a picker by the label it is labelled by.
+            if (text.caption.empty())
+                continue;
+            auto* caption = w->parentWidget()->findChild<QLabel*>(qstr(text.caption),
+                                                                  Qt::FindDirectChildrenOnly);
+            if (caption)
+                caption->setBuddy(w);
         }
-    }
-    for (const auto& [caption, control] : kCaptions) {
-        auto* label = window->findChild<QLabel*>(qstr(caption));
-        auto* target = window->findChild<QWidget*>(qstr(control));
-        if (label && target && label->parentWidget() == target->parentWidget())
-            label->setBuddy(target);
     }
     for (const DescribedBand& band : kBands)
         for (Shape* shape : window->findChildren<Shape*>(qstr(band.object)))

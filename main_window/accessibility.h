@@ -42,11 +42,13 @@ QString describe_swatch(int palette_index);
 // box). Calling it again on the same window does nothing.
 void make_accessible(QWidget* window);
 
-// The accessible name (and description) given to a control by objectName.
+// The accessible name and description given to a control by objectName (none
+// where empty), and the label beside it that captions it.
 struct AccessibleText {
     std::string_view object;
     std::string_view name;
     std::string_view description = {};
+    std::string_view caption = {}; // objectName of a sibling label
 };
 std::span<const AccessibleText> accessible_texts();
 

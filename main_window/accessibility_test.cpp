@@ -421,6 +421,35 @@ TEST_F(Accessibility, PagesSwitchFromTheKeyboard) {
     EXPECT_EQ(window.tab_control()->current_index(), 0);
 }
 
+// Every control the layer names, describes or captions exists in the main
+// window or the About box under that name: a renamed control would silently
+// lose its spoken name otherwise.
+TEST_F(Accessibility, TablesNameRealControls) {
+    AboutMe();
+    AboutBox* box = AboutBox::instance();
+    ASSERT_NE(box, nullptr);
+    const auto exists = [&](std::string_view name) {
+        const QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        return window.findChild<QWidget*>(n) || box->findChild<QWidget*>(n);
+    };
+    for (const AccessibleText& text : accessible_texts()) {
+        EXPECT_TRUE(exists(text.object)) << text.object;
+        if (text.caption.empty())
+            continue;
+        const QString caption =
+            QString::fromUtf8(text.caption.data(), qsizetype(text.caption.size()));
+        auto* label = window.findChild<QLabel*>(caption);
+        ASSERT_NE(label, nullptr) << text.caption;
+        ASSERT_NE(label->buddy(), nullptr) << text.caption;
+        EXPECT_EQ(label->buddy()->objectName().toStdString(), text.object);
+    }
+    for (const DescribedBand& band : described_bands()) {
+        const QString name = QString::fromUtf8(band.object.data(), qsizetype(band.object.size()));
+        EXPECT_NE(window.findChild<Shape*>(name), nullptr) << band.object;
+    }
+    box->close();
+}
+
 // The About box: every control named, its version readable.
 TEST(AboutBoxAccessibility, ControlsAreNamed) {
     MainWindow window; // the program's windows are named from here on
