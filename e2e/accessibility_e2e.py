@@ -153,6 +153,21 @@ class Reader:
         print(f"  band {expected}")
 
 
+def expect_every_control_named(r, root, where):
+    """Every control a user can reach, and every picture, has a name or a label.
+    Separators and the pickers' lists are not read by name."""
+    controls = {"combo box", "text", "push button", "check box", "page tab", "menu item",
+                "image", "label"}
+    unnamed = []
+    for node in r.walk(root, showing_only=True):
+        role = node.getRoleName()
+        if role in controls and not node.name and not r.labelled_by(node):
+            unnamed.append(f"{role} (child of {node.parent.getRoleName()} {node.parent.name!r})")
+    if unnamed:
+        raise CheckFailed(f"unnamed in {where}: " + "; ".join(unnamed))
+    print(f"  every control of {where} is named")
+
+
 def find_application(pyatspi, pid):
     def app():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -168,6 +183,7 @@ def find_application(pyatspi, pid):
 def colors_to_value(r):
     print("Colors to Value")
     page = r.by_role("panel", "Colors to Value")
+    expect_every_control_named(r, None, "the main window")
     r.expect_text("text", "Value in ohms", "0.0", page)
     r.expect_band("Band 1", "Band 1: not picked", page)
 
@@ -199,6 +215,7 @@ def value_to_colors(r):
     print("Value to Colors")
     r.act(r.by_role("page tab", "Value to Colors"), "Press")
     page = r.by_role("panel", "Value to Colors")
+    expect_every_control_named(r, page, "the Value to Colors page")
     entry = r.by_role("text", "Enter Required Value in Ohms", page)
     abbreviation = r.find("the abbreviated value",
                           lambda n: n.description == "Abbreviated value", page)
@@ -233,6 +250,7 @@ def about_box(r):
     box = r.find("the About box",
                  lambda n: n.getRoleName() == "dialog" and n.name == "About Chromohm",
                  showing_only=False)
+    expect_every_control_named(r, box, "the About box")
     version = r.find("the version in the About box",
                      lambda n: n.getRoleName() == "label" and n.name.startswith("Version "), box)
     if version.name != "Version 1.4.7":

@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -394,8 +395,12 @@ void make_accessible(QWidget* window) {
 
     for (const AccessibleText& text : kTexts) {
         for (QWidget* w : window->findChildren<QWidget*>(qstr(text.object))) {
-            if (!text.name.empty())
+            if (!text.name.empty()) {
                 w->setAccessibleName(qstr(text.name));
+                // The picker's text field is what has the focus while typing.
+                if (auto* picker = qobject_cast<QComboBox*>(w); picker && picker->lineEdit())
+                    picker->lineEdit()->setAccessibleName(qstr(text.name));
+            }
             if (!text.description.empty())
                 w->setAccessibleDescription(qstr(text.description));
             // A screen reader names a picker by the label it is labelled by.
