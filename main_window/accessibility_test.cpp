@@ -128,10 +128,8 @@ protected:
 TEST_F(Accessibility, EveryControlHasAName) {
     int checked = 0;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        const bool control =
-            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
-            qobject_cast<QTabBar*>(w) ||
-            (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent()));
+        const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w);
         // The menu bar's own button for menus that do not fit.
         if (!control || w->objectName().startsWith("qt_"))
             continue;
@@ -144,6 +142,8 @@ TEST_F(Accessibility, EveryControlHasAName) {
     EXPECT_EQ(caption_of(find<QComboBox>("band3")), "Multiplier");
     EXPECT_EQ(caption_of(find<QComboBox>("cbotol")), "Tolerance %");
     EXPECT_EQ(find<QComboBox>("band1")->accessibleName(), "Band 1 Value");
+    // The picker's text field, which has the focus while typing, says it too.
+    EXPECT_EQ(name_of(find<QComboBox>("band1")->lineEdit()), "Band 1 Value");
     // The third digit's caption follows the mode.
     EXPECT_EQ(find<QComboBox>("cboif5")->accessibleName(), "Band 3 Value");
     QTest::mouseClick(find<QCheckBox>("chk5band"), Qt::LeftButton);
