@@ -157,7 +157,7 @@ def expect_every_control_named(r, root, where):
     """Every control a user can reach, and every picture, has a name or a label.
     Separators and the pickers' lists are not read by name."""
     controls = {"combo box", "text", "push button", "check box", "page tab", "menu item",
-                "image", "label"}
+                "image", "label", "link"}
     unnamed = []
     for node in r.walk(root, showing_only=True):
         role = node.getRoleName()
@@ -256,6 +256,10 @@ def about_box(r):
     if version.name != "Version 1.4.7":
         raise CheckFailed(f"the About box reads {version.name!r}")
     print("  " + version.name)
+    links = [n.name for n in r.walk(box, showing_only=True) if n.getRoleName() == "link"]
+    if len(links) != 2:
+        raise CheckFailed(f"the About box shows links {links}, not the web and mail addresses")
+    print("  links:", ", ".join(links))
     r.act(r.by_role("push button", "OK", box), "Press")
     wait_for(lambda: not any(n.getRoleName() == "dialog" and n.name == "About Chromohm"
                              for n in r.walk(showing_only=True)), "the About box to close")

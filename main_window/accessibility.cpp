@@ -1,5 +1,6 @@
 #include "main_window/accessibility.h"
 
+#include "about/link_label.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
 #include "main_window/shape.h"
@@ -184,6 +185,33 @@ private:
     QAbstractButton* box() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// The About box's web and mail links: read as links, and pressed through the
+// accessibility interface as Enter presses them.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return link()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (link()->isEnabled())
+                emit link()->activated();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+};
+
 bool is_decorative(const QWidget* w) {
     if (qobject_cast<const Shape*>(w))
         return w->accessibleName().isEmpty();
@@ -232,6 +260,8 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
         return new PageAccessible(w);
     if (class_name == QLatin1String("chromohm::CheckBox"))
         return new CheckBoxAccessible(w);
+    if (class_name == QLatin1String("LinkLabel"))
+        return new LinkAccessible(w);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // What the accessibility tree says about the windows, the bands' spoken names
 // and tooltips, and working the program from the keyboard alone.
 #include "about/about_box.h"
+#include "about/link_label.h"
 #include "bands/palette.h"
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -450,6 +452,21 @@ TEST_F(Accessibility, TablesNameRealControls) {
     box->close();
 }
 
+// A link's accessible press activates it, as Enter does.
+TEST(LinkAccessibility, PressActivatesTheLink) {
+    MainWindow window; // installs the accessibility layer
+    LinkLabel link;
+    link.setText("https://example.org/");
+    QSignalSpy activated(&link, &LinkLabel::activated);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&link);
+    ASSERT_TRUE(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(activated.count(), 1);
+    link.setEnabled(false);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(activated.count(), 1);
+}
+
 // The About box: every control named, its version readable.
 TEST(AboutBoxAccessibility, ControlsAreNamed) {
     MainWindow window; // the program's windows are named from here on
@@ -466,6 +483,16 @@ TEST(AboutBoxAccessibility, ControlsAreNamed) {
     EXPECT_EQ(name_of(box->findChild<QLabel*>("lblVersion")), "Version 1.4.7");
     EXPECT_EQ(name_of(box->findChild<QPushButton*>("cmdSysInfo")), "System Info...");
     EXPECT_EQ(name_of(box), "About Chromohm");
+    for (const char* name : {"Label1", "Label6"}) {
+        QAccessibleInterface* link =
+            QAccessible::queryAccessibleInterface(box->findChild<LinkLabel*>(name));
+        ASSERT_NE(link, nullptr) << name;
+        EXPECT_EQ(link->role(), QAccessible::Link) << name;
+        EXPECT_EQ(link->text(QAccessible::Name), box->findChild<LinkLabel*>(name)->text());
+        ASSERT_TRUE(link->actionInterface()) << name;
+        EXPECT_TRUE(link->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
     box->close();
 }
 
