@@ -242,6 +242,21 @@ def value_to_colors(r):
     r.expect_band("4-band, multiplier", "4-band, multiplier: Brown, × 10", page)
     r.expect_band("5-band, multiplier", "5-band, multiplier: Black, × 1", page)
 
+    # A twelfth character brings the warning; it is read and closed with OK,
+    # and the entry starts again from 1.
+    entry.queryEditableText().setTextContents("123456789012")
+    warning = r.find("the too-long warning",
+                     lambda n: n.getRoleName() in ("alert", "dialog")
+                     and n.name.startswith("I can't count that High"), showing_only=False)
+    message = r.find("the warning's message",
+                     lambda n: n.getRoleName() == "label" and "Hold your Horses!" in n.name,
+                     warning)
+    print("  warning:", " / ".join(message.name.splitlines()))
+    r.act(r.by_role("push button", "OK", warning), "Press")
+    wait_for(lambda: r.text(entry) == "1", f"the entry to read '1' (reads {r.text(entry)!r})")
+    r.expect_band("4-band, band 1", "4-band, band 1: Brown, 1", page)
+    r.expect_band("4-band, multiplier", "4-band, multiplier: Gold, × 0.1", page)
+
 
 def about_box(r):
     print("About box")
