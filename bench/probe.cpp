@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -107,8 +108,7 @@ private:
                     first_paint_ns_, frame_ns, cpu_ns);
         if (!options_.idle) {
             print_memory();
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+            done();
             return;
         }
         // The page to watch, chosen as a click on its tab would choose it; the settling
@@ -152,8 +152,14 @@ private:
         print_memory();
         for (const auto& [name, p] : paints_)
             std::printf("paint %s %d %d\n", name.c_str(), p.count, p.marquee_only ? 1 : 0);
+        done();
+    }
+
+    // Everything is measured: end here, so that tearing the window down does not count
+    // in what the probe costs under a profiler.
+    [[noreturn]] static void done() {
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        std::_Exit(0);
     }
 
     struct Paints {
