@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +15,10 @@ namespace chromohm::test {
 namespace {
 
 int expected_modal_scopes = 0;
+
+// Parent of the polls of when_modal_appears: they end with the test that made
+// them, so a handler that holds the test's locals never runs after it.
+QObject* test_scope = nullptr;
 
 void close_window(QWidget* w) {
     if (auto* dialog = qobject_cast<QDialog*>(w))
@@ -28,6 +32,7 @@ void close_window(QWidget* w) {
 class ModalWatchdog : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override {
+        test_scope = new QObject;
         timer_ = new QTimer;
         timer_->setInterval(50);
         QObject::connect(timer_, &QTimer::timeout, [] {
@@ -42,6 +47,11 @@ public:
         timer_->start();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
+        for (QTimer* poll : test_scope->findChildren<QTimer*>())
+            if (poll->isActive())
+                ADD_FAILURE() << "the modal window a test waited for never appeared";
+        delete test_scope;
+        test_scope = nullptr;
         delete timer_;
         timer_ = nullptr;
         // Windows a test left open (an About box, say) must not leak into the next.
@@ -69,19 +79,21 @@ ExpectModal::~ExpectModal() {
 }
 
 void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(test_scope);
     poll->setInterval(20);
-    auto deadline = std::make_shared<QDeadlineTimer>(timeout_ms);
-    QObject::connect(poll, &QTimer::timeout, [poll, handler = std::move(handler), deadline] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            handler(modal);
-        } else if (deadline->hasExpired()) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
+    const QDeadlineTimer deadline(timeout_ms);
+    QObject::connect(
+        poll, &QTimer::timeout, [poll, handler = std::move(handler), deadline, timeout_ms] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->stop();
+                poll->deleteLater();
+                handler(modal);
+            } else if (deadline.hasExpired()) {
+                poll->stop();
+                poll->deleteLater();
+                ADD_FAILURE() << "no modal window appeared within " << timeout_ms << " ms";
+            }
+        });
     poll->start();
 }
 

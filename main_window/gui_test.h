@@ -31,8 +31,9 @@ public:
 };
 
 // Calls handler once with the first modal window that appears (polling from the
-// event loop), for instance to read and close it; gives up after timeout_ms.
-// Use together with ExpectModal.
+// event loop), for instance to read and close it. Fails the test when none has
+// appeared after timeout_ms or by the end of the test. Use together with
+// ExpectModal.
 void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms = 5000);
 
 // Shows a top-level window and waits until it is exposed and active.

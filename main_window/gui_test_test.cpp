@@ -30,6 +30,19 @@ TEST(TestSupport, ExpectedModalIsTheTestsToHandle) {
     EXPECT_EQ(title, "Surprise");
 }
 
+TEST(TestSupport, WaitingInVainForAModalFailsTheTest) {
+    ExpectModal expected;
+    bool handled = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            when_modal_appears([&](QWidget*) { handled = true; }, 50);
+            // Long enough for the 20 ms poll to pass its deadline several times over.
+            QTest::qWait(500);
+        },
+        "no modal window appeared within 50 ms");
+    EXPECT_FALSE(handled);
+}
+
 TEST(TestSupport, PickItemChoosesFromTheList) {
     QComboBox picker;
     picker.setEditable(true);
