@@ -26,10 +26,6 @@ Paint swatch(int index) {
     return fixed(bands::palette_colour(index));
 }
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 std::span<const ControlSpec> ColorsToValuePage::table() {

@@ -20,10 +20,6 @@ namespace chromohm {
 
 namespace {
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QPalette::ColorRole palette_role(Paint::Role role) {
     switch (role) {
     case Paint::Role::WindowText:

@@ -27,6 +27,11 @@
 
 namespace chromohm {
 
+// UTF-8 text, as the tables and the band arithmetic hold it, as a QString.
+inline QString qstr(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // A colour of the desktop scheme, by role, or a fixed RGB value.
 struct Paint {
     enum class Role : std::uint8_t {
@@ -145,8 +150,7 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent);
 // The child of parent named name, of type T; never null for a name in the
 // parent's table (aborts otherwise: a table and its code disagree).
 template <class T> T* control(const QWidget* parent, std::string_view name) {
-    T* w = parent->findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                                 Qt::FindDirectChildrenOnly);
+    T* w = parent->findChild<T*>(qstr(name), Qt::FindDirectChildrenOnly);
     if (!w)
         qFatal("no control %.*s", int(name.size()), name.data());
     return w;

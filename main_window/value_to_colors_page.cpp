@@ -28,10 +28,6 @@ Paint swatch(int index) {
     return fixed(bands::palette_colour(index));
 }
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 constexpr QRect kAbbrevRect{120, 80, 97, 17};
 
 } // namespace
