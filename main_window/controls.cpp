@@ -119,6 +119,15 @@ void set_up_label(QLabel* l, const ControlSpec& spec) {
     }
 }
 
+template <class Items, class TextOf>
+void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
+    const QString text = picker->currentText();
+    for (const auto& item : items)
+        picker->addItem(text_of(item));
+    picker->setCurrentIndex(-1);
+    picker->setEditText(text);
+}
+
 } // namespace
 
 // The fonts here are not the bitmap fonts the layout was drawn with and run a
@@ -185,6 +194,20 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {
+    fill_picker_with(picker, items, [](std::string_view item) { return qstr(item); });
+}
+
+void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items) {
+    fill_picker_with(picker, items,
+                     [](const bands::ToleranceItem& item) { return qstr(item.text); });
+}
+
+void chain_tab_order(std::initializer_list<QWidget*> order) {
+    for (auto it = order.begin(); it + 1 < order.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
 }
 
 void set_text_if_changed(QLabel* label, const QString& text) {

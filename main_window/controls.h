@@ -22,8 +22,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+
+class QComboBox;
 
 namespace chromohm {
 
@@ -167,6 +170,15 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Appends the item texts to a picker and leaves no item chosen, its field
+// showing the text it showed before (appending to an empty combo box would
+// choose the first item).
+void fill_picker(QComboBox* picker, std::span<const std::string_view> items);
+void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items);
+
+// Chains the keyboard order through the widgets, in the order given.
+void chain_tab_order(std::initializer_list<QWidget*> order);
 
 // Writes text into a label only when it differs, so an unchanged refresh
 // repaints nothing.
