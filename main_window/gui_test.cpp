@@ -9,6 +9,15 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
+
+void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.left(40).toStdString() << (text.size() > 40 ? "...\"" : "\"");
+}
 
 namespace chromohm::test {
 
@@ -115,6 +124,12 @@ QImage grab_image(QWidget* widget) {
 
 QColor grabbed_pixel(QWidget* widget, QPoint p) {
     return grab_image(widget).pixelColor(p);
+}
+
+void expect_pixels(const QImage& image, std::span<const PixelCase> cases) {
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(image.pixelColor(c.at), c.colour)
+            << c.what << " at (" << c.at.x() << ", " << c.at.y() << ")";
 }
 
 void pick_item(QComboBox* picker, int index) {

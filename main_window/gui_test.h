@@ -14,9 +14,15 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <iosfwd>
+#include <span>
 
 class QComboBox;
 class QWidget;
+
+// Readable failures: colours as RGB, texts as UTF-8 (the first 40 characters).
+void PrintTo(const QColor& colour, std::ostream* out);
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace chromohm::test {
 
@@ -43,6 +49,15 @@ bool show_and_activate(QWidget* window);
 QImage grab_image(QWidget* widget);
 // The colour at p (widget pixels) of a fresh grab of widget.
 QColor grabbed_pixel(QWidget* widget, QPoint p);
+
+// The colour a user should see at a point of a grabbed image, and what lies there.
+struct PixelCase {
+    QPoint at;
+    QColor colour;
+    const char* what;
+};
+// Checks every case against the image.
+void expect_pixels(const QImage& image, std::span<const PixelCase> cases);
 
 // Chooses an item of a drop-down list as a user does: click the arrow, wait for
 // the list, move the mouse onto the item, click it. Fails the test if the list
