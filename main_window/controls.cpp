@@ -60,9 +60,9 @@ protected:
     }
 };
 
-// Pickers with the narrow drop-down button of the layout's platform, so that
-// the longest item texts ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81)
-// show whole in the field beside it.
+// Pickers with a narrow drop-down button, so that the longest item texts
+// ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81) show whole in the field
+// beside it.
 class PickerStyle : public QProxyStyle {
 public:
     static constexpr int kArrowWidth = 14;
