@@ -149,6 +149,23 @@ TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
     EXPECT_EQ(seen_at_centre("s5"), QColor(255, 128, 0));
 }
 
+// The caption wraps over three lines beside the box; a click on any of them,
+// or on the box, switches the mode.
+TEST_F(ColorsToValue, ClickAnywhereOnTheCheckBoxSwitchesTheMode) {
+    auto* chk = get<QCheckBox>("chk5band");
+    const QRect r = chk->rect();
+    const QPoint places[] = {{r.width() / 3, 8},               // first line of the caption
+                             {r.width() / 3, r.height() / 2},  // second line
+                             {r.width() / 3, r.height() - 8},  // third line
+                             {r.width() - 8, r.height() / 2}}; // the box
+    for (const QPoint& at : places) {
+        const bool before = chk->isChecked();
+        QTest::mouseClick(chk, Qt::LeftButton, {}, at);
+        EXPECT_NE(chk->isChecked(), before) << at.x() << ", " << at.y();
+        EXPECT_EQ(get("cboif5")->isVisible(), chk->isChecked());
+    }
+}
+
 TEST_F(ColorsToValue, NoBandPaintsTheEndCapColour) {
     pick_item(picker("cbotol"), "Brown");
     EXPECT_EQ(seen_at_centre("bndtolfill"), QColor(128, 64, 0));
