@@ -106,6 +106,13 @@ void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms) {
     poll->start();
 }
 
+void wait_for_posted_events() {
+    // Posted events are handled in the order they were posted.
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    EXPECT_EVENTUALLY(reached);
+}
+
 bool show_and_activate(QWidget* window) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))

@@ -42,6 +42,11 @@ public:
 // ExpectModal.
 void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms = 5000);
 
+// Runs the event loop until every event posted so far (deferred calls such as
+// QTimer::singleShot(0, ...) included) has been handled: for checking that
+// something did not happen.
+void wait_for_posted_events();
+
 // Shows a top-level window and waits until it is exposed and active.
 bool show_and_activate(QWidget* window);
 
