@@ -28,12 +28,6 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace chromohm {
 namespace {

@@ -16,7 +16,8 @@ void PrintTo(const QColor& colour, std::ostream* out) {
 }
 
 void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.left(40).toStdString() << (text.size() > 40 ? "...\"" : "\"");
+    constexpr qsizetype kShown = 80; // a pasted text may run to thousands
+    *out << '"' << text.left(kShown).toStdString() << (text.size() > kShown ? "...\"" : "\"");
 }
 
 namespace chromohm::test {

@@ -20,7 +20,7 @@
 class QComboBox;
 class QWidget;
 
-// Readable failures: colours as RGB, texts as UTF-8 (the first 40 characters).
+// Readable failures: colours as RGB, texts as UTF-8 (the first 80 characters).
 void PrintTo(const QColor& colour, std::ostream* out);
 void PrintTo(const QString& text, std::ostream* out);
 
