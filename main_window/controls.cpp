@@ -206,8 +206,9 @@ void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items)
 }
 
 void chain_tab_order(std::initializer_list<QWidget*> order) {
-    for (auto it = order.begin(); it + 1 < order.end(); ++it)
-        QWidget::setTabOrder(*it, *(it + 1));
+    QWidget* const* w = order.begin();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(w[i - 1], w[i]);
 }
 
 void set_text_if_changed(QLabel* label, const QString& text) {
