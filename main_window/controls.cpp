@@ -239,7 +239,8 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     case Kind::Picker: {
         auto* c = new QComboBox(parent);
         c->setStyle(PickerStyle::instance());
-        c->setEditable(true);
+        // setLineEdit makes the list editable by itself; setEditable(true) first would
+        // build a line edit, a completer and the popup only to replace them.
         c->setLineEdit(new PickerEdit(c));
         c->lineEdit()->setTextMargins(-1, 0, -1, 0);
         // Typed text is not acted on: Enter neither inserts the text as an item
