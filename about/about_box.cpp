@@ -94,7 +94,7 @@ AboutBox::AboutBox(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientSize);
     setSizeGripEnabled(false);
-    setWindowIcon(chromohm_icon());
+    setWindowIcon(chromohm_window_icon());
 
     // The client area and every label in the button-face colour.
     QPalette colours = palette();

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // The desktop entry, the icon and the metainfo share this id; the desktop
     // groups the window under the entry's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
-    QApplication::setWindowIcon(chromohm_icon());
+    QApplication::setWindowIcon(chromohm_window_icon());
     chromohm::MainWindow window;
     window.show();
     return app.exec();

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral(CHROMOHM_TITLE));
         QApplication::setApplicationVersion(QStringLiteral(CHROMOHM_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
-        QApplication::setWindowIcon(chromohm_icon());
+        QApplication::setWindowIcon(chromohm_window_icon());
         return std::make_unique<chromohm::MainWindow>();
     });
 }
