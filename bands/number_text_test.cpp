@@ -170,8 +170,10 @@ TEST(LeadingNumber, AgreesWithTheCLibraryOnDecimalTexts) {
         std::string text(gen.below(3), ' ');
         text += std::string_view("+- ").substr(gen.below(3), 1);
         text += gen.digits(gen.below(4) == 0 ? 40 : 8);
-        if (gen.below(2))
-            text += "." + gen.digits(gen.below(4) == 0 ? 40 : 8);
+        if (gen.below(2)) {
+            text += '.';
+            text += gen.digits(gen.below(4) == 0 ? 40 : 8);
+        }
         if (gen.below(2)) {
             text += gen.below(2) ? 'e' : 'E';
             text += std::string_view("+-").substr(gen.below(3), 1);

@@ -284,7 +284,8 @@ TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
         const auto [letter, power] = letters[next(state) % std::size(letters)];
         // Short enough that neither form reaches twelve characters.
         const std::string whole = digits(3);
-        const std::string fraction = "1" + digits(3); // a digit must follow the letter
+        std::string fraction = "1"; // a digit must follow the letter
+        fraction += digits(3);
         const std::string code = whole + letter + fraction;
         const std::string decimal = whole + "." + fraction + "e" + std::to_string(power);
         SCOPED_TRACE(code + " against " + decimal);
