@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Sanitizer stage: the whole project, GUI included, built in build/asan with
+# AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, and its test
+# suite run there. Any sanitizer report fails the stage, even one from a test that
+# otherwise passed.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+tree="$top/build/asan"
+jobs=$(nproc)
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+
+# Also in effect while the build lists the tests of each test program.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$top/scripts/test.d/lsan.supp:print_suppressions=0"
+
+cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHROMOHM_SANITIZED=ON \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$tree" --parallel "$jobs"
+
+# Not run here: the packaging checks (installed files, the .deb) and the Windows
+# cross-build under Wine test files and other compilers' output, not this build's code;
+# the main tree runs them.
+log="$tree/ctest-output.log"
+status=0
+ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" --output-log "$log" \
+    -E '^(packaging\.|platform_windows_under_wine$)' || status=$?
+if grep -E -q 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
+    echo "sanitizer report in the test output ($log):" >&2
+    grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
+    status=1
+fi
+exit $status
