@@ -4,6 +4,7 @@
 #include "about/launchers.h"
 #include "about/link_label.h"
 #include "bands/number_text.h"
+#include "icons/app_icon.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -54,18 +55,6 @@ QFont sans_font(int pixel_size, bool bold) {
     return font;
 }
 
-// A plain stand-in for the program's icon: a black omega on a yellow field.
-QIcon program_icon() {
-    QPixmap picture(32, 32);
-    picture.fill(QColor(255, 255, 0));
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 31, 31);
-    painter.setFont(sans_font(24, true));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QString(QChar(0x03A9)));
-    return QIcon(picture);
-}
-
 QString version_text() {
     using bands::general_text;
     constexpr auto digits = bands::Precision::Double;
@@ -105,7 +94,7 @@ AboutBox::AboutBox(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientSize);
     setSizeGripEnabled(false);
-    setWindowIcon(program_icon());
+    setWindowIcon(chromohm_icon());
 
     // The client area and every label in the button-face colour.
     QPalette colours = palette();

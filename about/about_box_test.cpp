@@ -159,13 +159,13 @@ TEST_F(AboutBoxTest, OpeningTwiceKeepsOneBoxAndBringsItToTheFront) {
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    EXPECT_EVENTUALLY_EQ(QApplication::activeWindow(), &other);
 
     AboutMe();
     EXPECT_EQ(AboutBox::instance(), box);
     EXPECT_EQ(about_boxes_open(), 1);
     EXPECT_EQ(version->text(), "not loaded again");
-    QTRY_COMPARE(QApplication::activeWindow(), box);
+    EXPECT_EVENTUALLY_EQ(QApplication::activeWindow(), box);
 }
 
 TEST_F(AboutBoxTest, OkEnterEscapeAndCloseBoxCloseIt) {
@@ -173,7 +173,7 @@ TEST_F(AboutBoxTest, OkEnterEscapeAndCloseBoxCloseIt) {
         AboutBox* box = open();
         ASSERT_NE(box, nullptr);
         how(box);
-        QTRY_COMPARE(AboutBox::instance(), nullptr);
+        EXPECT_EVENTUALLY_EQ(AboutBox::instance(), nullptr);
     };
     closes([](AboutBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     closes([](AboutBox* box) { QTest::keyClick(box, Qt::Key_Return); });
@@ -188,7 +188,7 @@ TEST_F(AboutBoxTest, ReopeningAfterCloseLoadsAgain) {
     AboutBox* box = open();
     child<QLabel>(box, "lblVersion")->setText("changed");
     box->close();
-    QTRY_COMPARE(AboutBox::instance(), nullptr);
+    EXPECT_EVENTUALLY_EQ(AboutBox::instance(), nullptr);
     box = open();
     EXPECT_EQ(child<QLabel>(box, "lblVersion")->text(), "Version 1.4.7");
 }
@@ -196,7 +196,7 @@ TEST_F(AboutBoxTest, ReopeningAfterCloseLoadsAgain) {
 TEST_F(AboutBoxTest, OkHasTheFirstFocusAndTabReachesBothLinks) {
     AboutBox* box = open();
     QApplication::setActiveWindow(box);
-    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(box, "cmdOK"));
+    EXPECT_EVENTUALLY_EQ(QApplication::focusWidget(), child<QWidget>(box, "cmdOK"));
     QStringList reached;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

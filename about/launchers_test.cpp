@@ -194,7 +194,7 @@ TEST_F(QtProgramsTest, StartsTheProgramWithoutArguments) {
     const QString path = make_program("system viewer;x");
     ASSERT_TRUE(programs.start(QFile::encodeName(path).toStdString()));
     QFile mark(path + ".ran");
-    QTRY_VERIFY(mark.exists() && mark.size() > 0);
+    EXPECT_EVENTUALLY(mark.exists() && mark.size() > 0);
     ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
     EXPECT_EQ(mark.readAll().trimmed(), "0");
 }

@@ -2,6 +2,7 @@
 #include "about/registry.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ TEST_P(GetKeyValueTest, ReadsTheValueAndClosesTheKey) {
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(registry.open_count(), 1);
     EXPECT_EQ(registry.keys_left_open(), 0);
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << c.what;
 }
 
 const std::string k1023(1023, 'a');

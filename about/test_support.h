@@ -1,6 +1,8 @@
 // Helpers for the widget tests of the About box and the launchers.
 #pragma once
 
+#include "testing/expect_eventually.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>

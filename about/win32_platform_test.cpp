@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -112,6 +113,11 @@ TEST_P(Win32RegistryTest, GetKeyValueReadsWhatWasStored) {
                 read ? "true" : "false", text.size());
     EXPECT_EQ(read, value.read);
     EXPECT_EQ(text, value.text);
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StoredValue& c, std::ostream* out) {
+    *out << c.what;
 }
 
 const std::string k1023(1023, 'a');

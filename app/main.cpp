@@ -1,12 +1,17 @@
 // Chromohm: translates between resistor colour bands and ohms.
+#include "icons/app_icon.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Chromohm");
-    QApplication::setApplicationVersion("1.4.7");
+    QApplication::setApplicationName(QStringLiteral(CHROMOHM_TITLE));
+    QApplication::setApplicationVersion(QStringLiteral(CHROMOHM_VERSION));
+    // The desktop entry, the icon and the metainfo share this id; the desktop
+    // groups the window under the entry's icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
+    QApplication::setWindowIcon(chromohm_icon());
     chromohm::MainWindow window;
     window.show();
     return app.exec();

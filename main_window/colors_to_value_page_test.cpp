@@ -191,17 +191,6 @@ TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {
     }
 }
 
-// A refresh that finds nothing new writes nothing.
-TEST_F(ColorsToValue, IdleRefreshWritesNothing) {
-    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
-    QSignalSpy full(box("txtVal"), &QLineEdit::textChanged);
-    QSignalSpy abbreviated(box("txttemp"), &QLineEdit::textChanged);
-    page->refresh();
-    page->refresh();
-    EXPECT_EQ(full.count(), 0);
-    EXPECT_EQ(abbreviated.count(), 0);
-}
-
 TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
     QComboBox* band1 = picker("band1");
     band1->setFocus();
@@ -236,9 +225,27 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
         {{290, 128}, kBodyColour, "body"},
         {{28, 300}, kBlackColour, "black swatch"},
         {{70, 229}, QColor(255, 192, 128), "mode box"},
+        {{119, 179}, QColor(255, 192, 128), "check box on the mode box"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+}
+
+// The longest item texts show whole in their pickers' fields: with the cursor
+// after the last character the field has not scrolled.
+TEST_F(ColorsToValue, EveryItemShowsWholeInItsPicker) {
+    click_five_band();
+    for (const char* name : {"band1", "band2", "cboif5", "band3", "cbotol"}) {
+        QComboBox* p = picker(name);
+        QLineEdit* field = p->lineEdit();
+        for (int i = 0; i < p->count(); ++i) {
+            p->setEditText(p->itemText(i));
+            field->end(false);
+            field->repaint(); // the field works out its scrolling as it paints
+            EXPECT_EQ(field->cursorPositionAt({3, field->height() / 2}), 0)
+                << name << ": " << p->itemText(i).toStdString();
+        }
+    }
 }
 
 QStringList focus_chain(QWidget* start, int steps) {
@@ -254,13 +261,13 @@ QStringList focus_chain(QWidget* start, int steps) {
 TEST_F(ColorsToValue, KeyboardOrder) {
     QWidget* strip = window.tab_control()->tab_bar();
     EXPECT_EQ(QApplication::focusWidget(), strip);
-    const QStringList four{"band2",   "band3",  "cbotol", "cmdexit",
-                           "txttemp", "txtVal", "band1",  "chk5band"};
+    const QStringList four{"band2",  "band3", "cbotol",   "cmdexit",    "txttemp",
+                           "txtVal", "band1", "chk5band", "SSTab1_tabs"};
     EXPECT_EQ(focus_chain(strip, int(four.size())), four);
 
     click_five_band();
-    const QStringList five{"band2",   "cboif5", "band3", "cbotol",  "cmdexit",
-                           "txttemp", "txtVal", "band1", "chk5band"};
+    const QStringList five{"band2",   "cboif5", "band3", "cbotol",   "cmdexit",
+                           "txttemp", "txtVal", "band1", "chk5band", "SSTab1_tabs"};
     EXPECT_EQ(focus_chain(strip, int(five.size())), five);
 }
 

@@ -3,13 +3,16 @@
 #include "main_window/check_box.h"
 #include "main_window/shape.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionComplex>
 #include <algorithm>
 #include <vector>
 
@@ -58,6 +61,37 @@ protected:
     void focusOutEvent(QFocusEvent* event) override {
         const QSignalBlocker quiet(this);
         QLineEdit::focusOutEvent(event);
+    }
+};
+
+// Pickers with the narrow drop-down button of the layout's platform, so that
+// the longest item texts ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81)
+// show whole in the field beside it.
+class PickerStyle : public QProxyStyle {
+public:
+    static constexpr int kArrowWidth = 14;
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control == CC_ComboBox) {
+            const QRect r = option->rect;
+            if (part == SC_ComboBoxArrow)
+                return {r.right() - kArrowWidth + 1, r.top(), kArrowWidth, r.height()};
+            if (part == SC_ComboBoxEditField)
+                return {r.left() + 2, r.top() + 2, r.width() - kArrowWidth - 3, r.height() - 4};
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    // One for every picker, living as long as the application.
+    static QStyle* instance() {
+        static PickerStyle* style = [] {
+            auto* s = new PickerStyle(QApplication::style()->name());
+            s->setParent(qApp);
+            return s;
+        }();
+        return style;
     }
 };
 
@@ -184,8 +218,10 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     }
     case Kind::Picker: {
         auto* c = new QComboBox(parent);
+        c->setStyle(PickerStyle::instance());
         c->setEditable(true);
         c->setLineEdit(new PickerEdit(c));
+        c->lineEdit()->setTextMargins(-1, 0, -1, 0);
         // Typed text is not acted on: Enter neither inserts the text as an item
         // nor chooses a matching one, and nothing completes it.
         c->setInsertPolicy(QComboBox::NoInsert);
@@ -208,6 +244,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::Window, spec.colour.resolve(pal));
             b->setPalette(pal);
+            b->setBackgroundRole(QPalette::Window);
             b->setAutoFillBackground(true);
         }
         w = b;

@@ -6,6 +6,8 @@
 // closes the box, when a modal window appears that the test did not expect.
 #pragma once
 
+#include "testing/expect_eventually.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -15,19 +17,6 @@
 
 class QComboBox;
 class QWidget;
-
-// QTRY_COMPARE and QTRY_VERIFY report to QtTest, not to GoogleTest: use these.
-// They spin the event loop until the condition holds (up to 5 s), then check it.
-#define EXPECT_EVENTUALLY(condition)                                                               \
-    do {                                                                                           \
-        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, 5000));                 \
-        EXPECT_TRUE(condition);                                                                    \
-    } while (false)
-#define EXPECT_EVENTUALLY_EQ(actual, expected)                                                     \
-    do {                                                                                           \
-        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }, 5000));          \
-        EXPECT_EQ(actual, expected);                                                               \
-    } while (false)
 
 namespace chromohm::test {
 

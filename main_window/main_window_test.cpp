@@ -1,4 +1,5 @@
 // The main window: frame, tab control, menus, timers, closing and the credit line.
+#include "about/about_box.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/gui_test.h"
 #include "main_window/main_window.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,6 +53,11 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_EQ(tabs->current_index(), 0);
     // Pages cover the whole control, tab strip included.
     EXPECT_EQ(window.colors_to_value_page()->geometry(), QRect(0, 0, 481, 401));
+    // Resizing the window moves nothing.
+    window.resize(700, 600);
+    EXPECT_EVENTUALLY_EQ(window.client_area()->width(), 700);
+    EXPECT_EQ(tabs->geometry(), QRect(0, 8, 481, 401));
+    EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
 
     const QList<QAction*> bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
@@ -120,6 +128,35 @@ TEST(MainWindow, BothRefreshesRunWhicheverPageIsShown) {
     EXPECT_TRUE(vtoc.wait(2000));
 }
 
+// Counts paint events of a widget tree.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// With the marquee held, an idle window repaints nothing: the refreshes find
+// nothing new and write nothing.
+TEST(MainWindow, IdleRefreshesRepaintNothing) {
+    MainWindow window;
+    window.findChild<QTimer*>("Timer1")->stop();
+    ASSERT_TRUE(test::show_and_activate(&window));
+    QSignalSpy ticks(window.findChild<QTimer*>("tmrVal"), &QTimer::timeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000));
+
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    ticks.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 3000));
+    EXPECT_EQ(counter.paints, 0);
+}
+
 // Each way of closing the window closes it at once, with no question.
 TEST(MainWindow, ExitButtonMenuAndCloseBoxCloseTheWindow) {
     const std::pair<const char*, std::function<void(MainWindow&)>> ways[] = {
@@ -177,6 +214,58 @@ TEST(MainWindow, CreditLineAndAboutMenuOpenTheAboutBox) {
     // the bottom of the window.
     EXPECT_TRUE(opens_about_box([&] { QTest::mouseClick(walk2, Qt::LeftButton, {}, {40, 6}); }));
     EXPECT_TRUE(opens_about_box([&] { action(window, "mnuAbout")->trigger(); }));
+}
+
+// The About box has no owner: closing the main window leaves it open, and it
+// keeps the program running.
+TEST(MainWindow, ClosingLeavesAnOpenAboutBoxOpen) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    {
+        test::ExpectModal about_may_be_modal;
+        action(window, "mnuAbout")->trigger();
+    }
+    AboutBox* about = AboutBox::instance();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EVENTUALLY(about->isVisible());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->testAttribute(Qt::WA_QuitOnClose));
+    about->close();
+}
+
+// Takes the addresses handed to the desktop instead of opening them.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST(MainWindow, HelpMenuOpensTheWebPage) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    UrlCatcher desktop;
+    QMenuBar* bar = window.menuBar();
+    QMenu* help = window.findChild<QMenu*>("mnuHelp");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }));
+    const QPoint item = help->actionGeometry(action(window, "mnuWeb")).center();
+    QTest::mouseMove(help, item);
+    QTest::mouseClick(help, Qt::LeftButton, {}, item);
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_TRUE(desktop.urls[0].scheme().startsWith("http"));
+    EXPECT_EQ(desktop.urls[0].path(), "/Resistor/");
 }
 
 class Marquee : public ::testing::Test {
@@ -243,3 +332,5 @@ TEST_F(Marquee, HighlightOverlaysTheCredit) {
 
 } // namespace
 } // namespace chromohm
+
+#include "main_window_test.moc"

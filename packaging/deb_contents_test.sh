@@ -17,7 +17,7 @@ echo "Depends: $depends"
 declare -A depended
 while read -r package _; do
     depended[$package]=1
-done < <(sed 's/, */\n/g' <<<"$depends")
+done <<<"${depends//, /$'\n'}"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ -n ${depended[$package]:-} ]] || fail "Depends lacks $package"
 done

@@ -69,8 +69,10 @@ wm_class=$(xprop -id "$window" WM_CLASS)
 wanted_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 grep -qF ", \"$wanted_class\"" <<<"$wm_class" ||
     fail "window class is $wm_class, the desktop entry expects \"$wanted_class\""
-xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
-    fail "the window has no icon"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+for size in 16 32; do
+    grep -qF "Icon ($size x $size):" <<<"$icon" || fail "the window has no $size-pixel icon"
+done
 
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 xdotool key --clearmodifiers alt+e
