@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -44,7 +45,8 @@
 #endif
 #endif
 #ifdef CHROMOHM_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (its header comes with clang, not with GCC).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

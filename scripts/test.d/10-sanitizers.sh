@@ -22,10 +22,11 @@ cmake --build "$tree" --parallel "$jobs"
 # Not run here: the packaging checks (installed files, the .deb) and the Windows
 # cross-build under Wine test files and other compilers' output, not this build's code;
 # the main tree runs them.
-log="$tree/ctest-output.log"
 status=0
-ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" --output-log "$log" \
+ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" \
     -E '^(packaging\.|platform_windows_under_wine$)' || status=$?
+# Every test's output, passed ones included.
+log="$tree/Testing/Temporary/LastTest.log"
 if grep -E -q 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
     echo "sanitizer report in the test output ($log):" >&2
     grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
