@@ -110,11 +110,12 @@ public:
     explicit TextMaker(std::mt19937_64& random) : random_(random) {}
 
     char32_t character() {
-        static const char32_t kNumberish[] = U"0123456789012345678.,-+eEkKRrMmGg \t";
+        static const char32_t kNumberish[] = U".,-+eEkKRrMmGg \t";
         switch (pick(10)) {
         case 0:
         case 1:
         case 2:
+            return U'0' + char32_t(pick(10));
         case 3:
         case 4:
             return kNumberish[pick(std::size(kNumberish) - 1)];
