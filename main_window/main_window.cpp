@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "about/launchers.h"
+#include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/tab_control.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     create_widgets();
     create_connections();
     load();
+    make_accessible(this);
     resize(sizeHint());
 }
 

@@ -25,6 +25,7 @@ void Shape::set_fill(Paint fill) {
         return;
     fill_ = fill;
     update();
+    emit fill_changed();
 }
 
 void Shape::set_fill(QColor colour) {

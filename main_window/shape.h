@@ -28,9 +28,12 @@ public:
 
     Paint fill() const { return fill_; }
     QColor fill_colour() const { return fill_.resolve(palette()); }
-    // Repaints only when the fill actually changes.
+    // Repaints, and emits fill_changed, only when the fill actually changes.
     void set_fill(Paint fill);
     void set_fill(QColor colour);
+
+signals:
+    void fill_changed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

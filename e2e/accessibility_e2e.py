@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Works the real program as a screen reader user does: through the
+accessibility bus only.
+
+Run inside an X server and a session bus (run_under_xvfb.sh provides both):
+    accessibility_e2e.py PROGRAM BUS_LAUNCHER
+
+Starts the accessibility bus, starts the program, then through the AT-SPI
+interfaces alone (actions to press and choose, editable text to type, names
+and text to read): picks band colours on the first page and reads the full and
+abbreviated values and the bands' spoken names; types values on the second
+page and reads the abbreviation and the bands' names; opens the About box and
+reads its version; closes the program with its Exit button.
+
+Every wait is for a condition, polled, with a bound. Exit status 0 when all
+checks hold, 1 otherwise.
+"""
+
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+TIMEOUT = 15.0  # seconds for any one condition
+POLL = 0.05
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Polls condition until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            result = condition()
+            if result:
+                return result
+        except GLib.Error as error:  # an object went away while being read
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error.message})" if last_error else ""
+            raise CheckFailed(f"timed out after {timeout:.0f} s waiting for {what}{detail}")
+        time.sleep(POLL)
+
+
+def start_accessibility_bus(launcher):
+    """Starts the accessibility bus in this session and waits until it answers."""
+    process = subprocess.Popen([launcher, "--launch-immediately"])
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def address():
+        if process.poll() is not None:
+            raise CheckFailed(f"{launcher} exited with status {process.returncode}")
+        owned = session.call_sync(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)),
+            GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        if not owned:
+            return None
+        return session.call_sync(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+            GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+
+    print("accessibility bus at", wait_for(address, "the accessibility bus"))
+    return process
+
+
+class Reader:
+    """The program's accessibility tree, read afresh at every look."""
+
+    def __init__(self, pyatspi, app):
+        self.pyatspi = pyatspi
+        self.app = app
+
+    def walk(self, root=None, showing_only=False):
+        stack = [root or self.app]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            if showing_only and node is not self.app and not self.showing(node):
+                continue
+            yield node
+            stack.extend(reversed([node.getChildAtIndex(i) for i in range(node.childCount)]))
+
+    def showing(self, node):
+        return node.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def find(self, what, predicate, root=None, showing_only=True):
+        return wait_for(
+            lambda: next((n for n in self.walk(root, showing_only) if predicate(n)), None), what)
+
+    def by_role(self, role, name, root=None):
+        return self.find(f"{role} {name!r}",
+                         lambda n: n.getRoleName() == role and n.name == name, root)
+
+    def labelled_by(self, node):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == self.pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name
+        return None
+
+    def picker(self, caption, root=None):
+        return self.find(
+            f"the picker labelled {caption!r}",
+            lambda n: n.getRoleName() == "combo box" and self.labelled_by(n) == caption, root)
+
+    def text(self, node):
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+
+    def act(self, node, action):
+        actions = node.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action not in names:
+            raise CheckFailed(f"{node.getRoleName()} {node.name!r} offers {names}, not {action}")
+        actions.doAction(names.index(action))
+
+    def choose(self, caption, item, root=None):
+        """Opens a picker's list, chooses an item with its action, waits for the pick."""
+        picker = self.picker(caption, root)
+        self.act(picker, "Press")
+        entry = self.find(f"item {item!r} in the open list of {caption!r}",
+                          lambda n: n.getRoleName() == "list item" and n.name == item, picker)
+        listing = entry.parent
+        self.act(entry, "Toggle")
+        # The list closes and the picker shows the item.
+        wait_for(lambda: picker.name == item and not self.showing(listing),
+                 f"{caption!r} to show {item!r} with its list closed "
+                 f"(shows {picker.name!r}, list {'open' if self.showing(listing) else 'closed'})")
+
+    def expect_text(self, role, name, expected, root=None):
+        node = self.by_role(role, name, root)
+        wait_for(lambda: self.text(node) == expected,
+                 f"{name!r} to read {expected!r} (reads {self.text(node)!r})")
+        print(f"  {name}: {expected}")
+
+    def expect_band(self, prefix, expected, root=None):
+        """A band is an image whose name says its role, colour and meaning."""
+        wait_for(lambda: next((n.name for n in self.walk(root, True)
+                               if n.getRoleName() == "image"
+                               and n.name.startswith(prefix + ":")), None) == expected,
+                 f"the band {expected!r}")
+        print(f"  band {expected}")
+
+
+def expect_every_control_named(r, root, where):
+    """Every control a user can reach, and every picture, has a name or a label.
+    Separators and the pickers' lists are not read by name."""
+    controls = {"combo box", "text", "push button", "check box", "page tab", "menu item",
+                "image", "label", "link"}
+    unnamed = []
+    for node in r.walk(root, showing_only=True):
+        role = node.getRoleName()
+        if role in controls and not node.name and not r.labelled_by(node):
+            unnamed.append(f"{role} (child of {node.parent.getRoleName()} {node.parent.name!r})")
+    if unnamed:
+        raise CheckFailed(f"unnamed in {where}: " + "; ".join(unnamed))
+    print(f"  every control of {where} is named")
+
+
+def find_application(pyatspi, pid):
+    def app():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            candidate = desktop.getChildAtIndex(i)
+            if candidate is not None and candidate.get_process_id() == pid:
+                return candidate
+        return None
+
+    return wait_for(app, "the program on the accessibility bus")
+
+
+def colors_to_value(r):
+    print("Colors to Value")
+    page = r.by_role("panel", "Colors to Value")
+    expect_every_control_named(r, None, "the main window")
+    r.expect_text("text", "Value in ohms", "0.0", page)
+    r.expect_band("Band 1", "Band 1: not picked", page)
+
+    r.choose("Band 1 Value", "4 - Yellow", page)
+    r.choose("Band 2 Value", "7 - Violet", page)
+    r.choose("Multiplier", "3 - Orange", page)
+    r.choose("Tolerance %", "Gold", page)
+    r.expect_text("text", "Value in ohms", "47,000.0", page)
+    r.expect_text("text", "Abbreviated value in ohms", "47 Kilo", page)
+    r.expect_band("Band 1", "Band 1: Yellow, 4", page)
+    r.expect_band("Band 2", "Band 2: Violet, 7", page)
+    r.expect_band("Multiplier", "Multiplier: Orange, × 1,000", page)
+    r.expect_band("Tolerance", "Tolerance: Gold, 5 %", page)
+    r.by_role("label", "5% Tolerance", page)
+
+    # 5-band mode: the third digit's picker and band appear.
+    box = r.find("the 5-band check box", lambda n: n.getRoleName() == "check box", page)
+    r.act(box, "Toggle")
+    wait_for(lambda: box.getState().contains(r.pyatspi.STATE_CHECKED), "5-band mode")
+    r.choose("Band 3 Value", "2 - Red", page)
+    r.expect_band("Band 3", "Band 3: Red, 2", page)
+    r.choose("Multiplier", "0.1 - Gold", page)
+    r.expect_text("text", "Value in ohms", "47.2", page)
+    r.expect_text("text", "Abbreviated value in ohms", "47.2", page)
+    r.expect_band("Multiplier", "Multiplier: Gold, × 0.1", page)
+
+
+def value_to_colors(r):
+    print("Value to Colors")
+    r.act(r.by_role("page tab", "Value to Colors"), "Press")
+    page = r.by_role("panel", "Value to Colors")
+    expect_every_control_named(r, page, "the Value to Colors page")
+    entry = r.by_role("text", "Enter Required Value in Ohms", page)
+    abbreviation = r.find("the abbreviated value",
+                          lambda n: n.description == "Abbreviated value", page)
+
+    entry.queryEditableText().setTextContents("4700")
+    wait_for(lambda: abbreviation.name == "4.7 Kilo ohms",
+             f"the abbreviation to read '4.7 Kilo ohms' (reads {abbreviation.name!r})")
+    print("  abbreviated:", abbreviation.name)
+    for band in ("4-band, band 1: Yellow, 4", "4-band, band 2: Violet, 7",
+                 "4-band, multiplier: Red, × 100", "5-band, band 1: Yellow, 4",
+                 "5-band, band 2: Violet, 7", "5-band, band 3: Black, 0",
+                 "5-band, multiplier: Brown, × 10"):
+        r.expect_band(band.split(":")[0], band, page)
+
+    r.choose("Choose Tolerance %", "10% - Silver", page)
+    r.expect_band("4-band, tolerance", "4-band, tolerance: Silver, 10 %", page)
+    r.expect_band("5-band, tolerance", "5-band, tolerance: Silver, 10 %", page)
+
+    entry.queryEditableText().setTextContents("330")
+    wait_for(lambda: abbreviation.name == "330 ohms",
+             f"the abbreviation to read '330 ohms' (reads {abbreviation.name!r})")
+    print("  abbreviated:", abbreviation.name)
+    r.expect_band("4-band, band 1", "4-band, band 1: Orange, 3", page)
+    r.expect_band("4-band, multiplier", "4-band, multiplier: Brown, × 10", page)
+    r.expect_band("5-band, multiplier", "5-band, multiplier: Black, × 1", page)
+
+    # A twelfth character brings the warning; it is read and closed with OK,
+    # and the entry starts again from 1.
+    entry.queryEditableText().setTextContents("123456789012")
+    warning = r.find("the too-long warning",
+                     lambda n: n.getRoleName() in ("alert", "dialog")
+                     and n.name.startswith("I can't count that High"), showing_only=False)
+    message = r.find("the warning's message",
+                     lambda n: n.getRoleName() == "label" and "Hold your Horses!" in n.name,
+                     warning)
+    print("  warning:", " / ".join(message.name.splitlines()))
+    r.act(r.by_role("push button", "OK", warning), "Press")
+    wait_for(lambda: r.text(entry) == "1", f"the entry to read '1' (reads {r.text(entry)!r})")
+    r.expect_band("4-band, band 1", "4-band, band 1: Brown, 1", page)
+    r.expect_band("4-band, multiplier", "4-band, multiplier: Gold, × 0.1", page)
+
+
+def about_box(r):
+    print("About box")
+    r.act(r.by_role("menu item", "Help"), "ShowMenu")
+    r.act(r.by_role("menu item", "About This Program..."), "Press")
+    box = r.find("the About box",
+                 lambda n: n.getRoleName() == "dialog" and n.name == "About Chromohm",
+                 showing_only=False)
+    expect_every_control_named(r, box, "the About box")
+    version = r.find("the version in the About box",
+                     lambda n: n.getRoleName() == "label" and n.name.startswith("Version "), box)
+    if version.name != "Version 1.4.7":
+        raise CheckFailed(f"the About box reads {version.name!r}")
+    print("  " + version.name)
+    links = [n.name for n in r.walk(box, showing_only=True) if n.getRoleName() == "link"]
+    if len(links) != 2:
+        raise CheckFailed(f"the About box shows links {links}, not the web and mail addresses")
+    print("  links:", ", ".join(links))
+    r.act(r.by_role("push button", "OK", box), "Press")
+    wait_for(lambda: not any(n.getRoleName() == "dialog" and n.name == "About Chromohm"
+                             for n in r.walk(showing_only=True)), "the About box to close")
+
+
+def main():
+    program, launcher = sys.argv[1], sys.argv[2]
+    bus = start_accessibility_bus(launcher)
+    # Read the bus only once it is up: the client connects when first used.
+    import pyatspi
+    from gi.repository import Atspi
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([program], env=env)
+    status = 1
+    try:
+        app = find_application(pyatspi, process.pid)
+        # No caching: every look asks the program, so nothing read is stale.
+        app.set_cache_mask(Atspi.Cache.NONE)
+        r = Reader(pyatspi, app)
+        r.by_role("frame", "Chromohm")
+        colors_to_value(r)
+        value_to_colors(r)
+        about_box(r)
+        print("Closing")
+        exit_button = r.find("the shown Exit button",
+                             lambda n: n.getRoleName() == "push button" and n.name == "Exit")
+        r.act(exit_button, "Press")
+        try:
+            code = process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed("the program did not end after Exit")
+        if code != 0:
+            raise CheckFailed(f"the program ended with status {code}")
+        print("PASSED: the program was worked and read through the accessibility bus")
+        status = 0
+    except CheckFailed as failure:
+        print("FAILED:", failure)
+    except Exception:  # a broken bus or tree: report it as a failure, with its cause
+        traceback.print_exc()
+        print("FAILED: error while talking to the accessibility bus")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        bus.terminate()
+        bus.wait()
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
