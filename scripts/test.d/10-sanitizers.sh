@@ -22,14 +22,21 @@ cmake --build "$tree" --parallel "$jobs"
 # Not run here: the packaging checks (installed files, the .deb) and the Windows
 # cross-build under Wine test files and other compilers' output, not this build's code;
 # the main tree runs them.
+# The end-to-end tests start the instrumented program under their own X server and
+# wait for it with time limits: they run alone, after the rest, so that the load of
+# the others running in parallel does not count against those limits.
 status=0
+scan() { # Every test's output, passed ones included, for sanitizer reports.
+    local log="$tree/Testing/Temporary/LastTest.log"
+    if grep -E -q 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
+        echo "sanitizer report in the test output ($log):" >&2
+        grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
+        status=1
+    fi
+}
 ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" \
-    -E '^(packaging\.|platform_windows_under_wine$)' || status=$?
-# Every test's output, passed ones included.
-log="$tree/Testing/Temporary/LastTest.log"
-if grep -E -q 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
-    echo "sanitizer report in the test output ($log):" >&2
-    grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
-    status=1
-fi
+    -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' || status=$?
+scan
+ctest --test-dir "$tree" --output-on-failure -R '^e2e\.' --no-tests=ignore || status=$?
+scan
 exit $status
