@@ -226,12 +226,7 @@ TEST_F(AboutBoxTest, AnOpenBoxOutlivesTheWindowThatOpenedItUntilItIsClosed) {
             }
         });
     });
-    QTimer guard; // ends a loop that would never end by itself
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    guard.start(20000);
-
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(run_until_last_window_closes(), 0);
     EXPECT_TRUE(box_open_after_window_closed);
     EXPECT_EQ(AboutBox::instance(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "about/launchers.h"
 #include "about/memory_registry.h"
 #include "about/qt_programs.h"
+#include "about/recording_programs.h"
 #include "about/sysinfo.h"
 #include "about/test_support.h"
 #include "about/viewer_registry.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 
@@ -35,20 +35,6 @@ TEST(Launchers, OpenTheWebPageAndAMailToTheMaker) {
     EXPECT_EQ(recorder.urls[1].toString(),
               "mailto:" + QString::fromStdString(platform::mail_address()));
 }
-
-// Starts only what it was told of, and records what it was asked.
-class FakePrograms : public platform::Programs {
-public:
-    std::set<std::string> startable;
-    std::set<std::string> files;
-    std::vector<std::string> starts;
-
-    bool start(const std::string& path) override {
-        starts.push_back(path);
-        return startable.contains(path);
-    }
-    bool file_exists(const std::string& path) override { return files.contains(path); }
-};
 
 class AboutBoxLinksTest : public testing::Test {
 protected:
@@ -89,7 +75,7 @@ protected:
     UrlRecorder urls;
     MessageCatcher messages;
     platform::MemoryRegistry registry;
-    FakePrograms programs;
+    platform::RecordingPrograms programs;
 };
 
 TEST_F(AboutBoxLinksTest, ClickingTheLinksOpensWebPageAndMail) {

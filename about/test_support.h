@@ -12,6 +12,17 @@
 #include <QUrl>
 #include <vector>
 
+// Runs the application's event loop until its last window has closed, as the
+// program does, and gives back what the loop returned: 0 then, or 2 when it was
+// still running after 20 seconds.
+inline int run_until_last_window_closes() {
+    QTimer guard; // ends a loop that would never end by itself
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(20000);
+    return QApplication::exec();
+}
+
 // Records every address handed to QDesktopServices::openUrl for the schemes
 // the launchers use, instead of opening it.
 class UrlRecorder : public QObject {

@@ -50,43 +50,8 @@ template <typename T> T convert(const Decimal& d) {
     return d.negative ? -magnitude : magnitude;
 }
 
-} // namespace
-
-Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
-                     std::int64_t scale) {
-    Decimal d;
-    d.negative = negative;
-    const std::size_t first = mantissa.find_first_not_of('0');
-    if (first == std::string_view::npos)
-        return d; // zero
-    const std::size_t last = mantissa.find_last_not_of('0');
-    d.digits.assign(mantissa.substr(first, last - first + 1));
-    // Each leading zero before the point lowers the weight of the first significant
-    // digit by one place, as does each zero after the point.
-    d.exponent = saturate(static_cast<std::int64_t>(int_digits) - static_cast<std::int64_t>(first) +
-                          saturate(scale));
-    return d;
-}
-
-std::size_t skip_blanks_and_sign(std::string_view text, std::size_t pos, bool& negative) {
-    while (pos < text.size() && is_blank(text[pos]))
-        ++pos;
-    negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    return pos;
-}
-
-std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out) {
-    const std::size_t begin = pos;
-    while (pos < text.size() && is_digit(text[pos]))
-        ++pos;
-    out.append(text.substr(begin, pos - begin));
-    return pos;
-}
-
+// Reads an exponent ("E"/"e", optional sign, at least one digit) at `pos`. Returns
+// `pos` unchanged, and leaves `exponent` alone, when there is none.
 std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
     if (pos >= text.size() || (text[pos] != 'E' && text[pos] != 'e'))
         return pos;
@@ -105,6 +70,52 @@ std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& 
     }
     exponent = saturate(negative ? -value : value);
     return p;
+}
+
+} // namespace
+
+Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
+                     std::int64_t scale) {
+    Decimal d;
+    d.negative = negative;
+    const std::size_t first = mantissa.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return d; // zero
+    const std::size_t last = mantissa.find_last_not_of('0');
+    d.digits.assign(mantissa.substr(first, last - first + 1));
+    // Each leading zero before the point lowers the weight of the first significant
+    // digit by one place, as does each zero after the point.
+    d.exponent = saturate(static_cast<std::int64_t>(int_digits) - static_cast<std::int64_t>(first) +
+                          saturate(scale));
+    return d;
+}
+
+std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out) {
+    const std::size_t begin = pos;
+    while (pos < text.size() && is_digit(text[pos]))
+        ++pos;
+    out.append(text.substr(begin, pos - begin));
+    return pos;
+}
+
+ScannedNumber scan_number(std::string_view text) {
+    ScannedNumber number;
+    std::size_t pos = 0;
+    while (pos < text.size() && is_blank(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        number.negative = text[pos] == '-';
+        ++pos;
+    }
+    pos = take_digits(text, pos, number.mantissa);
+    number.int_digits = number.mantissa.size();
+    number.int_end = pos;
+    if (pos < text.size() && text[pos] == '.')
+        pos = take_digits(text, pos + 1, number.mantissa);
+    if (!number.mantissa.empty())
+        pos = take_exponent(text, pos, number.exponent);
+    number.end = pos;
+    return number;
 }
 
 double to_double(const Decimal& d) {

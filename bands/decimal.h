@@ -25,13 +25,22 @@ struct Decimal {
 Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
                      std::int64_t scale);
 
-// Skips blanks (spaces, tabs) at `pos`, then an optional sign. Returns the position after them.
-std::size_t skip_blanks_and_sign(std::string_view text, std::size_t pos, bool& negative);
+// The number that begins a text: blanks (spaces, tabs), an optional sign,
+// digits, optionally a point and more digits, then, after at least one digit,
+// optionally an exponent ("E" or "e", an optional sign, at least one digit).
+// There is no number when mantissa is empty.
+struct ScannedNumber {
+    bool negative = false;
+    std::string mantissa;       // the digits before and after the point, as written
+    std::size_t int_digits = 0; // how many of them stand before the point
+    std::size_t int_end = 0;    // the position after the digits before the point
+    std::size_t end = 0;        // the position after the whole number
+    std::int64_t exponent = 0;  // the written exponent; 0 when there is none
+};
+ScannedNumber scan_number(std::string_view text);
+
 // Appends the run of ASCII digits at `pos` to `out`; returns the position after it.
 std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out);
-// Reads an exponent ("E"/"e", optional sign, at least one digit) at `pos`. Returns
-// `pos` unchanged, and leaves `exponent` alone, when there is none.
-std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& exponent);
 
 // Magnitudes far beyond either floating range are all alike: exponents are kept
 // within this bound so sums of them never overflow.

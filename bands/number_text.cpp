@@ -44,18 +44,11 @@ std::string non_finite_text(double x) {
 
 double leading_number(std::string_view text) {
     using namespace detail;
-    bool negative = false;
-    std::size_t pos = skip_blanks_and_sign(text, 0, negative);
-    std::string mantissa;
-    pos = take_digits(text, pos, mantissa);
-    const std::size_t int_digits = mantissa.size();
-    if (pos < text.size() && text[pos] == '.')
-        pos = take_digits(text, pos + 1, mantissa);
-    if (mantissa.empty())
+    const ScannedNumber number = scan_number(text);
+    if (number.mantissa.empty())
         return 0; // "", "-", ".", "abc": no number begins the text
-    std::int64_t exponent = 0;
-    take_exponent(text, pos, exponent);
-    return to_double(make_decimal(negative, mantissa, int_digits, exponent));
+    return to_double(
+        make_decimal(number.negative, number.mantissa, number.int_digits, number.exponent));
 }
 
 std::string general_text(double x, Precision precision) {

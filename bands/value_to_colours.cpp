@@ -135,33 +135,29 @@ std::string abbreviated_text(float value) {
 
 EntryValue read_entry(std::string_view text) {
     using namespace detail;
-    bool negative = false;
-    std::size_t pos = skip_blanks_and_sign(text, 0, negative);
-    std::string mantissa;
-    pos = take_digits(text, pos, mantissa);
-    const std::size_t int_digits = mantissa.size();
-    std::int64_t scale = 0;
+    ScannedNumber number = scan_number(text);
+    std::int64_t scale = number.exponent;
 
+    // No multiplier letter continues a number, so a letter right after the
+    // whole-number digits is where the scan stopped: nothing after it was read.
+    const std::size_t at = number.int_end;
     const std::optional<int> letter =
-        pos < text.size() ? letter_power(text[pos]) : std::optional<int>();
-    if (letter && pos + 1 < text.size() && is_digit(text[pos + 1])) {
+        at < text.size() ? letter_power(text[at]) : std::optional<int>();
+    if (letter && at + 1 < text.size() && is_digit(text[at + 1])) {
         // The letter in place of the point: "4k7", "R47", "2M2".
         scale = *letter;
-        take_digits(text, pos + 1, mantissa);
+        take_digits(text, at + 1, number.mantissa);
     } else {
-        if (pos < text.size() && text[pos] == '.')
-            pos = take_digits(text, pos + 1, mantissa);
-        if (mantissa.empty())
+        if (number.mantissa.empty())
             return {}; // "", "abc", "-", ".", "k"
-        pos = take_exponent(text, pos, scale);
-        if (pos < text.size())
-            scale += letter_power(text[pos]).value_or(0);
+        if (number.end < text.size())
+            scale += letter_power(text[number.end]).value_or(0);
     }
 
-    const Decimal d = make_decimal(negative, mantissa, int_digits, scale);
+    const Decimal d = make_decimal(number.negative, number.mantissa, number.int_digits, scale);
     EntryValue entry;
     entry.has_number = true;
-    entry.negative = negative;
+    entry.negative = number.negative;
     entry.digits = d.digits;
     // make_decimal keeps the exponent within +-kExponentLimit, well inside an int.
     entry.exponent = static_cast<int>(d.exponent);

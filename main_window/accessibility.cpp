@@ -3,6 +3,7 @@
 #include "about/link_label.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/controls.h"
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
 
@@ -96,10 +97,6 @@ constexpr std::string_view kSecondLegend[bands::kPaletteSize] = {
 
 constexpr const char* kDoneProperty = "chromohm_accessible";
 constexpr const char* kTipsProperty = "chromohm_shape_tips";
-
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 bands::Rgb to_rgb(QColor c) {
     return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};

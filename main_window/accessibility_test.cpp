@@ -28,12 +28,6 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace chromohm {
 namespace {
@@ -224,7 +218,7 @@ TEST_F(Accessibility, HoveringABandShowsItsTooltip) {
 
     // The hidden third band shows nothing: the body beneath has no tooltip.
     hover(find<Shape>("s5")->geometry().center());
-    QTest::qWait(50);
+    test::wait_for_posted_events();
     EXPECT_FALSE(QToolTip::isVisible());
     QToolTip::hideText();
 }
@@ -301,7 +295,7 @@ TEST_F(Accessibility, HighlightInTheListIsNoPick) {
         QTest::mouseMove(view->viewport(),
                          view->visualRect(band2->model()->index(row, 0)).center());
     QTest::keyClick(view, Qt::Key_Down);
-    QTest::qWait(50);
+    test::wait_for_posted_events();
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(band_name("bnd2fill"), "Band 2: not picked");
     band2->hidePopup();

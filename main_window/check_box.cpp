@@ -13,6 +13,10 @@ QRect CheckBox::indicator_rect() const {
     return {width() - w - 1, (height() - h) / 2, w, h};
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
 void CheckBox::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton opt;

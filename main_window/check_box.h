@@ -13,6 +13,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The whole control answers a click, every line of its caption included.
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     QRect indicator_rect() const;

@@ -26,10 +26,6 @@ Paint swatch(int index) {
     return fixed(bands::palette_colour(index));
 }
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 std::span<const ControlSpec> ColorsToValuePage::table() {
@@ -183,29 +179,16 @@ QRgb ColorsToValuePage::swatch_colour(int index) const {
 }
 
 void ColorsToValuePage::fill_pickers() {
-    // Appending to an empty combo box chooses its first item; the pickers keep
-    // their text ("Select") with no item chosen.
-    const auto append = [](QComboBox* picker, const auto& items, auto text_of) {
-        const QString text = picker->currentText();
-        for (const auto& item : items)
-            picker->addItem(text_of(item));
-        picker->setCurrentIndex(-1);
-        picker->setEditText(text);
-    };
-    const auto plain = [](std::string_view item) { return qstr(item); };
-    append(band1_, bands::digit_items(), plain);
-    append(band2_, bands::digit_items(), plain);
-    append(band3_, bands::multiplier_items(), plain);
-    append(cboif5_, bands::digit_items(), plain);
-    append(cbotol_, bands::colours_page_tolerance_items(),
-           [](const bands::ToleranceItem& item) { return qstr(item.text); });
+    fill_picker(band1_, bands::digit_items());
+    fill_picker(band2_, bands::digit_items());
+    fill_picker(band3_, bands::multiplier_items());
+    fill_picker(cboif5_, bands::digit_items());
+    fill_picker(cbotol_, bands::colours_page_tolerance_items());
 }
 
 void ColorsToValuePage::set_tab_order_from(QWidget* strip) {
-    QWidget* order[] = {strip,    band2_,   cboif5_, band3_, cbotol_,
-                        cmdexit_, txttemp_, txtVal_, band1_, chk5band_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chain_tab_order(
+        {strip, band2_, cboif5_, band3_, cbotol_, cmdexit_, txttemp_, txtVal_, band1_, chk5band_});
 }
 
 bool ColorsToValuePage::five_band() const {

@@ -32,7 +32,7 @@ public:
     // The page's controls, bottom to top.
     static std::span<const ControlSpec> table();
 
-    // Parts of the main window's load step.
+    // Steps of the main window's load step.
     void reset_third_digit();     // if5_digit = 0
     void colour_metal_swatches(); // the gold and silver legend swatches
     void fill_pickers();          // band1, band2, band3, cboif5, cbotol

@@ -85,11 +85,7 @@ TEST_F(ColorsToValue, PicksPaintTheBandsInTheirStackingOrder) {
     pick_item(picker("cbotol"), "Silver");
 
     const QImage image = grab_image(page);
-    const struct {
-        QPoint at;
-        QColor colour;
-        const char* what;
-    } cases[] = {
+    const test::PixelCase cases[] = {
         {get("bnd1fill")->geometry().center(), QColor(255, 255, 0), "band 1 yellow"},
         {get("bnd2fill")->geometry().center(), QColor(255, 0, 255), "band 2 violet"},
         {get("bnd3fill")->geometry().center(), QColor(181, 166, 66), "multiplier gold"},
@@ -103,8 +99,7 @@ TEST_F(ColorsToValue, PicksPaintTheBandsInTheirStackingOrder) {
         {{400, 128}, kBlackColour, "right lead"},
         {{116, 100}, kEndCapColour, "left cap above the body"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+    test::expect_pixels(image, cases);
 
     EXPECT_EQ(get<QLabel>("lbltol")->text(), "10% Tolerance");
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("4.7"));
@@ -152,6 +147,23 @@ TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
     click_five_band();
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("1,030.0"));
     EXPECT_EQ(seen_at_centre("s5"), QColor(255, 128, 0));
+}
+
+// The caption wraps over three lines beside the box; a click on any of them,
+// or on the box, switches the mode.
+TEST_F(ColorsToValue, ClickAnywhereOnTheCheckBoxSwitchesTheMode) {
+    auto* chk = get<QCheckBox>("chk5band");
+    const QRect r = chk->rect();
+    const QPoint places[] = {{r.width() / 3, 8},               // first line of the caption
+                             {r.width() / 3, r.height() / 2},  // second line
+                             {r.width() / 3, r.height() - 8},  // third line
+                             {r.width() - 8, r.height() / 2}}; // the box
+    for (const QPoint& at : places) {
+        const bool before = chk->isChecked();
+        QTest::mouseClick(chk, Qt::LeftButton, {}, at);
+        EXPECT_NE(chk->isChecked(), before) << at.x() << ", " << at.y();
+        EXPECT_EQ(get("cboif5")->isVisible(), chk->isChecked());
+    }
 }
 
 TEST_F(ColorsToValue, NoBandPaintsTheEndCapColour) {
@@ -212,11 +224,7 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
     window.setPalette(dark);
 
     const QImage image = grab_image(page);
-    const struct {
-        QPoint at;
-        QColor colour;
-        const char* what;
-    } cases[] = {
+    const test::PixelCase cases[] = {
         {{420, 240}, window_colour, "page background"},
         {{380, 32}, face, "caption label background"},
         {{290, 104}, text, "body outline"},
@@ -227,8 +235,7 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
         {{70, 229}, QColor(255, 192, 128), "mode box"},
         {{119, 179}, QColor(255, 192, 128), "check box on the mode box"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+    test::expect_pixels(image, cases);
 }
 
 // The longest item texts show whole in their pickers' fields: with the cursor

@@ -20,10 +20,6 @@ namespace chromohm {
 
 namespace {
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 QPalette::ColorRole palette_role(Paint::Role role) {
     switch (role) {
     case Paint::Role::WindowText:
@@ -64,9 +60,9 @@ protected:
     }
 };
 
-// Pickers with the narrow drop-down button of the layout's platform, so that
-// the longest item texts ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81)
-// show whole in the field beside it.
+// Pickers with a narrow drop-down button, so that the longest item texts
+// ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81) show whole in the field
+// beside it.
 class PickerStyle : public QProxyStyle {
 public:
     static constexpr int kArrowWidth = 14;
@@ -121,6 +117,15 @@ void set_up_label(QLabel* l, const ControlSpec& spec) {
     } else if (spec.colour.role != Paint::Role::Unset) {
         l->setForegroundRole(palette_role(spec.colour.role));
     }
+}
+
+template <class Items, class TextOf>
+void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
+    const QString text = picker->currentText();
+    for (const auto& item : items)
+        picker->addItem(text_of(item));
+    picker->setCurrentIndex(-1);
+    picker->setEditText(text);
 }
 
 } // namespace
@@ -189,6 +194,21 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {
+    fill_picker_with(picker, items, [](std::string_view item) { return qstr(item); });
+}
+
+void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items) {
+    fill_picker_with(picker, items,
+                     [](const bands::ToleranceItem& item) { return qstr(item.text); });
+}
+
+void chain_tab_order(std::initializer_list<QWidget*> order) {
+    QWidget* const* w = order.begin();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(w[i - 1], w[i]);
 }
 
 void set_text_if_changed(QLabel* label, const QString& text) {

@@ -22,10 +22,18 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
+class QComboBox;
+
 namespace chromohm {
+
+// UTF-8 text, as the tables and the band arithmetic hold it, as a QString.
+inline QString qstr(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A colour of the desktop scheme, by role, or a fixed RGB value.
 struct Paint {
@@ -145,8 +153,7 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent);
 // The child of parent named name, of type T; never null for a name in the
 // parent's table (aborts otherwise: a table and its code disagree).
 template <class T> T* control(const QWidget* parent, std::string_view name) {
-    T* w = parent->findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                                 Qt::FindDirectChildrenOnly);
+    T* w = parent->findChild<T*>(qstr(name), Qt::FindDirectChildrenOnly);
     if (!w)
         qFatal("no control %.*s", int(name.size()), name.data());
     return w;
@@ -163,6 +170,15 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Appends the item texts to a picker and leaves no item chosen, its field
+// showing the text it showed before (appending to an empty combo box would
+// choose the first item).
+void fill_picker(QComboBox* picker, std::span<const std::string_view> items);
+void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items);
+
+// Chains the keyboard order through the widgets, in the order given.
+void chain_tab_order(std::initializer_list<QWidget*> order);
 
 // Writes text into a label only when it differs, so an unchanged refresh
 // repaints nothing.

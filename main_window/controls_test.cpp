@@ -2,6 +2,7 @@
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/shape.h"
+#include "main_window/value_to_colors_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,23 +15,24 @@
 namespace chromohm {
 namespace {
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 bool is_input(Kind kind) {
     return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
            kind == Kind::CheckBox;
 }
 
-class PageTable : public ::testing::Test {
+// Each page against its own table.
+template <class Page> class PageTable : public ::testing::Test {
 protected:
     BandColours colours{};
-    ColorsToValuePage page{colours};
-    std::span<const ControlSpec> table = ColorsToValuePage::table();
+    Page page{colours};
+    std::span<const ControlSpec> table = Page::table();
 };
+using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage>;
+TYPED_TEST_SUITE(PageTable, Pages);
 
-TEST_F(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
+TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
+    QWidget& page = this->page;
+    const auto& table = this->table;
     for (const ControlSpec& spec : table) {
         SCOPED_TRACE(std::string(spec.name));
         QWidget* w = page.findChild<QWidget*>(qstr(spec.name), Qt::FindDirectChildrenOnly);
@@ -85,7 +87,9 @@ TEST_F(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
 }
 
 // Later rows lie above earlier ones, and inputs above everything drawn.
-TEST_F(PageTable, StackingFollowsTheTableWithInputsOnTop) {
+TYPED_TEST(PageTable, StackingFollowsTheTableWithInputsOnTop) {
+    QWidget& page = this->page;
+    const auto& table = this->table;
     const QObjectList& children = page.children();
     const auto z = [&](std::string_view name) {
         return children.indexOf(page.findChild<QWidget*>(qstr(name), Qt::FindDirectChildrenOnly));
@@ -104,7 +108,9 @@ TEST_F(PageTable, StackingFollowsTheTableWithInputsOnTop) {
     EXPECT_GT(first_input, last_drawn);
 }
 
-TEST_F(PageTable, NoLabelTextIsClipped) {
+TYPED_TEST(PageTable, NoLabelTextIsClipped) {
+    QWidget& page = this->page;
+    const auto& table = this->table;
     for (const ControlSpec& spec : table) {
         if (spec.kind != Kind::Label)
             continue;

@@ -3,18 +3,32 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
+
+void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
+
+void PrintTo(const QString& text, std::ostream* out) {
+    constexpr qsizetype kShown = 80; // a pasted text may run to thousands
+    *out << '"' << text.left(kShown).toStdString() << (text.size() > kShown ? "...\"" : "\"");
+}
 
 namespace chromohm::test {
 
 namespace {
 
 int expected_modal_scopes = 0;
+
+// Parent of the polls of when_modal_appears: they end with the test that made
+// them, so a handler that holds the test's locals never runs after it.
+QObject* test_scope = nullptr;
 
 void close_window(QWidget* w) {
     if (auto* dialog = qobject_cast<QDialog*>(w))
@@ -28,6 +42,7 @@ void close_window(QWidget* w) {
 class ModalWatchdog : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override {
+        test_scope = new QObject;
         timer_ = new QTimer;
         timer_->setInterval(50);
         QObject::connect(timer_, &QTimer::timeout, [] {
@@ -42,6 +57,11 @@ public:
         timer_->start();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
+        for (QTimer* poll : test_scope->findChildren<QTimer*>())
+            if (poll->isActive())
+                ADD_FAILURE() << "the modal window a test waited for never appeared";
+        delete test_scope;
+        test_scope = nullptr;
         delete timer_;
         timer_ = nullptr;
         // Windows a test left open (an About box, say) must not leak into the next.
@@ -69,20 +89,29 @@ ExpectModal::~ExpectModal() {
 }
 
 void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(test_scope);
     poll->setInterval(20);
-    auto deadline = std::make_shared<QDeadlineTimer>(timeout_ms);
-    QObject::connect(poll, &QTimer::timeout, [poll, handler = std::move(handler), deadline] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            handler(modal);
-        } else if (deadline->hasExpired()) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
+    const QDeadlineTimer deadline(timeout_ms);
+    QObject::connect(
+        poll, &QTimer::timeout, [poll, handler = std::move(handler), deadline, timeout_ms] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->stop();
+                poll->deleteLater();
+                handler(modal);
+            } else if (deadline.hasExpired()) {
+                poll->stop();
+                poll->deleteLater();
+                ADD_FAILURE() << "no modal window appeared within " << timeout_ms << " ms";
+            }
+        });
     poll->start();
+}
+
+void wait_for_posted_events() {
+    // Posted events are handled in the order they were posted.
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    EXPECT_EVENTUALLY(reached);
 }
 
 bool show_and_activate(QWidget* window) {
@@ -103,6 +132,12 @@ QImage grab_image(QWidget* widget) {
 
 QColor grabbed_pixel(QWidget* widget, QPoint p) {
     return grab_image(widget).pixelColor(p);
+}
+
+void expect_pixels(const QImage& image, std::span<const PixelCase> cases) {
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(image.pixelColor(c.at), c.colour)
+            << c.what << " at (" << c.at.x() << ", " << c.at.y() << ")";
 }
 
 void pick_item(QComboBox* picker, int index) {

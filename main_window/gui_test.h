@@ -14,9 +14,15 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <iosfwd>
+#include <span>
 
 class QComboBox;
 class QWidget;
+
+// Readable failures: colours as RGB, texts as UTF-8 (the first 80 characters).
+void PrintTo(const QColor& colour, std::ostream* out);
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace chromohm::test {
 
@@ -31,9 +37,15 @@ public:
 };
 
 // Calls handler once with the first modal window that appears (polling from the
-// event loop), for instance to read and close it; gives up after timeout_ms.
-// Use together with ExpectModal.
+// event loop), for instance to read and close it. Fails the test when none has
+// appeared after timeout_ms or by the end of the test. Use together with
+// ExpectModal.
 void when_modal_appears(std::function<void(QWidget*)> handler, int timeout_ms = 5000);
+
+// Runs the event loop until every event posted so far (deferred calls such as
+// QTimer::singleShot(0, ...) included) has been handled: for checking that
+// something did not happen.
+void wait_for_posted_events();
 
 // Shows a top-level window and waits until it is exposed and active.
 bool show_and_activate(QWidget* window);
@@ -42,6 +54,15 @@ bool show_and_activate(QWidget* window);
 QImage grab_image(QWidget* widget);
 // The colour at p (widget pixels) of a fresh grab of widget.
 QColor grabbed_pixel(QWidget* widget, QPoint p);
+
+// The colour a user should see at a point of a grabbed image, and what lies there.
+struct PixelCase {
+    QPoint at;
+    QColor colour;
+    const char* what;
+};
+// Checks every case against the image.
+void expect_pixels(const QImage& image, std::span<const PixelCase> cases);
 
 // Chooses an item of a drop-down list as a user does: click the arrow, wait for
 // the list, move the mouse onto the item, click it. Fails the test if the list

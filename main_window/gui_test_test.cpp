@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace chromohm::test {
 namespace {
@@ -28,6 +29,24 @@ TEST(TestSupport, ExpectedModalIsTheTestsToHandle) {
     });
     open_modal_box();
     EXPECT_EQ(title, "Surprise");
+}
+
+TEST(TestSupport, WaitingInVainForAModalFailsTheTest) {
+    ExpectModal expected;
+    bool handled = false;
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter catch_failures(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        when_modal_appears([&](QWidget*) { handled = true; }, 50);
+        static_cast<void>(QTest::qWaitFor([&] { return failures.size() > 0; }, 5000));
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_TRUE(std::string(failures.GetTestPartResult(0).message())
+                    .ends_with("no modal window appeared within 50 ms"))
+        << failures.GetTestPartResult(0).message();
+    EXPECT_FALSE(handled);
 }
 
 TEST(TestSupport, PickItemChoosesFromTheList) {

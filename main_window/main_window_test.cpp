@@ -123,9 +123,13 @@ TEST(MainWindow, BothRefreshesRunWhicheverPageIsShown) {
     emit band3->activated(0);
     EXPECT_EVENTUALLY_EQ(control<QLineEdit>(page, "txtVal")->text(), QString("47.0"));
 
-    QSignalSpy vtoc(window.findChild<QTimer*>("Vtoc_tmr"), &QTimer::timeout);
     window.tab_control()->set_current_index(0);
-    EXPECT_TRUE(vtoc.wait(2000));
+    ValueToColorsPage* value_page = window.value_to_colors_page();
+    ASSERT_FALSE(value_page->isVisible());
+    // The hidden page's entry cannot be typed into; set its text directly.
+    control<QLineEdit>(value_page, "VtoC_entval")->setText("4700");
+    EXPECT_EVENTUALLY_EQ(control<QLabel>(value_page, "vtoc_abbrev")->text(),
+                         QString("4.7 Kilo ohms"));
 }
 
 // Counts paint events of a widget tree.

@@ -28,10 +28,6 @@ Paint swatch(int index) {
     return fixed(bands::palette_colour(index));
 }
 
-QString qstr(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 constexpr QRect kAbbrevRect{120, 80, 97, 17};
 
 } // namespace
@@ -157,18 +153,11 @@ void ValueToColorsPage::colour_metal_swatches() {
 }
 
 void ValueToColorsPage::fill_pickers() {
-    // Appending to an empty combo box chooses its first item; the picker stays
-    // empty with no item chosen.
-    for (const bands::ToleranceItem& item : bands::value_page_tolerance_items())
-        vtoc_toldbox_->addItem(qstr(item.text));
-    vtoc_toldbox_->setCurrentIndex(-1);
-    vtoc_toldbox_->setEditText({});
+    fill_picker(vtoc_toldbox_, bands::value_page_tolerance_items());
 }
 
 void ValueToColorsPage::set_tab_order_from(QWidget* strip) {
-    QWidget* order[] = {strip, cmdExit2_, VtoC_entval_, vtoc_toldbox_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chain_tab_order({strip, cmdExit2_, VtoC_entval_, vtoc_toldbox_});
 }
 
 void ValueToColorsPage::paint_band(Shape* band, int palette_index) {

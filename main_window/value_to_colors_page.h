@@ -47,7 +47,7 @@ public:
     // The page's controls, bottom to top.
     static std::span<const ControlSpec> table();
 
-    // Parts of the main window's load step, called in this order.
+    // Steps of the main window's load step, called in this order.
     void set_initial_entry();     // VtoC_entval = "0"
     void colour_metal_swatches(); // the gold and silver legend swatches
     void fill_pickers();          // vtoc_toldbox

@@ -23,15 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures: colours as RGB, texts as UTF-8.
-void PrintTo(const QColor& c, std::ostream* os) {
-    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
-}
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.left(40).toStdString() << (s.size() > 40 ? "...\"" : "\"");
-}
 
 namespace chromohm {
 namespace {
@@ -225,11 +216,7 @@ TEST_F(ValueToColors, DrawingsAndLegendInTheirStackingOrder) {
     wait_until_read();
     const QImage image = grab_image(page);
     const QColor face = page->palette().color(QPalette::Button);
-    const struct {
-        QPoint at;
-        QColor colour;
-        const char* what;
-    } cases[] = {
+    const test::PixelCase cases[] = {
         {{290, 168}, kBodyColour, "4-band body between the bands"},
         {{124, 168}, kEndCapColour, "4-band left cap over the body"},
         {{340, 168}, kEndCapColour, "4-band right cap over the body"},
@@ -251,8 +238,7 @@ TEST_F(ValueToColors, DrawingsAndLegendInTheirStackingOrder) {
         {{266, 351}, palette_colour(kGold), "gold swatch through its label"},
         {{300, 375}, palette_colour(kSilver), "silver swatch through its label"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(image.pixelColor(c.at), c.colour) << c.what;
+    test::expect_pixels(image, cases);
 
     const char* const swatches[] = {"Shape11", "Shape12", "Shape13", "Shape14",
                                     "Shape15", "Shape21", "Shape22", "Shape23",
