@@ -60,16 +60,27 @@ std::size_t character_count(std::string_view text) {
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length = 1;
-        if (lead >= 0xC2 && lead <= 0xDF)
+        // The second byte's range: narrower after E0, ED, F0 and F4, which would
+        // otherwise begin overlong forms, surrogates or code points beyond U+10FFFF.
+        unsigned low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
             length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        }
         std::size_t k = 1;
-        while (k < length && i + k < text.size() &&
-               (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80)
+        while (k < length && i + k < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? next < low || next > high : (next & 0xC0) != 0x80)
+                break;
             ++k;
+        }
         i += k == length ? length : 1;
         ++count;
     }

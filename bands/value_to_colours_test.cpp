@@ -162,6 +162,13 @@ TEST(ValueToColours, LengthCountsCharactersNotBytes) {
         {times("\xFF", 11), false}, // each stray byte is a character of its own
         {times("\xFF", 12), true},
         {times("\xE2\x82", 6), true}, // truncated sequences: 12 stray bytes
+        // Ill-formed four-byte forms, one stray byte each: beyond U+10FFFF, overlong.
+        {"47" + times("\xF4\x90\x80\x80", 3), true},
+        {"47" + times("\xF0\x80\x80\x80", 3), true},
+        // A surrogate and an overlong three-byte form.
+        {"4" + times("\xED\xA0\x80", 4), true},
+        {"4" + times("\xE0\x80\x80", 4), true},
+        {"47" + times("\xF4\x8F\xBF\xBF", 9), false}, // U+10FFFF is a character
         {"4.7" + std::string(100000, 'x'), true},
     };
     for (const Row& row : rows) {
