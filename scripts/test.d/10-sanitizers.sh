@@ -26,8 +26,9 @@ cmake --build "$tree" --parallel "$jobs"
 # wait for it with time limits: they run alone, after the rest, so that the load of
 # the others running in parallel does not count against those limits.
 status=0
-scan() { # Every test's output, passed ones included, for sanitizer reports.
-    local log="$tree/Testing/Temporary/LastTest.log"
+scan() { # Every test's output, passed ones included, for sanitizer reports; kept as $1.
+    local log="$tree/Testing/Temporary/$1.log"
+    cp "$tree/Testing/Temporary/LastTest.log" "$log"
     if grep -E -q 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log"; then
         echo "sanitizer report in the test output ($log):" >&2
         grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
@@ -36,7 +37,7 @@ scan() { # Every test's output, passed ones included, for sanitizer reports.
 }
 ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" \
     -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' || status=$?
-scan
+scan suite-output
 ctest --test-dir "$tree" --output-on-failure -R '^e2e\.' --no-tests=ignore || status=$?
-scan
+scan e2e-output
 exit $status
