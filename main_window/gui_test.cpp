@@ -157,7 +157,11 @@ void pick_item(QComboBox* picker, int index) {
     view->scrollTo(item);
     const QPoint centre = view->visualRect(item).center();
     // A release that comes right after the list opened is ignored unless the
-    // mouse has moved: move onto the item first.
+    // mouse has moved: move onto the item first, from a point off it, since a
+    // move to where the pointer already is sends nothing.
+    const QRect area = view->viewport()->rect();
+    QTest::mouseMove(view->viewport(),
+                     centre.y() > area.center().y() ? area.topLeft() : area.bottomLeft());
     QTest::mouseMove(view->viewport(), centre);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }))

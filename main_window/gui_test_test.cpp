@@ -62,6 +62,10 @@ TEST(TestSupport, PickItemChoosesFromTheList) {
     EXPECT_EQ(chosen, 2);
     pick_item(&picker, 0);
     EXPECT_EQ(chosen, 0);
+    // The pointer now rests where the same item shows when the list opens again.
+    chosen = -1;
+    pick_item(&picker, 0);
+    EXPECT_EQ(chosen, 0);
 }
 
 } // namespace
