@@ -77,10 +77,7 @@ void check(double x, bands::Precision precision) {
 // precision and whose next bit rounds the double to a float first, as the program
 // does with a value held in single precision.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::uint8_t bytes[8] = {};
-    std::memcpy(bytes, data, size < 8 ? size : 8);
-    double x;
-    std::memcpy(&x, bytes, sizeof x);
+    double x = fuzzref::double_of_input(data, size);
     const std::uint8_t mode = size > 8 ? data[8] : 0;
     if (mode & 2)
         x = static_cast<float>(x);

@@ -18,10 +18,7 @@ constexpr std::string_view kPatterns[] = {"###,###,###,##0.0####", "##0.0#", "##
 // Input: eight bytes of a double, a byte choosing the pattern (beyond the three: the
 // rest of the input is the pattern).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::uint8_t bytes[8] = {};
-    std::memcpy(bytes, data, size < 8 ? size : 8);
-    double x;
-    std::memcpy(&x, bytes, sizeof x);
+    const double x = fuzzref::double_of_input(data, size);
     const std::size_t choice = size > 8 ? data[8] % 4 : 0;
     const std::string_view pattern =
         choice < 3 ? kPatterns[choice]

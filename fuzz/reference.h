@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ namespace fuzzref {
         if (!(cond))                                                                               \
             ::fuzzref::fail(#cond, (detail));                                                      \
     } while (false)
+
+// The double in the first eight bytes of a fuzz input (zero bytes where it is shorter).
+inline double double_of_input(const std::uint8_t* data, std::size_t size) {
+    std::uint8_t bytes[8] = {};
+    std::memcpy(bytes, data, size < 8 ? size : 8);
+    double x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
 
 // A non-negative decimal 0.digits x 10^exponent; digits has no leading or trailing
 // zeros and is empty for zero.
