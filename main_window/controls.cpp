@@ -1,6 +1,7 @@
 #include "main_window/controls.h"
 
 #include "main_window/check_box.h"
+#include "main_window/link_label.h"
 #include "main_window/shape.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegion>
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
 #include <algorithm>
@@ -91,9 +93,26 @@ public:
     }
 };
 
+constexpr const char* kDecorativeProperty = "chromohm_decorative";
+
 bool is_input(Kind kind) {
     return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
-           kind == Kind::CheckBox;
+           kind == Kind::CheckBox || kind == Kind::Link;
+}
+
+void set_up_accessibility(QWidget* w, const ControlSpec& spec) {
+    if (spec.flags & Decorative)
+        w->setProperty(kDecorativeProperty, true);
+    if (spec.band != BandRole::None)
+        return; // a shape's spoken text follows what it shows
+    if (!spec.accessible_name.empty()) {
+        w->setAccessibleName(qstr(spec.accessible_name));
+        // The picker's text field is what has the focus while typing.
+        if (auto* picker = qobject_cast<QComboBox*>(w); picker && picker->lineEdit())
+            picker->lineEdit()->setAccessibleName(qstr(spec.accessible_name));
+    }
+    if (!spec.accessible_description.empty())
+        w->setAccessibleDescription(qstr(spec.accessible_description));
 }
 
 void set_up_label(QLabel* l, const ControlSpec& spec) {
@@ -179,6 +198,12 @@ QFont ui_font(FontKind kind) {
         f.setPixelSize(32);
         f.setBold(true);
         break;
+    case FontKind::Title:
+        f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(18);
+        f.setBold(true);
+        break;
     case FontKind::Credit:
         f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
         f.setStyleHint(QFont::Monospace);
@@ -194,6 +219,25 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void CellLabel::set_cells(const QString& text) {
+    const QString old = this->text();
+    if (old == text)
+        return;
+    // QLabel repaints all of itself on a new text; with updates held, only the
+    // cells that differ are marked for repainting, a pixel wider on each side
+    // for a bold glyph's overhang.
+    const QFontMetrics fm = fontMetrics();
+    const int cell = fm.horizontalAdvance(QLatin1Char(' '));
+    QRegion changed;
+    for (qsizetype i = 0; i < std::max(old.size(), text.size()); ++i)
+        if (i >= old.size() || i >= text.size() || old[i] != text[i])
+            changed += QRect(int(i) * cell - 1, 0, cell + 2, height());
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(changed.translated(contentsRect().topLeft()));
 }
 
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {
@@ -223,8 +267,11 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     QWidget* w = nullptr;
     switch (spec.kind) {
     case Kind::Label:
-    case Kind::ClickLabel: {
-        QLabel* l = spec.kind == Kind::Label ? new QLabel(parent) : new ClickLabel(parent);
+    case Kind::ClickLabel:
+    case Kind::CellLabel: {
+        QLabel* l = spec.kind == Kind::Label        ? new QLabel(parent)
+                    : spec.kind == Kind::ClickLabel ? new ClickLabel(parent)
+                                                    : new CellLabel(parent);
         set_up_label(l, spec);
         w = l;
         break;
@@ -271,23 +318,52 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
         w = b;
         break;
     }
-    case Kind::Rect:
-        w = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
+    case Kind::Rect: {
+        auto* shape = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
+        if (spec.band != BandRole::None)
+            shape->set_band_role(spec.band, spec.accessible_name,
+                                 spec.palette_index >= 0 ? std::optional<int>(spec.palette_index)
+                                                         : std::nullopt);
+        w = shape;
         break;
+    }
     case Kind::RoundRect:
         w = new Shape(Shape::Form::RoundRect, spec.rect, spec.colour, parent);
         break;
     case Kind::Line:
         w = new Shape(spec.line, spec.thickness, spec.colour, parent);
         break;
+    case Kind::Picture: {
+        auto* l = new QLabel(parent);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        w = l;
+        break;
+    }
+    case Kind::Link: {
+        auto* l = new LinkLabel(parent);
+        l->setText(qstr(spec.text));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAutoFillBackground(true);
+        w = l;
+        break;
+    }
     }
     w->setObjectName(qstr(spec.name));
     if (spec.kind != Kind::Line)
         w->setGeometry(spec.rect);
-    if (spec.kind != Kind::Rect && spec.kind != Kind::RoundRect && spec.kind != Kind::Line)
+    if (spec.kind == Kind::Link) {
+        QFont f = ui_font(spec.font);
+        f.setBold(true);
+        f.setUnderline(true);
+        w->setFont(f);
+    } else if (spec.kind != Kind::Rect && spec.kind != Kind::RoundRect && spec.kind != Kind::Line) {
         w->setFont(ui_font(spec.font));
-    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+    }
+    if (auto* l = qobject_cast<QLabel*>(w);
+        l && !l->wordWrap() && spec.kind != Kind::Picture && spec.kind != Kind::Link)
         fit_text_width(l);
+    set_up_accessibility(w, spec);
     if (spec.flags & Hidden)
         w->hide();
     if (spec.flags & Disabled)
@@ -301,9 +377,18 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
         QWidget* w = make_control(spec, parent);
         if (is_input(spec.kind))
             inputs.push_back(w);
+        // A screen reader names a control by the label it is labelled by.
+        if (!spec.caption.empty())
+            control<QLabel>(parent, spec.caption)->setBuddy(w);
     }
     for (QWidget* w : inputs)
         w->raise();
+}
+
+bool is_decorative(const QWidget* w) {
+    if (w->property(kDecorativeProperty).toBool())
+        return true;
+    return qobject_cast<const Shape*>(w) && w->accessibleName().isEmpty();
 }
 
 } // namespace chromohm

@@ -24,7 +24,8 @@ bool is_input(Kind kind) {
 template <class Page> class PageTable : public ::testing::Test {
 protected:
     BandColours colours{};
-    Page page{colours};
+    typename Page::Model model;
+    Page page{model, colours};
     std::span<const ControlSpec> table = Page::table();
 };
 using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage>;
@@ -39,7 +40,8 @@ TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
         ASSERT_NE(w, nullptr);
         switch (spec.kind) {
         case Kind::Label:
-        case Kind::ClickLabel: {
+        case Kind::ClickLabel:
+        case Kind::CellLabel: {
             auto* l = qobject_cast<QLabel*>(w);
             ASSERT_NE(l, nullptr);
             EXPECT_EQ(l->text(), qstr(spec.text));
@@ -78,6 +80,10 @@ TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
             break;
         case Kind::CheckBox:
             EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr);
+            EXPECT_EQ(w->geometry(), spec.rect);
+            break;
+        case Kind::Picture:
+        case Kind::Link:
             EXPECT_EQ(w->geometry(), spec.rect);
             break;
         }

@@ -175,6 +175,8 @@ protected:
 
         window_ = std::make_unique<MainWindow>();
         ASSERT_TRUE(test::show_and_activate(window_.get()));
+        // A page not shown is built after the first frame; have it built now.
+        window_->value_to_colors_page();
         tabs_ = window_->findChild<QWidget*>("SSTab1")->findChild<QTabBar*>();
         colours_page_ = find<QWidget>("ColorsToValue");
         entry_ = find<QLineEdit>("VtoC_entval");
@@ -387,12 +389,15 @@ protected:
         }
     }
 
-    // Lets both refreshes run on what the events left, with no warning open.
+    // Lets both refreshes run on what the events left, with no warning open:
+    // the refresh timers stop once nothing is pending.
     void settle() {
         for (int i = 0; i < 3; ++i) {
-            const std::uint64_t ticks = value_ticks_;
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return value_ticks_ >= ticks + 2 && !QApplication::activeModalWidget(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return !tmrVal_->isActive() && !Vtoc_tmr_->isActive() &&
+                       !QApplication::activeModalWidget();
+            }));
+            QCoreApplication::processEvents();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

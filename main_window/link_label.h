@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace chromohm {
+
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -22,3 +24,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+} // namespace chromohm

@@ -1,0 +1,116 @@
+// The models of the pages: plain values, no widgets. Each holds what the user
+// picked or typed on its page and what the last refresh derived from that. The
+// main window owns one per page; a page is a view that sends its edits here and
+// paints what its model says, so every refresh runs whether or not the page has
+// been built or is shown.
+//
+// Bands are named by palette index (bands/palette.h); kNoBand stands for a
+// tolerance band left off, and none for a band not picked or not painted yet.
+//
+// An edit leaves the model pending; refresh() derives from the edits and clears
+// it. The window's refresh timers tick only while their model is pending.
+#pragma once
+
+#include "bands/colours_to_value.h"
+#include "bands/palette.h"
+#include "bands/value_to_colours.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chromohm {
+
+// A band as a page shows it: a palette index, kNoBand, or none.
+using BandShown = std::optional<int>;
+inline constexpr int kNoBand = bands::kPaletteSize;
+
+// Colors to Value: the picked bands and the value they read.
+class ColorsToValueModel {
+public:
+    // The digit bands a code can have; the 5-band box switches between the
+    // first two and all of them.
+    static constexpr int kMostDigits = 3;
+    static constexpr int kFewestDigits = 2;
+
+    // Edits.
+    void set_digit_count(int count); // kFewestDigits .. kMostDigits
+    void pick_digit(int position, int palette_index);
+    void pick_multiplier(int palette_index);
+    void pick_tolerance(int item); // index into bands::colours_page_tolerance_items()
+    // A shown value was typed over: the next refresh writes the value back.
+    void request_refresh() { pending_ = true; }
+
+    int digit_count() const { return digit_count_; }
+    BandShown digit(int position) const { return digits_[std::size_t(position)]; }
+    BandShown multiplier() const { return multiplier_; }
+    std::optional<int> tolerance_item() const { return tolerance_item_; }
+    // The tolerance band: its palette index, kNoBand when left off or not picked.
+    BandShown tolerance() const;
+
+    bool pending() const { return pending_; }
+    void refresh();
+
+    // Derived by the last refresh.
+    const bands::ColourValue& value() const { return value_; }
+
+private:
+    int digit_count_ = kFewestDigits;
+    BandShown digits_[kMostDigits];
+    BandShown multiplier_;
+    std::optional<int> tolerance_item_;
+    bands::ColourValue value_;
+    bool pending_ = true; // the first refresh after start-up runs
+};
+
+// Value to Colors: the typed entry and the bands of every drawing.
+class ValueToColorsModel {
+public:
+    // The drawn codes, top to bottom, by their number of digit bands.
+    static constexpr int kDrawnDigitCounts[] = {2, 3};
+    static constexpr int kDrawings = int(std::size(kDrawnDigitCounts));
+
+    // The bands of one drawing as the last refresh left them.
+    struct Drawing {
+        std::vector<BandShown> digits; // none until the first refresh
+        BandShown multiplier;          // none until a value that codes
+    };
+
+    ValueToColorsModel();
+
+    // Edits.
+    void set_entry(std::string text); // UTF-8
+    void pick_tolerance(int item);    // index into bands::value_page_tolerance_items()
+
+    const std::string& entry() const { return entry_; }
+    std::optional<int> tolerance_item() const { return tolerance_item_; }
+    // Both drawings' tolerance band: its palette index, kNoBand when left off.
+    BandShown tolerance() const;
+
+    bool pending() const { return pending_; }
+    void refresh();
+
+    // Derived by the last refresh.
+    const std::string& entry_read() const { return entry_read_; }
+    float value() const { return value_; }
+    // The entry was too long or too large to code: the multiplier bands kept
+    // what they showed, and the page warns and sets the entry to "1".
+    bool too_long() const { return too_long_; }
+    const Drawing& drawing(int index) const { return drawings_[std::size_t(index)]; }
+    // The digits of the longest code, as digits (the page's hidden digit labels).
+    const std::vector<BandShown>& digits_read() const { return drawings_.back().digits; }
+    const std::string& abbreviated_text() const { return abbreviated_; }
+
+private:
+    std::string entry_ = "0";
+    std::optional<int> tolerance_item_;
+    bool pending_ = true; // the first refresh after start-up runs
+
+    std::string entry_read_;
+    float value_ = 0;
+    bool too_long_ = false;
+    std::vector<Drawing> drawings_;
+    std::string abbreviated_;
+};
+
+} // namespace chromohm
