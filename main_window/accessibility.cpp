@@ -41,14 +41,17 @@ QString multiplier_text(int index) {
     return qstr(bands::pattern_text(x, x < 1 ? "0.0#" : "#,###,###,##0"));
 }
 
-// The tolerance a band stands for, in percent: a palette colour or kNoBand.
-std::optional<QString> tolerance_percent(int index) {
-    const bands::Rgb band = index == kNoBand ? bands::kBodyColour : bands::palette_colour(index);
-    for (const auto& item : bands::value_page_tolerance_items())
-        if (item.band == band)
-            return qstr(
-                bands::general_text(bands::leading_number(item.text), bands::Precision::Double));
-    return std::nullopt;
+// The tolerance a tolerance band of this palette index (or kNoBand) stands for:
+// "0.5 %", and for grey the older editions' meaning too.
+std::optional<QString> tolerance_text(int index) {
+    const std::optional<bands::Tolerance> tolerance = bands::tolerance_of(index);
+    if (!tolerance)
+        return std::nullopt;
+    QString text = qstr(tolerance->percent) + QStringLiteral(" %");
+    if (!tolerance->older_percent.empty())
+        text += QStringLiteral(" (IEC 60062:2016; ±%1 % in older editions)")
+                    .arg(qstr(tolerance->older_percent));
+    return text;
 }
 
 // A drawn shape as the accessibility tree sees it: a named picture. The shapes
@@ -277,11 +280,8 @@ void install_accessibility() {
 
 QString describe_band(std::string_view title, BandRole role, std::optional<int> shown) {
     const QString head = qstr(title) + QStringLiteral(": ");
-    if (shown == kNoBand || (!shown && role == BandRole::Tolerance)) {
-        const auto percent = tolerance_percent(kNoBand);
-        return head + QStringLiteral("no band") +
-               (percent ? QStringLiteral(", %1 %").arg(*percent) : QString());
-    }
+    if (shown == kNoBand || (!shown && role == BandRole::Tolerance))
+        return head + QStringLiteral("no band, ") + *tolerance_text(kNoBand);
     if (!shown || *shown < 0 || *shown >= bands::kPaletteSize)
         return head + QStringLiteral("not picked");
     const int index = *shown;
@@ -294,8 +294,8 @@ QString describe_band(std::string_view title, BandRole role, std::optional<int> 
     case BandRole::Multiplier:
         return head + QStringLiteral("%1, × %2").arg(colour, multiplier_text(index));
     case BandRole::Tolerance:
-        if (const auto percent = tolerance_percent(index))
-            return head + QStringLiteral("%1, %2 %").arg(colour, *percent);
+        if (const auto tolerance = tolerance_text(index))
+            return head + QStringLiteral("%1, %2").arg(colour, *tolerance);
         return head + colour;
     default:
         return head + colour;

@@ -27,7 +27,7 @@ class QWidget;
 namespace chromohm {
 
 // A band's spoken text from its title, role and the palette index it shows:
-// "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Gold, 5 %",
+// "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Green, 0.5 %",
 // "Band 2: not picked" (none), "Tolerance: no band, 20 %" (kNoBand, or a
 // tolerance band not picked).
 QString describe_band(std::string_view title, BandRole role, std::optional<int> shown);

@@ -77,6 +77,15 @@ TEST(DescribeBand, SaysRoleColourAndMeaning) {
         {"Tolerance", BandRole::Tolerance, 1, "Tolerance: Brown, 1 %"},
         {"Tolerance", BandRole::Tolerance, 2, "Tolerance: Red, 2 %"},
         {"Tolerance", BandRole::Tolerance, bands::kSilver, "Tolerance: Silver, 10 %"},
+        // The precision tolerances, and grey's meaning before IEC 60062:2016.
+        {"Tolerance", BandRole::Tolerance, 5, "Tolerance: Green, 0.5 %"},
+        {"Tolerance", BandRole::Tolerance, 6, "Tolerance: Blue, 0.25 %"},
+        {"Tolerance", BandRole::Tolerance, 7, "Tolerance: Violet, 0.1 %"},
+        {"Tolerance", BandRole::Tolerance, 3, "Tolerance: Orange, 0.05 %"},
+        {"Tolerance", BandRole::Tolerance, 4, "Tolerance: Yellow, 0.02 %"},
+        {"Tolerance", BandRole::Tolerance, 8,
+         "Tolerance: Grey, 0.01 % (IEC 60062:2016; ±0.05 % in older editions)"},
+        {"Tolerance", BandRole::Tolerance, 0, "Tolerance: Black"},
         // Not picked, "No Band" and "20% - No Band".
         {"Tolerance", BandRole::Tolerance, std::nullopt, "Tolerance: no band, 20 %"},
         {"Tolerance", BandRole::Tolerance, kNoBand, "Tolerance: no band, 20 %"},

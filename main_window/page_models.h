@@ -11,6 +11,7 @@
 // it. The window's refresh timers tick only while their model is pending.
 #pragma once
 
+#include "bands/band_code.h"
 #include "bands/colours_to_value.h"
 #include "bands/palette.h"
 #include "bands/value_to_colours.h"
@@ -23,15 +24,15 @@ namespace chromohm {
 
 // A band as a page shows it: a palette index, kNoBand, or none.
 using BandShown = std::optional<int>;
-inline constexpr int kNoBand = bands::kPaletteSize;
+using bands::kNoBand;
 
 // Colors to Value: the picked bands and the value they read.
 class ColorsToValueModel {
 public:
-    // The digit bands a code can have; the 5-band box switches between the
-    // first two and all of them.
-    static constexpr int kMostDigits = 3;
-    static constexpr int kFewestDigits = 2;
+    // The digit bands of the codes the page reads; the 5-band box switches
+    // between the two.
+    static constexpr int kMostDigits = bands::kFiveBand.digit_count;
+    static constexpr int kFewestDigits = bands::kFourBand.digit_count;
 
     // Edits.
     void set_digit_count(int count); // kFewestDigits .. kMostDigits
@@ -66,9 +67,8 @@ private:
 // Value to Colors: the typed entry and the bands of every drawing.
 class ValueToColorsModel {
 public:
-    // The drawn codes, top to bottom, by their number of digit bands.
-    static constexpr int kDrawnDigitCounts[] = {2, 3};
-    static constexpr int kDrawings = int(std::size(kDrawnDigitCounts));
+    // The drawn codes, top to bottom (bands::kDrawnDigitCounts).
+    static constexpr int kDrawings = int(bands::kDrawnCodes);
 
     // The bands of one drawing as the last refresh left them.
     struct Drawing {
