@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -228,16 +230,37 @@ void CellLabel::set_cells(const QString& text) {
     // QLabel repaints all of itself on a new text; with updates held, only the
     // cells that differ are marked for repainting, a pixel wider on each side
     // for a bold glyph's overhang.
-    const QFontMetrics fm = fontMetrics();
-    const int cell = fm.horizontalAdvance(QLatin1Char(' '));
+    const qreal cell = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
     QRegion changed;
     for (qsizetype i = 0; i < std::max(old.size(), text.size()); ++i)
         if (i >= old.size() || i >= text.size() || old[i] != text[i])
-            changed += QRect(int(i) * cell - 1, 0, cell + 2, height());
+            changed += QRectF(qreal(i) * cell - 1, 0, cell + 2, height()).toAlignedRect();
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, false);
     update(changed.translated(contentsRect().topLeft()));
+}
+
+void CellLabel::paintEvent(QPaintEvent* event) {
+    // As QLabel paints a left- and top-aligned plain text, one cell at a time:
+    // in a fixed-width font each character stands where the whole line puts it.
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRect inside = contentsRect();
+    const QFontMetricsF fm(font());
+    const qreal cell = fm.horizontalAdvance(QLatin1Char(' '));
+    const QString shown = text();
+    const QRect damaged = event->rect();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const qreal x = inside.left() + qreal(i) * cell;
+        if (x > damaged.right() + 1)
+            break;
+        if (x + cell < damaged.left() - 1 || shown[i].isSpace())
+            continue;
+        p.drawText(QPointF(x, inside.top() + fm.ascent()), QString(shown[i]));
+    }
 }
 
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {

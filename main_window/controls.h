@@ -257,13 +257,17 @@ protected:
 };
 
 // A one-line label in a fixed-width font whose text changes a few characters at
-// a time (the credit line's highlight): set_cells() repaints only the character
-// cells that differ, not the whole label.
+// a time (the credit line and its highlight): set_cells() repaints only the
+// character cells that differ, not the whole label, and a repaint draws only
+// the characters of the cells it covers.
 class CellLabel : public ClickLabel {
     Q_OBJECT
 public:
     using ClickLabel::ClickLabel;
     void set_cells(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Appends the item texts to a picker and leaves no item chosen, its field

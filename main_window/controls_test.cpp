@@ -140,6 +140,26 @@ TYPED_TEST(PageTable, NoLabelTextIsClipped) {
     }
 }
 
+// A label painted cell by cell looks exactly as the same label painted whole,
+// and a text change marks only the changed cells for repainting.
+TEST(CellLabel, PaintsAsALabelDoes) {
+    QWidget parent;
+    parent.resize(200, 20);
+    const ControlSpec whole = label("whole", {0, 0, 193, 17}, "@2026 Chromohm Craftsmen",
+                                    Transparent, FontKind::Credit, fixed({255, 0, 0}));
+    const ControlSpec cells =
+        cell_label("cells", {0, 0, 193, 17}, Transparent, FontKind::Credit, fixed({255, 0, 0}));
+    auto* plain = static_cast<QLabel*>(make_control(whole, &parent));
+    auto* cell = static_cast<CellLabel*>(make_control(cells, &parent));
+    for (const QString& text : {QString("@2026 Chromohm Craftsmen"), QString(7, ' ') + "C"}) {
+        SCOPED_TRACE(text.toStdString());
+        plain->setText(text);
+        cell->set_cells(text);
+        EXPECT_EQ(cell->text(), text);
+        EXPECT_EQ(cell->grab().toImage(), plain->grab().toImage());
+    }
+}
+
 TEST(Fonts, StandInsKeepTheSizesAndLook) {
     const QStringList sans{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
     const QFontInfo plain(ui_font(FontKind::Default));

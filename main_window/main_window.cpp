@@ -23,7 +23,7 @@ namespace {
 // them, covering the top row of the credit labels.
 const ControlSpec kClientTable[] = {
     line("lnTop", {0, 0, 488, 0}, kBlack, 3),
-    label("walk1", {312, 408, 185, 17}, "", Transparent, FontKind::Credit, fixed({0, 0, 255})),
+    cell_label("walk1", {312, 408, 185, 17}, Transparent, FontKind::Credit, fixed({0, 0, 255})),
     // The highlight is rewritten four times a second; a fixed name keeps that
     // from being announced as a name change each time.
     cell_label("walk2", {312, 408, 193, 17}, Transparent, FontKind::Credit, fixed({255, 0, 0}))
@@ -162,7 +162,7 @@ void MainWindow::create_widgets() {
     setCentralWidget(client_);
 
     build_controls(kClientTable, client_);
-    walk1_ = control<QLabel>(client_, "walk1");
+    walk1_ = control<CellLabel>(client_, "walk1");
     walk2_ = control<CellLabel>(client_, "walk2");
 
     tabs_ = new TabControl(client_);
@@ -190,7 +190,7 @@ void MainWindow::create_connections() {
 }
 
 void MainWindow::load() {
-    walk1_->setText(kCredit);
+    walk1_->set_cells(kCredit);
     Timer1_->start();
 }
 

@@ -106,7 +106,7 @@ private:
 
     QWidget* client_ = nullptr;
     TabControl* tabs_ = nullptr;
-    QLabel* walk1_ = nullptr;
+    CellLabel* walk1_ = nullptr;
     CellLabel* walk2_ = nullptr;
 
     QAction* mnuExit_ = nullptr;
