@@ -2,7 +2,9 @@
 
 #include "about/addresses.h"
 #include "about/launchers.h"
+#include "about/layout_font.h"
 #include "about/link_label.h"
+#include "about/readable_colour.h"
 #include "bands/number_text.h"
 #include "icons/app_icon.h"
 
@@ -47,10 +49,7 @@ const QString kTitle = QStringLiteral(CHROMOHM_TITLE);
 // MS Sans Serif 8.25 pt and 13.5 pt at 96 dots per inch, in a sans serif font
 // the desktop has.
 QFont sans_font(int pixel_size, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixel_size);
+    QFont font = layout_sans_font(pixel_size);
     font.setBold(bold);
     return font;
 }
@@ -126,9 +125,7 @@ void AboutBox::create_controls() {
             label->setWordWrap(true);
             if (control.kind == Kind::Title) {
                 label->setFont(sans_font(18, true));
-                QPalette black = label->palette();
-                black.setColor(QPalette::WindowText, Qt::black);
-                label->setPalette(black);
+                keep_text_readable(label, Qt::black);
             }
             widget = label;
             break;

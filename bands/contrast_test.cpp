@@ -52,8 +52,8 @@ TEST(Contrast, ReadableColoursKeepTheirHue) {
                                         << int(c.wanted.b) << " on " << int(c.background.r));
         const Rgb got = readable_on(c.wanted, c.background);
         const double ratio = contrast_ratio(got, c.background);
-        EXPECT_GE(ratio, kTextContrast);
-        EXPECT_LT(ratio, kTextContrast + 0.25) << "changed more than needed";
+        EXPECT_GE(ratio, kChosenTextContrast);
+        EXPECT_LT(ratio, kChosenTextContrast + 0.25) << "changed more than needed";
         const double before = relative_luminance(c.wanted), after = relative_luminance(got);
         EXPECT_EQ(after > before, c.lighter);
         // The same hue: the strongest channel stays the strongest, equal ones equal.
