@@ -69,9 +69,10 @@ protected:
         const QColor page_colour = page->palette().color(QPalette::Window);
         const QColor outline(0, 0, 0);
         std::vector<std::string> faults;
+        int wrong = 0;
         const auto check = [&](const Shape* s, QPoint p, const QColor& want, const char* what) {
             const QColor got = image.pixelColor(p);
-            if (got != want && faults.size() < 12)
+            if (got != want && ++wrong <= 12)
                 faults.push_back(s->objectName().toStdString() + " " + what + " at (" +
                                  std::to_string(p.x()) + ", " + std::to_string(p.y()) +
                                  "): " + ::testing::PrintToString(got));
@@ -103,7 +104,7 @@ protected:
         std::string all;
         for (const std::string& f : faults)
             all += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << "at scale " << ratio << ":" << all;
+        EXPECT_EQ(wrong, 0) << "pixels wrong at scale " << ratio << ", the first:" << all;
     }
 
     test::UseScheme scheme{GetParam()};

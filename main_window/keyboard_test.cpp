@@ -122,7 +122,13 @@ TEST(Pickers, OpenListsShowTheirItemsWhole) {
         for (int i = 0; i < picker->count(); ++i) {
             const QModelIndex index = picker->model()->index(i, 0);
             view->scrollTo(index);
-            EXPECT_GE(view->visualRect(index).width(), view->sizeHintForIndex(index).width())
+            // The item's room as its delegate asks it, all inside the list.
+            const QRect item = view->visualRect(index);
+            EXPECT_GE(item.width(), view->sizeHintForIndex(index).width())
+                << p.name << ": " << picker->itemText(i).toStdString();
+            EXPECT_GE(item.left(), 0) << p.name << ": " << picker->itemText(i).toStdString();
+            EXPECT_LE(item.left() + view->sizeHintForIndex(index).width(),
+                      view->viewport()->width())
                 << p.name << ": " << picker->itemText(i).toStdString();
         }
         picker->hidePopup();
