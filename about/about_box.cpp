@@ -95,10 +95,9 @@ AboutBox::AboutBox(QWidget* parent)
     setSizeGripEnabled(false);
     setWindowIcon(chromohm_window_icon());
 
-    // The client area and every label in the button-face colour.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    // The client area and every label in the button-face colour, by role, so
+    // that a scheme switched while the box is open reaches it too.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(sans_font(11, false));
 
@@ -142,7 +141,11 @@ void AboutBox::create_controls() {
         }
         widget->setObjectName(QString::fromLatin1(control.name));
         widget->setGeometry(control.place);
-        widget->setAutoFillBackground(control.kind != Kind::Button);
+        if (control.kind != Kind::Button) {
+            widget->setBackgroundRole(QPalette::Button);
+            widget->setForegroundRole(QPalette::WindowText);
+            widget->setAutoFillBackground(true);
+        }
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previous_in_tab_order) {
                 setTabOrder(previous_in_tab_order, widget);

@@ -60,7 +60,7 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
                       .boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, text())
                       .adjusted(-1, 0, 1, 0)
                       .intersected(rect());
-    option.backgroundColor = palette().color(QPalette::Window);
+    option.backgroundColor = palette().color(backgroundRole());
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

@@ -21,7 +21,8 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange)
+        // Shown: its background may have been chosen after it was made.
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::Show)
             apply(static_cast<QWidget*>(watched));
         return false;
     }

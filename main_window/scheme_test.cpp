@@ -127,7 +127,8 @@ std::map<QString, Contrast> measure_texts(QWidget* top) {
 class Schemes : public ::testing::TestWithParam<Scheme> {
 protected:
     // Checks every text of top, and that each of the named ones was among them.
-    void expect_readable(QWidget* top, const char* where, std::set<QString> named) {
+    std::map<QString, Contrast> expect_readable(QWidget* top, const char* where,
+                                                std::set<QString> named) {
         const auto found = measure_texts(top);
         for (const auto& [name, c] : found) {
             std::cout << std::fixed << std::setprecision(2) << "  " << test::scheme_name(GetParam())
@@ -139,6 +140,15 @@ protected:
         }
         for (const QString& name : named)
             ADD_FAILURE() << where << ": no text measured for " << name.toStdString();
+        return found;
+    }
+    // Blue stays blue, a lighter one on a dark scheme.
+    static void expect_blue(const std::map<QString, Contrast>& found, const char* name) {
+        const auto it = found.find(name);
+        ASSERT_NE(it, found.end()) << name;
+        const QColor c = it->second.text;
+        EXPECT_TRUE(c.blue() > c.red() + 60 && c.blue() > c.green() + 60)
+            << name << " in " << ::testing::PrintToString(c);
     }
 
     test::UseScheme scheme{GetParam()};
@@ -152,9 +162,11 @@ TEST_P(Schemes, EveryTextOfBothPagesReads) {
     auto* walk2 = window.findChild<QLabel*>("walk2");
     EXPECT_EVENTUALLY(!walk2->text().isEmpty() && walk2->text().back().isLetter());
 
-    expect_readable(&window, "Colors to Value",
-                    {"lblBand1", "lblBand2", "lblMultiplier", "lblTolerance", "chk5band", "lbltol",
-                     "lblGold", "lblSilver", "lblLegend0", "lblOhm1", "walk1", "walk2"});
+    const auto found = expect_readable(&window, "Colors to Value",
+                                       {"lblBand1", "lblBand2", "lblMultiplier", "lblTolerance",
+                                        "chk5band", "lbltol", "lblGold", "lblSilver", "lblLegend0",
+                                        "lblOhm1", "walk1", "walk2"});
+    expect_blue(found, "walk1");
     auto* five = window.findChild<QCheckBox*>("chk5band");
     QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
     ASSERT_TRUE(five->isChecked());
@@ -169,7 +181,29 @@ TEST_P(Schemes, EveryTextOfBothPagesReads) {
 TEST_P(Schemes, EveryTextOfTheAboutBoxReads) {
     AboutBox box;
     ASSERT_TRUE(test::show_and_activate(&box));
-    expect_readable(&box, "About", {"lblTitle", "lblVersion", "Label1", "Label6", "Label3"});
+    const auto found =
+        expect_readable(&box, "About", {"lblTitle", "lblVersion", "Label1", "Label6", "Label3"});
+    expect_blue(found, "Label1");
+    expect_blue(found, "Label6");
+}
+
+// A scheme switched while the window and the box are open recolours them.
+TEST(SchemeSwitch, TextsFollowASchemeSwitchedWhileOpen) {
+    MainWindow window;
+    AboutBox box;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    ASSERT_TRUE(test::show_and_activate(&box));
+    const test::UseScheme dark(Scheme::Dark);
+    test::wait_for_posted_events();
+    const auto found_window = measure_texts(&window);
+    const auto found_box = measure_texts(&box);
+    for (const auto* found : {&found_window, &found_box})
+        for (const auto& [name, c] : *found)
+            EXPECT_GE(c.ratio, bands::kTextContrast)
+                << name.toStdString() << " in " << ::testing::PrintToString(c.text) << " on "
+                << ::testing::PrintToString(c.background);
+    EXPECT_TRUE(found_window.count("walk1"));
+    EXPECT_TRUE(found_box.count("Label1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, Schemes, ::testing::Values(Scheme::Light, Scheme::Dark),
