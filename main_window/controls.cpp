@@ -283,9 +283,13 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
     case Kind::Label:
     case Kind::ClickLabel: {
-        QLabel* l = spec.kind == Kind::ClickLabel ? new ClickLabel(parent)
-                    : spec.flags& Transparent     ? new OverShapesLabel(parent)
-                                                  : new QLabel(parent);
+        QLabel* l = nullptr;
+        if (spec.kind == Kind::ClickLabel)
+            l = new ClickLabel(parent);
+        else if (spec.flags & Transparent)
+            l = new OverShapesLabel(parent);
+        else
+            l = new QLabel(parent);
         set_up_label(l, spec);
         w = l;
         break;

@@ -23,11 +23,12 @@ struct PageKey {
     int step;
     const char* name;
 };
-// Shift+Tab arrives as Backtab.
+// Shift+Tab arrives as Backtab, or as Tab with Shift.
 const PageKey kPageKeys[] = {
     {Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
     {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PgDown"},
     {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
+    {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab as Tab"},
     {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PgUp"},
 };
 

@@ -54,7 +54,8 @@ TabControl::TabControl(QWidget* parent)
 
     // The keys of every tabbed window: Ctrl+Tab and Ctrl+PgDown to the next page,
     // Ctrl+Shift+Tab and Ctrl+PgUp to the previous one, round from the last to the
-    // first; wherever the focus is in the control. Shift+Tab arrives as Backtab.
+    // first; wherever the focus is in the control. Shift+Tab arrives as Backtab
+    // from most keyboards, as Tab with Shift from some.
     const struct {
         QKeyCombination keys;
         int step;
@@ -62,6 +63,7 @@ TabControl::TabControl(QWidget* parent)
         {Qt::CTRL | Qt::Key_Tab, 1},
         {Qt::CTRL | Qt::Key_PageDown, 1},
         {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
         {Qt::CTRL | Qt::Key_PageUp, -1},
     };
     for (const auto& s : switches) {
