@@ -108,7 +108,9 @@ std::optional<SmdReading> read_with_point(std::string_view m) {
             return std::nullopt;
         digits += m[i];
     }
-    if (r > 0 && m[0] == '0')
+    // No zero leads the digits before R, and at most one follows a leading R: the
+    // codes' reach ends at 0.01 Ω ("R01", "R010").
+    if ((r > 0 && m[0] == '0') || (r == 0 && m.substr(1).starts_with("00")))
         return std::nullopt;
     // digits x 10^-(digits after R)
     Magnitude value = magnitude_of_digits(digits, -static_cast<std::int64_t>(m.size() - 1 - r));

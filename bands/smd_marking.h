@@ -31,9 +31,9 @@ std::optional<std::string> smd_marking(const Magnitude& value, SmdCode code);
 // - "0", "000", "0000": 0 Ω (the zero-ohm link);
 // - three or four digits, the first not 0: the leading digits, then the last digit
 //   as the count of zeros ("472", "1002");
-// - three or four characters, one of them R (r), the rest digits, R not last, and no
-//   0 leading the digits before R ("4R7", "R47", "R05", "10R0", "R047"): R is the
-//   point; the value must not be zero;
+// - three or four characters, one of them R (r), the rest digits, R not last, no 0
+//   leading the digits before R and at most one right after it ("4R7", "R47", "R05",
+//   "10R0", "R047"): R is the point; the value must not be zero;
 // - two digits 01 to 96 and a multiplier letter Z, Y, R, X, S, A, B, C, D, E, F:
 //   EIA-96 ("01C"). Two digits and R are always EIA-96: "10R" is 1.24 Ω.
 // Letters may be lower case; spaces and tabs around the marking are ignored. Anything

@@ -78,6 +78,7 @@ TEST(SmdMarking, ReadsWhatEachCodeMeans) {
         {"1002", "10k", SmdCode::FourDigit},
         {"4701", "4.7k", SmdCode::FourDigit},
         {"10R0", "10", SmdCode::FourDigit},
+        {"8R00", "8", SmdCode::FourDigit},
         {"R047", "0.047", SmdCode::FourDigit},
         {"01C", "10k", SmdCode::Eia96},
         {"67B", "4.87k", SmdCode::Eia96},
