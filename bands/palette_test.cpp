@@ -9,37 +9,48 @@ namespace {
 
 TEST(Palette, ColoursNamesAndMeaningsInIndexOrder) {
     struct Row {
-        std::string_view colour, swatch;
+        std::string_view colour;
         Rgb rgb;
         std::optional<int> digit;
         double multiplier;
+        int exponent;
+        std::optional<Tolerance> tolerance;
+        std::optional<int> temperature_coefficient;
     };
+    const std::optional<Tolerance> none;
+    // IEC 60062:2016.
     const Row rows[kPaletteSize] = {
-        {"Black", "black", {0, 0, 0}, 0, 1},
-        {"Brown", "brown", {128, 64, 0}, 1, 10},
-        {"Red", "red", {255, 0, 0}, 2, 100},
-        {"Orange", "orange", {255, 128, 0}, 3, 1000},
-        {"Yellow", "yellow", {255, 255, 0}, 4, 10000},
-        {"Green", "green", {0, 255, 0}, 5, 100000},
-        {"Blue", "blue", {0, 0, 255}, 6, 1000000},
-        {"Violet", "violet", {255, 0, 255}, 7, 10000000},
-        {"Grey", "grey", {128, 128, 128}, 8, 100000000},
-        {"White", "white", {255, 255, 255}, 9, 1000000000},
-        {"Gold", "Gold", {181, 166, 66}, std::nullopt, 0.1},
-        {"Silver", "Silver", {230, 232, 250}, std::nullopt, 0.01},
+        {"Black", {0, 0, 0}, 0, 1, 0, none, 250},
+        {"Brown", {128, 64, 0}, 1, 10, 1, Tolerance{"1", 'F'}, 100},
+        {"Red", {255, 0, 0}, 2, 100, 2, Tolerance{"2", 'G'}, 50},
+        {"Orange", {255, 128, 0}, 3, 1000, 3, Tolerance{"0.05", 'W'}, 15},
+        {"Yellow", {255, 255, 0}, 4, 10000, 4, Tolerance{"0.02", 'P'}, 25},
+        {"Green", {0, 255, 0}, 5, 100000, 5, Tolerance{"0.5", 'D'}, 20},
+        {"Blue", {0, 0, 255}, 6, 1000000, 6, Tolerance{"0.25", 'C'}, 10},
+        {"Violet", {255, 0, 255}, 7, 10000000, 7, Tolerance{"0.1", 'B'}, 5},
+        {"Grey", {128, 128, 128}, 8, 100000000, 8, Tolerance{"0.01", 'L'}, 1},
+        {"White", {255, 255, 255}, 9, 1000000000, 9, none, std::nullopt},
+        {"Gold", {181, 166, 66}, std::nullopt, 0.1, -1, Tolerance{"5", 'J'}, std::nullopt},
+        {"Silver", {230, 232, 250}, std::nullopt, 0.01, -2, Tolerance{"10", 'K'}, std::nullopt},
     };
     for (int i = 0; i < kPaletteSize; ++i) {
         SCOPED_TRACE(i);
         const Row& row = rows[i];
         EXPECT_EQ(palette()[static_cast<std::size_t>(i)].colour, row.colour);
-        EXPECT_EQ(palette()[static_cast<std::size_t>(i)].swatch, row.swatch);
         EXPECT_EQ(palette()[static_cast<std::size_t>(i)].rgb, row.rgb);
         EXPECT_EQ(palette_colour(i), row.rgb);
         EXPECT_EQ(digit_of(i), row.digit);
         ASSERT_TRUE(multiplier_of(i).has_value());
         // The double nearest each power of ten, and the doubles nearest 0.1 and 0.01.
         EXPECT_EQ(multiplier_of(i)->as_double(), row.multiplier);
+        EXPECT_EQ(multiplier_exponent_of(i), row.exponent);
+        EXPECT_EQ(tolerance_of(i), row.tolerance);
+        EXPECT_EQ(temperature_coefficient_of(i), row.temperature_coefficient);
     }
+    // No band at all: the tolerance of a resistor without a tolerance band.
+    EXPECT_EQ(tolerance_of(kNoBand), (Tolerance{"20", 'M'}));
+    EXPECT_FALSE(digit_of(kNoBand).has_value());
+    EXPECT_FALSE(temperature_coefficient_of(kNoBand).has_value());
 }
 
 TEST(Palette, MultiplierKindsFollowTheirSize) {
@@ -55,7 +66,11 @@ TEST(Palette, IndicesOutsideThePaletteHaveNoMeaning) {
     for (int i : {-1, 12, 255}) {
         EXPECT_FALSE(digit_of(i).has_value()) << i;
         EXPECT_FALSE(multiplier_of(i).has_value()) << i;
+        EXPECT_FALSE(multiplier_exponent_of(i).has_value()) << i;
+        EXPECT_FALSE(temperature_coefficient_of(i).has_value()) << i;
     }
+    for (int i : {-1, 13, 255})
+        EXPECT_FALSE(tolerance_of(i).has_value()) << i;
 }
 
 TEST(Palette, ItemListsInPickerOrder) {

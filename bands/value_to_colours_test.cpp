@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace bands {
 namespace {
@@ -27,15 +28,19 @@ struct Case {
     std::string abbreviated;
 };
 
+template <std::size_t N> std::vector<int> digits(const std::array<std::uint8_t, N>& bands) {
+    return {bands.begin(), bands.end()};
+}
+
 void check(const Case& c) {
     SCOPED_TRACE("entry \"" + c.text + "\"");
     const BandCode code = value_to_colours(c.text, kPrevious);
-    EXPECT_EQ(code.four_digits, c.four);
-    EXPECT_EQ(code.five_digits, c.five);
-    EXPECT_EQ(code.multipliers.four_band,
-              c.four_multiplier == kUnchanged ? kPrevious.four_band : c.four_multiplier);
-    EXPECT_EQ(code.multipliers.five_band,
-              c.five_multiplier == kUnchanged ? kPrevious.five_band : c.five_multiplier);
+    EXPECT_EQ(code.digits[0], digits(c.four));
+    EXPECT_EQ(code.digits[1], digits(c.five));
+    EXPECT_EQ(code.multipliers[0],
+              c.four_multiplier == kUnchanged ? kPrevious[0] : c.four_multiplier);
+    EXPECT_EQ(code.multipliers[1],
+              c.five_multiplier == kUnchanged ? kPrevious[1] : c.five_multiplier);
     EXPECT_EQ(code.too_long, c.too_long);
     EXPECT_EQ(code.abbreviated_text, c.abbreviated);
 }
@@ -179,7 +184,7 @@ TEST(ValueToColours, LengthCountsCharactersNotBytes) {
         }
     }
     const BandCode code = value_to_colours("47" + times(omega, 9), kPrevious);
-    EXPECT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{Ye, Vi}));
+    EXPECT_EQ(code.digits[0], (std::vector<int>{Ye, Vi}));
     EXPECT_EQ(code.multipliers, (MultiplierBands{Bk, Au}));
 }
 
@@ -187,13 +192,13 @@ TEST(ValueToColours, LongTextsOfDigits) {
     // A hundred thousand digits: far too large, and beyond the double range.
     const BandCode huge = value_to_colours("47" + std::string(99998, '0'), kPrevious);
     EXPECT_TRUE(huge.too_long);
-    EXPECT_EQ(huge.four_digits, (std::array<std::uint8_t, 2>{Bk, Bk}));
+    EXPECT_EQ(huge.digits[0], (std::vector<int>{Bk, Bk}));
     EXPECT_EQ(huge.abbreviated_text, "Infinity ohms");
 
     const BandCode tiny = value_to_colours("0." + std::string(99997, '0') + "1", kPrevious);
     EXPECT_TRUE(tiny.too_long);
     EXPECT_EQ(tiny.multipliers, kPrevious);
-    EXPECT_EQ(tiny.four_digits, (std::array<std::uint8_t, 2>{Bk, Bk}));
+    EXPECT_EQ(tiny.digits[0], (std::vector<int>{Bk, Bk}));
     EXPECT_EQ(tiny.abbreviated_text, "0 ohms");
 }
 
@@ -220,14 +225,13 @@ TEST(ValueToColours, PlainWholeNumbersFollowTheirCharacters) {
         const std::string text = std::to_string(n);
         const int length = static_cast<int>(text.size());
         auto digit = [&](int i) {
-            return static_cast<std::uint8_t>(i < length ? text[static_cast<std::size_t>(i)] - '0'
-                                                        : 0);
+            return i < length ? text[static_cast<std::size_t>(i)] - '0' : 0;
         };
         auto power = [](int e) { return e >= 0 ? e : e == -1 ? Au : Ag; };
         SCOPED_TRACE(text);
         const BandCode code = value_to_colours(text, kPrevious);
-        ASSERT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{digit(0), digit(1)}));
-        ASSERT_EQ(code.five_digits, (std::array<std::uint8_t, 3>{digit(0), digit(1), digit(2)}));
+        ASSERT_EQ(code.digits[0], (std::vector<int>{digit(0), digit(1)}));
+        ASSERT_EQ(code.digits[1], (std::vector<int>{digit(0), digit(1), digit(2)}));
         ASSERT_EQ(code.multipliers, (MultiplierBands{power(length - 2), power(length - 3)}));
         ASSERT_FALSE(code.too_long);
     };
@@ -260,11 +264,12 @@ TEST(ValueToColours, AnyTextGivesBandsOfThePalette) {
             c = alphabet[next(state) % alphabet.size()];
         SCOPED_TRACE(text);
         const BandCode code = value_to_colours(text, kPrevious);
-        for (std::uint8_t d : code.four_digits)
-            ASSERT_LE(d, 9);
-        for (std::uint8_t d : code.five_digits)
-            ASSERT_LE(d, 9);
-        for (std::optional<int> m : {code.multipliers.four_band, code.multipliers.five_band}) {
+        for (const std::vector<int>& code_digits : code.digits)
+            for (int d : code_digits) {
+                ASSERT_GE(d, 0);
+                ASSERT_LE(d, 9);
+            }
+        for (std::optional<int> m : code.multipliers) {
             ASSERT_TRUE(m.has_value());
             ASSERT_GE(*m, 0);
             ASSERT_LT(*m, kPaletteSize);
@@ -298,14 +303,13 @@ TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
         SCOPED_TRACE(code + " against " + decimal);
         const BandCode a = value_to_colours(code, kPrevious);
         const BandCode b = value_to_colours(decimal, kPrevious);
-        ASSERT_EQ(a.four_digits, b.four_digits);
-        ASSERT_EQ(a.five_digits, b.five_digits);
+        ASSERT_EQ(a.digits, b.digits);
         ASSERT_EQ(a.multipliers, b.multipliers);
         ASSERT_EQ(a.value, b.value);
         ASSERT_EQ(a.abbreviated_text, b.abbreviated_text);
         // The same letter after the number, as a multiplier, gives the same too.
         const std::string suffixed = whole + "." + fraction + letter;
-        ASSERT_EQ(value_to_colours(suffixed, kPrevious).four_digits, a.four_digits);
+        ASSERT_EQ(value_to_colours(suffixed, kPrevious).digits[0], a.digits[0]);
         ASSERT_EQ(value_to_colours(suffixed, kPrevious).multipliers, a.multipliers);
     }
 }

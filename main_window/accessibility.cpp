@@ -3,6 +3,7 @@
 #include "about/link_label.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
@@ -88,8 +89,8 @@ constexpr DescribedBand kBands[] = {
     {"vtoc_5b5", "5-band, tolerance", BandRole::Tolerance},
 };
 
-// The Value to Colors legend, in palette order; the first page's legend uses
-// the palette's swatch names.
+// The Value to Colors legend, in palette order; the first page's legend is
+// ColorsToValuePage::legend_swatches().
 constexpr std::string_view kSecondLegend[bands::kPaletteSize] = {
     "Shape11", "Shape12", "Shape13", "Shape14", "Shape15", "Shape21",
     "Shape22", "Shape23", "Shape24", "Shape25", "Shape27", "Shape28",
@@ -444,7 +445,8 @@ void make_accessible(QWidget* window) {
             follow_band(shape, band);
     for (int i = 0; i < bands::kPaletteSize; ++i) {
         const QString text = describe_swatch(i);
-        for (std::string_view name : {bands::palette()[std::size_t(i)].swatch, kSecondLegend[i]})
+        for (std::string_view name :
+             {ColorsToValuePage::legend_swatches()[std::size_t(i)], kSecondLegend[i]})
             for (Shape* shape : window->findChildren<Shape*>(qstr(name)))
                 describe_shape(shape, text, "Colour legend");
     }
