@@ -3,7 +3,7 @@
 // nothing passes through a binary fraction: 4.7 stays the digits 4, 7.
 #pragma once
 
-#include "value_to_colours.h"
+#include "entry.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "palette.h"
 #include "read_backwards.h"
 #include "smd_marking.h"
-#include "value_to_colours.h"
+#include "entry.h"
 
 #include <array>
 #include <cstddef>

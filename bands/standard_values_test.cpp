@@ -171,6 +171,16 @@ TEST(StandardValues, ReadBackwardsAndTheSixBandCode) {
     EXPECT_EQ(b.six_band->tolerance, Au);
     EXPECT_EQ(b.six_band->temperature_coefficient, Gy);
 
+    // Below the silver band's reach: black digits under silver, which read backwards
+    // puts silver among the digits.
+    const StandardValuesAnswer small = ask("0.005", "E24", "±1 % F - Brown");
+    EXPECT_EQ(small.backwards_4,
+              "brown, silver, black, black: cannot be read backwards (silver as a digit)");
+    EXPECT_EQ(small.smd_markings, "3-digit: none, 4-digit: none, EIA-96: none");
+    ASSERT_TRUE(small.six_band);
+    EXPECT_EQ(small.six_band->digits, (std::vector<int>{Bk, Bk, Bk}));
+    EXPECT_EQ(small.six_band->multiplier, Ag);
+
     // Beyond the codes: no band codes at all.
     for (const char* value : {"1e400", "-4.7k", "1e12"}) {
         SCOPED_TRACE(value);
