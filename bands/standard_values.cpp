@@ -2,10 +2,10 @@
 // ranges and backward readings.
 #include "standard_values.h"
 
+#include "entry.h"
 #include "palette.h"
 #include "read_backwards.h"
 #include "smd_marking.h"
-#include "entry.h"
 
 #include <array>
 #include <cstddef>
