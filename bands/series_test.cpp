@@ -24,18 +24,16 @@ TEST(Series, TablesFollowTheGeometricRuleWithTheStandardsExceptions) {
         SCOPED_TRACE(std::string(series_name(s)));
         const auto table = series_table(s);
         const int n = static_cast<int>(table.size());
-        const double scale = series_digits(s) == 2 ? 10 : 100;
-        const auto& exceptions = s == Series::E24 ? e24_exceptions : e192_exceptions;
+        const bool two_digits = series_digits(s) == 2;
         for (int i = 0; i < n; ++i) {
-            // Exceptions of E192 reach E96 and E48 at their own positions.
-            const int in_e192 = i * (192 / std::max(n, 1));
-            const auto special =
-                series_digits(s) == 2 ? exceptions.find(i) : e192_exceptions.find(in_e192);
-            const int rounded = static_cast<int>(std::lround(scale * std::pow(10.0, 1.0 * i / n)));
-            if (special != exceptions.end() && special != e192_exceptions.end())
-                EXPECT_EQ(table[i], special->second) << "entry " << i;
-            else
-                EXPECT_EQ(table[i], rounded) << "entry " << i;
+            // E192's exception sits in E96 and E48 at their own positions (none there).
+            const auto& exceptions = two_digits ? e24_exceptions : e192_exceptions;
+            const auto special = exceptions.find(two_digits ? i : i * (192 / n));
+            const int want = special != exceptions.end()
+                                 ? special->second
+                                 : static_cast<int>(std::lround((two_digits ? 10 : 100) *
+                                                                std::pow(10.0, 1.0 * i / n)));
+            EXPECT_EQ(table[static_cast<std::size_t>(i)], want) << "entry " << i;
         }
     }
     const std::pair<Series, Series> halves[] = {{Series::E3, Series::E6},

@@ -67,8 +67,7 @@ void check_nearest(const std::string& text, const Magnitude& value, const Magnit
     const std::size_t dot = pct.find('.');
     FUZZ_CHECK(dot != std::string::npos && dot + 2 == pct.size() && dot > 0, more);
     const long long tenths = std::atoll(pct.substr(0, dot).c_str()) * 10 + (pct[dot + 1] - '0');
-    FUZZ_CHECK(tenths == (above ? 1 : -1) * bands::percent_tenths(value, member) || tenths == 0,
-               more);
+    FUZZ_CHECK(tenths == (above ? 1 : -1) * bands::percent_tenths(value, member), more);
     if (value.exponent > -200 && value.exponent < 200) {
         const double want = std::fabs(approx(member) - approx(value)) / approx(value) * 1000;
         FUZZ_CHECK(std::fabs(want - static_cast<double>(tenths)) <= 0.5 + 1e-6, more);
