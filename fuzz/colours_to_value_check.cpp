@@ -78,6 +78,14 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
         in_unit.exponent -= unit.power;
     FUZZ_CHECK(same(shown(number), in_unit), detail);
 
+    // Both texts typed into the Value to Colors entry read back as the value: the
+    // full text with its grouping, the abbreviated one by its unit word's initial.
+    for (const std::string& text : {value.full_text, value.abbreviated_text}) {
+        const bands::EntryValue read = bands::read_entry(text);
+        FUZZ_CHECK(same(Dec{read.digits, read.exponent}, exact), detail);
+        FUZZ_CHECK(same(read_entry(text).magnitude, exact), detail);
+    }
+
     // Typed back in: the 5-band code carries the value exactly, the 4-band one as far
     // as two digits go.
     const bands::BandCode code =
