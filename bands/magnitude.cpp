@@ -80,8 +80,8 @@ std::string ohms_text(const Magnitude& value, bool negative) {
 
     std::string number;
     std::string_view prefix;
-    if (e >= 1 && e <= 15) {
-        static constexpr std::array<std::string_view, 5> kPrefixes{"", "k", "M", "G", "T"};
+    if (e >= 1 && e <= 12) {
+        static constexpr std::array<std::string_view, 4> kPrefixes{"", "k", "M", "G"};
         const std::int64_t group = (e - 1) / 3;
         prefix = kPrefixes[static_cast<std::size_t>(group)];
         const auto whole = static_cast<std::size_t>(e - 3 * group); // 1..3

@@ -34,9 +34,10 @@ Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_
 // The value in ohms in SI form, every significant digit it has:
 //   0                    "0 Ω"
 //   1 mΩ up to below 1 Ω  a plain decimal: "0.47 Ω", "0.0047 Ω", "0.001 Ω"
-//   1 Ω up to below 1 PΩ  the prefix that leaves 1 to 999 before the point:
-//                         "470 Ω", "4.7 kΩ", "4.87 kΩ", "10 kΩ", "2.2 MΩ", "1 GΩ", "47 TΩ"
-//   beyond either end     one digit before the point and an exponent: "4.7E-4 Ω", "1E+400 Ω"
+//   1 Ω up to below 1 TΩ  the prefix that leaves 1 to 999 before the point:
+//                         "470 Ω", "4.7 kΩ", "4.87 kΩ", "10 kΩ", "2.2 MΩ", "1 GΩ", "999 GΩ"
+//   beyond either end     one digit before the point and an exponent: "4.7E-4 Ω", "1E+12 Ω"
+// so that read_entry reads every such text back as the same value (it knows no T).
 // Values with more than kShownDigits significant digits show the first kShownDigits
 // of them and "…" (U+2026): cut off, not rounded. A negative value begins with "−"
 // (U+2212). The ohm sign is U+03A9, the form Unicode normalises the ohm to.

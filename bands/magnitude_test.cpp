@@ -78,9 +78,10 @@ TEST(Magnitude, OhmsTextInSiForm) {
         {"4.70001k", "4.70001 kΩ"},
         {"0.001", "0.001 Ω"},
         {"0.0047", "0.0047 Ω"},
-        {"999e12", "999 TΩ"},
+        {"999.9G", "999.9 GΩ"},
         // Beyond the prefixes: an exponent.
-        {"1e15", "1E+15 Ω"},
+        {"1e12", "1E+12 Ω"},
+        {"4.7e13", "4.7E+13 Ω"},
         {"4.7e-4", "4.7E-4 Ω"},
         {"1e400", "1E+400 Ω"},
         {"1.25e-400", "1.25E-400 Ω"},
@@ -88,6 +89,8 @@ TEST(Magnitude, OhmsTextInSiForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(ohms_text(m(c.entry)), c.text);
+        // The entry reader takes the text back as the same value.
+        EXPECT_EQ(m(c.text), m(c.entry));
     }
     EXPECT_EQ(ohms_text(m("4.7k"), true), "−4.7 kΩ");
 }

@@ -42,7 +42,7 @@ std::optional<OhmsValue> read_ohms(std::string_view text) {
     text.remove_suffix(kOhm.size());
     std::int64_t power = 0;
     if (!text.empty() && text.back() != ' ') {
-        const std::string_view prefixes = "kMGT";
+        const std::string_view prefixes = "kMG";
         const std::size_t at = prefixes.find(text.back());
         if (at == std::string_view::npos)
             return std::nullopt;

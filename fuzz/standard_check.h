@@ -15,7 +15,7 @@ namespace fuzzref {
 bool valid_utf8(std::string_view text);
 
 // The value an ohms text ("4.7 kΩ", "0.47 Ω", "−1.5E+20 Ω") writes: digits, an
-// optional point and digits, an optional exponent, a blank, an SI prefix (k, M, G, T)
+// optional point and digits, an optional exponent, a blank, an SI prefix (k, M, G)
 // or none, and the ohm sign. None for any other text, a cut one ("…") included.
 struct OhmsValue {
     bands::Magnitude magnitude;

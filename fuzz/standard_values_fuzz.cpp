@@ -134,6 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto shown = fuzzref::read_ohms(a.value);
         FUZZ_CHECK(shown && shown->magnitude == value && shown->negative == negative,
                    detail + " shown=" + a.value);
+        // Typed back into the entry, the value text is the same value.
+        if (!negative)
+            FUZZ_CHECK(bands::magnitude_of(bands::read_entry(a.value)) == value,
+                       detail + " shown=" + a.value);
     }
     FUZZ_CHECK(a.membership.starts_with(a.value + " "), detail);
     if (negative) {
