@@ -134,8 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto shown = fuzzref::read_ohms(a.value);
         FUZZ_CHECK(shown && shown->magnitude == value && shown->negative == negative,
                    detail + " shown=" + a.value);
-        // Typed back into the entry, the value text is the same value.
-        if (!negative)
+        // Typed back into the entry, the value text is the same value (short of the
+        // entry reader's bound on exponents, beyond which all values are alike).
+        if (!negative && value.exponent > -100'000'000 && value.exponent < 100'000'000)
             FUZZ_CHECK(bands::magnitude_of(bands::read_entry(a.value)) == value,
                        detail + " shown=" + a.value);
     }
