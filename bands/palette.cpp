@@ -21,7 +21,7 @@ constexpr std::array<PaletteEntry, kPaletteSize> kPalette{{
     {"Green", {0, 255, 0}, 5, 5, Tolerance{"0.5", 'D'}, 20},
     {"Blue", {0, 0, 255}, 6, 6, Tolerance{"0.25", 'C'}, 10},
     {"Violet", {255, 0, 255}, 7, 7, Tolerance{"0.1", 'B'}, 5},
-    {"Grey", {128, 128, 128}, 8, 8, Tolerance{"0.01", 'L'}, 1},
+    {"Grey", {128, 128, 128}, 8, 8, Tolerance{"0.01", 'L', "0.05"}, 1},
     {"White", {255, 255, 255}, 9, 9, std::nullopt, std::nullopt},
     {"Gold", {181, 166, 66}, std::nullopt, -1, Tolerance{"5", 'J'}, std::nullopt},
     {"Silver", {230, 232, 250}, std::nullopt, -2, Tolerance{"10", 'K'}, std::nullopt},
@@ -34,20 +34,34 @@ constexpr std::array<std::string_view, kPaletteSize> kMultiplierItems{
 };
 constexpr std::size_t kDigitCount = 10;
 
-constexpr std::array<ToleranceItem, 5> kColoursPageTolerances{{
+// The first five items are the pickers' original ones; the precision tolerances of
+// IEC 60062 follow them, widest first.
+constexpr std::array<ToleranceItem, 11> kColoursPageTolerances{{
     {"Brown", kPalette[1].rgb, "1% Tolerance", 1},
     {"Red", kPalette[2].rgb, "2% Tolerance", 2},
     {"Gold", kPalette[kGold].rgb, "5% Tolerance", kGold},
     {"Silver", kPalette[kSilver].rgb, "10% Tolerance", kSilver},
     {"No Band", kEndCapColour, "20% Tolerance", kNoBand},
+    {"Green", kPalette[5].rgb, "0.5% Tolerance", 5},
+    {"Blue", kPalette[6].rgb, "0.25% Tolerance", 6},
+    {"Violet", kPalette[7].rgb, "0.1% Tolerance", 7},
+    {"Orange", kPalette[3].rgb, "0.05% Tolerance", 3},
+    {"Yellow", kPalette[4].rgb, "0.02% Tolerance", 4},
+    {"Grey", kPalette[8].rgb, "0.01% Tolerance", 8},
 }};
 
-constexpr std::array<ToleranceItem, 5> kValuePageTolerances{{
+constexpr std::array<ToleranceItem, 11> kValuePageTolerances{{
     {"1% - Brown", kPalette[1].rgb, "", 1},
     {"2% - Red", kPalette[2].rgb, "", 2},
     {"5% - Gold", kPalette[kGold].rgb, "", kGold},
     {"10% - Silver", kPalette[kSilver].rgb, "", kSilver},
     {"20% - No Band", kBodyColour, "", kNoBand},
+    {"0.5% - Green", kPalette[5].rgb, "", 5},
+    {"0.25% - Blue", kPalette[6].rgb, "", 6},
+    {"0.1% - Violet", kPalette[7].rgb, "", 7},
+    {"0.05% - Orange", kPalette[3].rgb, "", 3},
+    {"0.02% - Yellow", kPalette[4].rgb, "", 4},
+    {"0.01% - Grey", kPalette[8].rgb, "", 8},
 }};
 
 std::optional<int> find_item(std::span<const std::string_view> items, std::string_view text) {

@@ -31,10 +31,12 @@ inline constexpr Rgb kBodyColour{255, 255, 192};
 inline constexpr Rgb kEndCapColour{255, 255, 128}; // also every band not yet picked
 
 // A tolerance band's meaning: the exact decimal percentage ("0.25" for +-0.25 %)
-// and the letter IEC 60062 gives it in written codes ('C').
+// and the letter IEC 60062 gives it in written codes ('C'); for a colour whose
+// meaning changed with the 2016 edition, the percentage of the older editions.
 struct Tolerance {
     std::string_view percent;
     char letter = 0;
+    std::string_view older_percent = {}; // grey: "0.05"; empty for the others
     constexpr bool operator==(const Tolerance&) const = default;
 };
 
@@ -89,8 +91,10 @@ struct ToleranceItem {
 std::span<const std::string_view> digit_items();
 // The digit items, then "0.1 - Gold", "0.01 - Silver"
 std::span<const std::string_view> multiplier_items();
-std::span<const ToleranceItem> colours_page_tolerance_items(); // "Brown" .. "No Band"
-std::span<const ToleranceItem> value_page_tolerance_items();   // "1% - Brown" .. "20% - No Band"
+// "Brown" .. "No Band", then "Green", "Blue", "Violet", "Orange", "Yellow", "Grey".
+std::span<const ToleranceItem> colours_page_tolerance_items();
+// "1% - Brown" .. "20% - No Band", then "0.5% - Green" .. "0.01% - Grey".
+std::span<const ToleranceItem> value_page_tolerance_items();
 
 // Item lookup: exact, case-sensitive match of the whole text. The digit and
 // multiplier lookups give the item's palette index; none when nothing matches.

@@ -22,7 +22,9 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ -n ${depended[$package]:-} ]] || fail "Depends lacks $package"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -qw fonts-liberation <<<"$recommends" || fail "Recommends lacks fonts-liberation: $recommends"
+for package in fonts-liberation qt6-translations-l10n; do
+    grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 for field in Package Version Maintainer Description Section; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "no $field field"
 done
