@@ -8,6 +8,17 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+
+// The first of `families` that the font database has, or an empty string when
+// it has none of them (looked up once a process for each list).
+QString first_installed_family(const QStringList& families);
+
+// Puts `font` on the first installed of `families` alone, which is the face a
+// font given the whole list would show; with none installed, on the whole list.
+// A font of one family loads only its own face: one of several also has
+// fontconfig sort every font of the system as fallbacks when it is loaded.
+void set_first_installed_family(QFont& font, const QStringList& families);
 
 // A sans serif font of the given pixel size with the layouts' widths.
 QFont layout_sans_font(int pixel_size);

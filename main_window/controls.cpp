@@ -254,7 +254,7 @@ QFont ui_font(FontKind kind) {
         f.setUnderline(true);
         break;
     case FontKind::OhmSign:
-        f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        set_first_installed_family(f, {"Liberation Sans", "DejaVu Sans"});
         f.setPixelSize(32);
         f.setBold(true);
         break;
@@ -263,7 +263,7 @@ QFont ui_font(FontKind kind) {
         f.setBold(true);
         break;
     case FontKind::Credit:
-        f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+        set_first_installed_family(f, {"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
         f.setStyleHint(QFont::Monospace);
         f.setFixedPitch(true);
         f.setPixelSize(11);
