@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,6 +20,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -279,6 +282,47 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+// The font's glyphs for the characters shown so far, and its cell width and
+// ascent.
+struct CellLabel::Glyphs {
+    explicit Glyphs(const QFont& font)
+        : raw(QRawFont::fromFont(font)),
+          cell(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))),
+          ascent(QFontMetricsF(font).ascent()) {}
+    quint32 glyph(QChar ch) const {
+        const auto known = index.constFind(ch.unicode());
+        if (known != index.cend())
+            return *known;
+        const QList<quint32> found = raw.glyphIndexesForString(QString(ch));
+        const quint32 g = found.isEmpty() ? 0 : found.front();
+        index.insert(ch.unicode(), g);
+        return g;
+    }
+    QRawFont raw;
+    qreal cell;
+    qreal ascent;
+    mutable QHash<char16_t, quint32> index;
+};
+
+CellLabel::CellLabel(QWidget* parent) : ClickLabel(parent) {}
+CellLabel::~CellLabel() = default;
+
+const CellLabel::Glyphs& CellLabel::glyphs() {
+    if (!glyphs_)
+        glyphs_ = std::make_unique<Glyphs>(font());
+    return *glyphs_;
+}
+
+void CellLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        glyphs_.reset();
+    ClickLabel::changeEvent(event);
+}
+
+void CellLabel::paint_parent_background() {
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
 void CellLabel::set_cells(const QString& text) {
     const QString old = this->text();
     if (old == text)
@@ -286,7 +330,7 @@ void CellLabel::set_cells(const QString& text) {
     // QLabel repaints all of itself on a new text; with updates held, only the
     // cells that differ are marked for repainting, a pixel wider on each side
     // for a bold glyph's overhang.
-    const qreal cell = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    const qreal cell = glyphs().cell;
     QRegion changed;
     for (qsizetype i = 0; i < std::max(old.size(), text.size()); ++i)
         if (i >= old.size() || i >= text.size() || old[i] != text[i])
@@ -298,25 +342,49 @@ void CellLabel::set_cells(const QString& text) {
 }
 
 void CellLabel::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        // What the parent's own background would have painted here.
+        const QWidget* under = parentWidget();
+        const QBrush background = under->palette().brush(under->backgroundRole());
+        p.setBrushOrigin(-pos());
+        for (const QRect& r : event->region())
+            p.fillRect(r, background);
+    }
     // As QLabel paints a left- and top-aligned plain text, one cell at a time:
     // in a fixed-width font each character stands where the whole line puts it.
-    QPainter p(this);
-    p.setFont(font());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QRect inside = contentsRect();
-    const QFontMetricsF fm(font());
-    const qreal cell = fm.horizontalAdvance(QLatin1Char(' '));
+    const Glyphs& g = glyphs();
     const QString shown = text();
     const QRect damaged = event->rect();
+    QList<quint32> indexes;
+    QList<QPointF> positions;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        const qreal x = inside.left() + qreal(i) * cell;
+        const qreal x = inside.left() + qreal(i) * g.cell;
         if (x > damaged.right() + 1)
             break;
-        if (x + cell < damaged.left() - 1 || shown[i].isSpace())
+        if (x + g.cell < damaged.left() - 1 || shown[i].isSpace())
             continue;
-        p.drawText(QPointF(x, inside.top() + fm.ascent()), QString(shown[i]));
+        const QPointF at(x, inside.top() + g.ascent);
+        const quint32 glyph = g.raw.isValid() ? g.glyph(shown[i]) : 0;
+        if (glyph == 0) {
+            // Not in the face itself: drawn as text, which finds a face that has it.
+            p.setFont(font());
+            p.drawText(at, QString(shown[i]));
+            continue;
+        }
+        indexes.append(glyph);
+        positions.append(at);
     }
+    if (indexes.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(g.raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    p.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {

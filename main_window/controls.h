@@ -28,6 +28,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -260,14 +261,27 @@ protected:
 // a time (the credit line and its highlight): set_cells() repaints only the
 // character cells that differ, not the whole label, and a repaint draws only
 // the characters of the cells it covers.
+//
+// Each character is drawn as its glyph, looked up once: a tick of the sweep
+// lays out and shapes no text. A label whose box shows only its parent's
+// background may paint that background itself (paint_parent_background), so
+// that a repaint of its cells does not repaint the parent beneath them too.
 class CellLabel : public ClickLabel {
     Q_OBJECT
 public:
-    using ClickLabel::ClickLabel;
+    explicit CellLabel(QWidget* parent = nullptr);
+    ~CellLabel() override;
     void set_cells(const QString& text);
+    void paint_parent_background();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Glyphs;
+    const Glyphs& glyphs();
+    std::unique_ptr<Glyphs> glyphs_; // of the current font; made at the first paint
 };
 
 // Appends the item texts to a picker and leaves no item chosen, its field

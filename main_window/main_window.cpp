@@ -165,6 +165,9 @@ void MainWindow::create_widgets() {
 
     build_controls(kClientTable, client_);
     walk1_ = control<CellLabel>(client_, "walk1");
+    // Nothing but the client area lies under the credit: painting its
+    // background itself, a tick repaints the two labels and not the client.
+    walk1_->paint_parent_background();
     walk2_ = control<CellLabel>(client_, "walk2");
 
     tabs_ = new TabControl(client_);
