@@ -7,8 +7,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Baseline");
     QApplication::setApplicationVersion("1.4.7");
-#ifdef BASELINE_TICKING
+#if defined(BASELINE_TICKING)
     TickingBaselineWindow window;
+#elif defined(BASELINE_SWEEP)
+    SweepBaselineWindow window;
 #else
     BaselineWindow window;
 #endif

@@ -1,9 +1,61 @@
 #include "bench/baseline_window.h"
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRawFont>
 #include <QTimer>
 #include <utility>
+
+// The credit line and its highlight in one opaque widget, its glyphs looked up once.
+class SweepCells : public QWidget {
+public:
+    explicit SweepCells(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("walk2"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QFont credit(QStringLiteral("Liberation Mono"));
+        credit.setPixelSize(11);
+        credit.setBold(true);
+        raw_ = QRawFont::fromFont(credit);
+        glyphs_ = raw_.glyphIndexesForString(text_);
+        cell_ = QFontMetricsF(credit).horizontalAdvance(QLatin1Char(' '));
+        ascent_ = QFontMetricsF(credit).ascent();
+        setGeometry(312, 400, 193, 17);
+    }
+    void tick() {
+        const int left = pos_;
+        pos_ = pos_ > int(text_.size()) ? 0 : pos_ + 1;
+        for (int cell : {left, pos_})
+            if (cell > 0)
+                update(QRectF((cell - 1) * cell_ - 1, 0, cell_ + 2, height()).toAlignedRect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.fillRect(event->rect(), palette().window());
+        for (int i = 0; i < int(glyphs_.size()); ++i) {
+            const qreal x = i * cell_;
+            if (x > event->rect().right() + 1 || x + cell_ < event->rect().left() - 1)
+                continue;
+            QGlyphRun run;
+            run.setRawFont(raw_);
+            run.setGlyphIndexes({glyphs_[i]});
+            run.setPositions({QPointF(x, ascent_)});
+            p.setPen(i + 1 == pos_ ? Qt::red : Qt::blue);
+            p.drawGlyphRun(QPointF(0, 0), run);
+        }
+    }
+
+private:
+    const QString text_ = QStringLiteral("@2026 Chromohm Craftsmen");
+    QRawFont raw_;
+    QList<quint32> glyphs_;
+    qreal cell_ = 0, ascent_ = 0;
+    int pos_ = 0;
+};
 
 BaselineWindow::BaselineWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("baseline"));
@@ -54,4 +106,12 @@ void TickingBaselineWindow::sweep() {
     walk2_->setText(walk_pos_ > 1 ? QString(walk_pos_ - 1, ' ') + ch : ch);
     if (walk_pos_ > credit.size())
         walk_pos_ = 0;
+}
+
+SweepBaselineWindow::SweepBaselineWindow(QWidget* parent) : BaselineWindow(parent) {
+    setObjectName(QStringLiteral("sweep_baseline"));
+    cells_ = new SweepCells(label_);
+    auto* timer = new QTimer(this);
+    timer->start(250);
+    connect(timer, &QTimer::timeout, this, [this] { cells_->tick(); });
 }

@@ -38,7 +38,8 @@ namespace {
 
 struct Config {
     std::string program_probe, baseline_probe, program, baseline;
-    std::string reference; // optional: the baseline with Chromohm's timers and credit sweep
+    std::string reference;       // optional: the baseline with Chromohm's timers and credit sweep
+    std::string sweep_reference; // optional: the least program showing the sweep
     std::string platform = "offscreen";
     int startup_runs = 40;
     int idle_runs = 2;
@@ -238,6 +239,8 @@ Config parse(int argc, char** argv) {
             c.baseline = value;
         else if (key == "--reference")
             c.reference = value;
+        else if (key == "--sweep-reference")
+            c.sweep_reference = value;
         else if (key == "--platform")
             c.platform = value;
         else if (key == "--startup-runs")
@@ -254,7 +257,8 @@ Config parse(int argc, char** argv) {
     if (c.program_probe.empty() || c.baseline_probe.empty() || c.program.empty() ||
         c.baseline.empty())
         fail("usage: bench_runner --program-probe=P --baseline-probe=P --program=P --baseline=P "
-             "[--reference=P] [--platform=NAME] [--startup-runs=N] [--idle-runs=N] [--idle-ms=MS] "
+             "[--reference=P] [--sweep-reference=P] [--platform=NAME] [--startup-runs=N] "
+             "[--idle-runs=N] [--idle-ms=MS] "
              "[--log=FILE]");
     return c;
 }
@@ -339,7 +343,7 @@ int main(int argc, char** argv) {
 
     // Idle, the programs themselves, measured from outside.
     // The reference, when given, runs after each pair.
-    std::vector<double> ext_cpu[2], ext_hwm[2], ref_cpu, ref_hwm;
+    std::vector<double> ext_cpu[2], ext_hwm[2], ref_cpu, ref_hwm, sweep_cpu;
     alternate(c.idle_runs, false, [&](bool program, bool) {
         const ProgramIdle r = run_program(program ? c.program : c.baseline, c);
         ext_cpu[program].push_back(r.cpu_ms_per_s);
@@ -349,6 +353,8 @@ int main(int argc, char** argv) {
             ref_cpu.push_back(f.cpu_ms_per_s);
             ref_hwm.push_back(f.hwm_mb);
         }
+        if (!c.sweep_reference.empty() && ext_cpu[0].size() == ext_cpu[1].size())
+            sweep_cpu.push_back(run_program(c.sweep_reference, c).cpu_ms_per_s);
     });
 
     const Stats s1 = stats(start_ms[1]), s0 = stats(start_ms[0]);
@@ -394,6 +400,14 @@ int main(int argc, char** argv) {
                     "  Chromohm's own share above it: %+.3f ms/s\n",
                     c.reference.substr(c.reference.rfind('/') + 1).c_str(), floor,
                     stats(ref_hwm).median, stats(ext_cpu[1]).median - floor);
+    }
+    if (!sweep_cpu.empty()) {
+        const double floor = stats(sweep_cpu).median;
+        std::printf("  the sweep's own floor: one timer and one widget repainting the two\n"
+                    "  cells that change (%s) idles at %.3f ms/s;\n"
+                    "  Chromohm's own share above it: %+.3f ms/s\n",
+                    c.sweep_reference.substr(c.sweep_reference.rfind('/') + 1).c_str(), floor,
+                    stats(ext_cpu[1]).median - floor);
     }
 
     const double runs = c.idle_runs;
