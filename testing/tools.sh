@@ -29,3 +29,33 @@ require_tool() {
             "'$command $*' printed '$(head -c 200 <<<"$output" | tr '\n' ' ')'"
     fi
 }
+
+# skips_fail_under_ci CTEST_OUTPUT: under CI, any test that ctest's output (the file
+# CTEST_OUTPUT) reports as skipped is a failure, named here; returns non-zero then.
+skips_fail_under_ci() {
+    [[ ${CI:-} == true ]] || return 0
+    local skipped
+    skipped=$(sed -n -E 's/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' "$1" | sort -u)
+    [[ -z $skipped ]] && return 0
+    echo "FAILED: skipped under CI (CI=true), which allows no skip:" $skipped
+    return 1
+}
+
+# skip_reasons CTEST_OUTPUT TREE: for every test that ctest's output (the file
+# CTEST_OUTPUT) reports as skipped, a line with its name and the reason it gave, read
+# from the tree TREE's log of that run.
+skip_reasons() {
+    local log=$2/Testing/Temporary/LastTest.log name
+    sed -n -E 's/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' "$1" | sort -u |
+        while read -r name; do
+            local reason=
+            [[ -f $log ]] && reason=$(awk -v name="$name" '
+                $0 ~ /^[0-9]+\/[0-9]+ Test: / { current = substr($0, index($0, ": ") + 2); mark = 0; next }
+                current != name { next }
+                /^SKIPPED: / { print substr($0, 10); exit }
+                mark { print; exit }
+                { mark = ($0 ~ /: Skipped$/) }
+            ' "$log")
+            echo "  $name: ${reason:-(no reason given)}"
+        done
+}

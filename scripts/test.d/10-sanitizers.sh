@@ -5,6 +5,7 @@
 # otherwise passed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+source "$top/testing/tools.sh"
 tree="$top/build/asan"
 jobs=$(nproc)
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
@@ -34,10 +35,15 @@ scan() { # Every test's output, passed ones included, for sanitizer reports; kep
         grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
         status=1
     fi
+    # Under CI no test may be skipped; elsewhere the skipped ones say why.
+    skips_fail_under_ci "$tree/Testing/Temporary/$1.ctest" || status=1
+    skip_reasons "$tree/Testing/Temporary/$1.ctest" "$tree"
 }
 ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" \
-    -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' || status=$?
+    -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' \
+    --output-log "$tree/Testing/Temporary/suite-output.ctest" || status=$?
 scan suite-output
-ctest --test-dir "$tree" --output-on-failure -R '^e2e\.' --no-tests=ignore || status=$?
+ctest --test-dir "$tree" --output-on-failure -R '^e2e\.' --no-tests=ignore \
+    --output-log "$tree/Testing/Temporary/e2e-output.ctest" || status=$?
 scan e2e-output
 exit $status
