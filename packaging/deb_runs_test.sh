@@ -9,7 +9,7 @@ source "$(dirname "$0")/../testing/tools.sh"
 root=$1 id=$2
 if [[ -z ${CHROMOHM_TEST_XVFB:-} ]]; then
     require_tool xvfb-run xvfb 'Usage: xvfb-run' --help
-    require_tool xauth xauth 'usage: +xauth' -help
+    require_tool xauth xauth '^usage: .*xauth' -help
     require_tool xdotool xdotool '^xdotool version' --version
     require_tool import imagemagick 'ImageMagick' -version
     require_tool identify imagemagick 'ImageMagick' -version

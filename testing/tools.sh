@@ -23,7 +23,8 @@ require_tool() {
     path=$(command -v "$command") ||
         missing_tool "$command is not installed (Debian package $package)"
     local output
-    output=$(timeout 30 "$path" "$@" 2>&1 </dev/null)
+    # Some tools end their help with a non-zero status.
+    output=$(timeout 30 "$path" "$@" 2>&1 </dev/null) || true
     if ! grep -qE -- "$pattern" <<<"$output"; then
         missing_tool "$command at $path is not the tool of Debian package $package:" \
             "'$command $*' printed '$(head -c 200 <<<"$output" | tr '\n' ' ')'"

@@ -14,6 +14,11 @@ flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recove
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$top/scripts/test.d/lsan.supp:print_suppressions=0"
+# On Wayland, Qt would load its EGL client buffer integration, and the EGL driver it
+# loads is unloaded again before the leak check, which then reports that driver's blocks
+# from an unknown module, where no suppression can name them. The windows draw into
+# shared memory either way (the headless compositor has no GL).
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 
 cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHROMOHM_SANITIZED=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
