@@ -1,6 +1,7 @@
 // Chromohm: translates between resistor colour bands and ohms.
 #include "icons/app_icon.h"
 #include "main_window/main_window.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     // groups the window under the entry's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
     QApplication::setWindowIcon(chromohm_window_icon());
+    // Before the window: its texts are translated as it is built.
+    const chromohm::InstalledTranslation translation(chromohm::desktop_language());
     chromohm::MainWindow window;
     window.show();
     return app.exec();

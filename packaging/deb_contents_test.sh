@@ -31,7 +31,9 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-libe
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
-grep -qw qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+for package in qt6-wayland qt6-translations-l10n; do
+    grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 for field in Package Version Maintainer Description Section; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "no $field field"
 done

@@ -1,0 +1,118 @@
+#include "bands_texts.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+
+namespace chromohm {
+
+namespace {
+
+// Each text of bands/palette.cpp once, in the order of its tables. A text added
+// there is added here too (bands_texts_test fails until it is), then the
+// translations are updated: cmake --build BUILD --target update_translations.
+// The "//:" lines are the translators' comments lupdate files with each text.
+constexpr std::array kMarked{
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Black"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Brown"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Red"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Orange"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Yellow"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Green"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Blue"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Violet"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Grey"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "White"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Gold"),
+    //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
+    QT_TRANSLATE_NOOP("bands", "Silver"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "0 - Black"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "1 - Brown"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "2 - Red"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "3 - Orange"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "4 - Yellow"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "5 - Green"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "6 - Blue"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "7 - Violet"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "8 - Grey"),
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
+    //: width.
+    QT_TRANSLATE_NOOP("bands", "9 - White"),
+    //: Multiplier picker item: the factor as the program writes numbers (a point, not a comma), " -
+    //: " and the colour. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.1 - Gold"),
+    //: Multiplier picker item: the factor as the program writes numbers (a point, not a comma), " -
+    //: " and the colour. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.01 - Silver"),
+    //: Tolerance picker item on Colors to Value: a resistor with no tolerance band. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "No Band"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "1% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "2% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "5% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "10% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "20% Tolerance"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "1% - Brown"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "2% - Red"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "5% - Gold"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "10% - Silver"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "20% - No Band"),
+};
+
+} // namespace
+
+QString bands_text(std::string_view english) {
+    const auto marked = std::find(kMarked.begin(), kMarked.end(), english);
+    if (marked == kMarked.end())
+        return QString::fromUtf8(english.data(), qsizetype(english.size()));
+    return QCoreApplication::translate(kBandsContext, *marked);
+}
+
+std::span<const char* const> marked_bands_texts() {
+    return kMarked;
+}
+
+} // namespace chromohm
