@@ -26,8 +26,10 @@ require_tool() {
     # Some tools end their help with a non-zero status.
     output=$(timeout 30 "$path" "$@" 2>&1 </dev/null) || true
     if ! grep -qE -- "$pattern" <<<"$output"; then
+        local printed="nothing"
+        [[ -n ${output//[[:space:]]/} ]] && printed="'$(head -c 200 <<<"$output" | tr '\n' ' ')'"
         missing_tool "$command at $path is not the tool of Debian package $package:" \
-            "'$command $*' printed '$(head -c 200 <<<"$output" | tr '\n' ' ')'"
+            "'$command $*' printed $printed"
     fi
 }
 
@@ -42,21 +44,24 @@ skips_fail_under_ci() {
     return 1
 }
 
-# skip_reasons CTEST_OUTPUT TREE: for every test that ctest's output (the file
-# CTEST_OUTPUT) reports as skipped, a line with its name and the reason it gave, read
-# from the tree TREE's log of that run.
-skip_reasons() {
-    local log=$2/Testing/Temporary/LastTest.log name
-    sed -n -E 's/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' "$1" | sort -u |
+# test_reasons CTEST_OUTPUT TREE Skipped|Failed: for every test that ctest's output (the
+# file CTEST_OUTPUT) reports as skipped (or failed), a line with its name and the reason
+# it gave, read from the tree TREE's log of that run: a line starting "SKIPPED: " (or
+# "FAILED: "), else the line after GoogleTest's "...: Skipped" (or "...: Failure").
+test_reasons() {
+    local log=$2/Testing/Temporary/LastTest.log kind=$3 name
+    sed -n -E "s/^[[:space:]]*[0-9]+ - (.*) \\($kind\\)\$/\\1/p" "$1" | sort -u |
         while read -r name; do
             local reason=
-            [[ -f $log ]] && reason=$(awk -v name="$name" '
+            [[ -f $log ]] && reason=$(awk -v name="$name" -v kind="$kind" '
+                BEGIN { word = (kind == "Skipped") ? "SKIPPED: " : "FAILED: "
+                        mark_re = (kind == "Skipped") ? ": Skipped$" : ": Failure$" }
                 $0 ~ /^[0-9]+\/[0-9]+ Test: / { current = substr($0, index($0, ": ") + 2); mark = 0; next }
                 current != name { next }
-                /^SKIPPED: / { print substr($0, 10); exit }
+                index($0, word) == 1 { print substr($0, length(word) + 1); exit }
                 mark { print; exit }
-                { mark = ($0 ~ /: Skipped$/) }
+                { mark = ($0 ~ mark_re) }
             ' "$log")
-            echo "  $name: ${reason:-(no reason given)}"
+            echo "  $name: ${reason:-(see its output above)}"
         done
 }

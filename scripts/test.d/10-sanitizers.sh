@@ -42,7 +42,7 @@ scan() { # Every test's output, passed ones included, for sanitizer reports; kep
     fi
     # Under CI no test may be skipped; elsewhere the skipped ones say why.
     skips_fail_under_ci "$tree/Testing/Temporary/$1.ctest" || status=1
-    skip_reasons "$tree/Testing/Temporary/$1.ctest" "$tree"
+    test_reasons "$tree/Testing/Temporary/$1.ctest" "$tree" Skipped
 }
 ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" \
     -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' \
