@@ -6,7 +6,7 @@
 # missing_tool WHAT: skips (or, under CI, fails) saying that WHAT is missing.
 missing_tool() {
     if [[ ${CI:-} == true ]]; then
-        echo "FAILED: $* (CI=true: a missing tool fails the test)"
+        echo "FAILED: $* (CI=true: a missing tool is a failure)"
         exit 1
     fi
     echo "SKIPPED: $*"
