@@ -2,7 +2,9 @@
 
 #include "about/addresses.h"
 #include "about/launchers.h"
+#include "about/layout_font.h"
 #include "about/link_label.h"
+#include "about/readable_colour.h"
 #include "bands/number_text.h"
 #include "icons/app_icon.h"
 
@@ -47,10 +49,7 @@ const QString kTitle = QStringLiteral(CHROMOHM_TITLE);
 // MS Sans Serif 8.25 pt and 13.5 pt at 96 dots per inch, in a sans serif font
 // the desktop has.
 QFont sans_font(int pixel_size, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixel_size);
+    QFont font = layout_sans_font(pixel_size);
     font.setBold(bold);
     return font;
 }
@@ -96,10 +95,9 @@ AboutBox::AboutBox(QWidget* parent)
     setSizeGripEnabled(false);
     setWindowIcon(chromohm_window_icon());
 
-    // The client area and every label in the button-face colour.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    // The client area and every label in the button-face colour, by role, so
+    // that a scheme switched while the box is open reaches it too.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(sans_font(11, false));
 
@@ -126,9 +124,7 @@ void AboutBox::create_controls() {
             label->setWordWrap(true);
             if (control.kind == Kind::Title) {
                 label->setFont(sans_font(18, true));
-                QPalette black = label->palette();
-                black.setColor(QPalette::WindowText, Qt::black);
-                label->setPalette(black);
+                keep_text_readable(label, Qt::black);
             }
             widget = label;
             break;
@@ -145,7 +141,11 @@ void AboutBox::create_controls() {
         }
         widget->setObjectName(QString::fromLatin1(control.name));
         widget->setGeometry(control.place);
-        widget->setAutoFillBackground(control.kind != Kind::Button);
+        if (control.kind != Kind::Button) {
+            widget->setBackgroundRole(QPalette::Button);
+            widget->setForegroundRole(QPalette::WindowText);
+            widget->setAutoFillBackground(true);
+        }
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previous_in_tab_order) {
                 setTabOrder(previous_in_tab_order, widget);

@@ -31,7 +31,7 @@ namespace {
 QString speak() {
     const InstalledTranslation translation(desktop_language());
     const bands::ColourValue value = bands::colours_to_value(
-        {.five_band = false, .digit1 = 4, .digit2 = 7, .multiplier = bands::multiplier_of(3)});
+        {.digit_count = 2, .digits = {4, 7, 0}, .multiplier = bands::multiplier_of(3)});
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     return QStringList{translation.language().isEmpty() ? QStringLiteral("-")
                                                         : translation.language(),

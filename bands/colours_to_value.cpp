@@ -2,16 +2,15 @@
 
 #include "number_text.h"
 
+#include <algorithm>
+#include <span>
+
 namespace bands {
 
 ColourValue colours_to_value(const ColourPicks& picks) {
-    // The digits are joined as text and read back, so a leading black band vanishes
-    // (digits 0 and 7 give 7) exactly as it would on paper.
-    std::string joined = general_text(picks.digit1, Precision::Double);
-    joined += general_text(picks.digit2, Precision::Double);
-    if (picks.five_band)
-        joined += general_text(picks.digit3, Precision::Double);
-    const double significand = leading_number(joined);
+    // A leading black band vanishes (digits 0 and 7 give 7) as it would on paper.
+    const auto count = static_cast<std::size_t>(std::clamp(picks.digit_count, 0, kMostDigitBands));
+    const double significand = digits_value(std::span<const int>(picks.digits).first(count));
 
     ColourValue out;
     out.resistance = picks.multiplier ? significand * picks.multiplier->as_double() : 0.0;
@@ -27,6 +26,14 @@ ColourValue colours_to_value(const ColourPicks& picks) {
     else
         out.abbreviated_text = pattern_text(r, "##0.0#");
     return out;
+}
+
+ColourValue colours_to_value(const ColourCode& code) {
+    ColourPicks picks;
+    picks.digit_count = std::min<int>(static_cast<int>(code.digits.size()), kMostDigitBands);
+    std::copy_n(code.digits.begin(), picks.digit_count, picks.digits.begin());
+    picks.multiplier = multiplier_of(code.multiplier);
+    return colours_to_value(picks);
 }
 
 } // namespace bands

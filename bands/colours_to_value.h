@@ -1,19 +1,20 @@
 // From picked band colours to the resistance, as a full and an abbreviated text.
 #pragma once
 
+#include "band_code.h"
 #include "palette.h"
 
-#include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 
 namespace bands {
 
 struct ColourPicks {
-    bool five_band = false;
-    std::uint8_t digit1 = 0; // 0..9
-    std::uint8_t digit2 = 0;
-    std::uint8_t digit3 = 0;              // counts in five-band mode only
+    int digit_count = kFourBand.digit_count; // digit bands that count: 2, or 3 in 5-band mode
+    // The digit picked for each digit band, 0..9 (0 until picked); bands beyond
+    // digit_count keep their pick but do not count.
+    std::array<int, kMostDigitBands> digits{};
     std::optional<Multiplier> multiplier; // none until the user picks one
 };
 
@@ -24,5 +25,7 @@ struct ColourValue {
 };
 
 ColourValue colours_to_value(const ColourPicks& picks);
+// The value a code carries (its tolerance and temperature coefficient aside).
+ColourValue colours_to_value(const ColourCode& code);
 
 } // namespace bands

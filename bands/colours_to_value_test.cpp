@@ -17,10 +17,8 @@ struct Case {
 
 ColourPicks picks_of(const Case& c) {
     ColourPicks picks;
-    picks.five_band = c.five_band;
-    picks.digit1 = static_cast<std::uint8_t>(c.digit1);
-    picks.digit2 = static_cast<std::uint8_t>(c.digit2);
-    picks.digit3 = static_cast<std::uint8_t>(c.digit3);
+    picks.digit_count = c.five_band ? 3 : 2;
+    picks.digits = {c.digit1, c.digit2, c.digit3};
     if (c.multiplier)
         picks.multiplier = multiplier_of(*c.multiplier);
     return picks;
@@ -65,8 +63,7 @@ TEST(ColoursToValue, MultiplierKindNeverChangesTheResult) {
     for (int index = 0; index <= 9; ++index) {
         SCOPED_TRACE(index);
         ColourPicks picks;
-        picks.digit1 = 9;
-        picks.digit2 = 9;
+        picks.digits = {9, 9, 0};
         const double power = multiplier_of(index)->as_double();
         for (Multiplier m : {Multiplier{static_cast<std::int32_t>(power)}, Multiplier{power}}) {
             picks.multiplier = m;
@@ -81,15 +78,13 @@ TEST(ColoursToValue, MultiplierKindNeverChangesTheResult) {
 
 TEST(ColoursToValue, ThirdDigitCountsOnlyInFiveBandMode) {
     ColourPicks picks;
-    picks.digit1 = 4;
-    picks.digit2 = 7;
-    picks.digit3 = 5;
+    picks.digits = {4, 7, 5};
     picks.multiplier = multiplier_of(2);
-    picks.five_band = true;
+    picks.digit_count = 3;
     EXPECT_EQ(colours_to_value(picks).full_text, "47,500.0");
-    picks.five_band = false;
+    picks.digit_count = 2;
     EXPECT_EQ(colours_to_value(picks).full_text, "4,700.0");
-    picks.five_band = true; // the stored third digit is used again
+    picks.digit_count = 3; // the stored third digit is used again
     EXPECT_EQ(colours_to_value(picks).abbreviated_text, "47.5 Kilo");
 }
 

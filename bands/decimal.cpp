@@ -98,7 +98,21 @@ std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out
     return pos;
 }
 
-ScannedNumber scan_number(std::string_view text) {
+namespace {
+
+// ",ddd" at pos, not followed by a further digit.
+bool is_group(std::string_view text, std::size_t pos) {
+    if (pos + 3 >= text.size() || text[pos] != ',')
+        return false;
+    for (std::size_t i = pos + 1; i <= pos + 3; ++i)
+        if (!is_digit(text[i]))
+            return false;
+    return pos + 4 == text.size() || !is_digit(text[pos + 4]);
+}
+
+} // namespace
+
+ScannedNumber scan_number(std::string_view text, Commas commas) {
     ScannedNumber number;
     std::size_t pos = 0;
     while (pos < text.size() && is_blank(text[pos]))
@@ -108,9 +122,21 @@ ScannedNumber scan_number(std::string_view text) {
         ++pos;
     }
     pos = take_digits(text, pos, number.mantissa);
+    const std::size_t leading = number.mantissa.size();
+    bool decimal_comma = false;
+    if (commas == Commas::Read && pos < text.size() && text[pos] == ',') {
+        if (leading >= 1 && leading <= 3 && number.mantissa.front() != '0' && is_group(text, pos)) {
+            do {
+                number.mantissa.append(text.substr(pos + 1, 3));
+                pos += 4;
+            } while (is_group(text, pos));
+        } else if (pos + 1 < text.size() && is_digit(text[pos + 1])) {
+            decimal_comma = true;
+        }
+    }
     number.int_digits = number.mantissa.size();
     number.int_end = pos;
-    if (pos < text.size() && text[pos] == '.')
+    if (pos < text.size() && (decimal_comma || text[pos] == '.'))
         pos = take_digits(text, pos + 1, number.mantissa);
     if (!number.mantissa.empty())
         pos = take_exponent(text, pos, number.exponent);

@@ -378,8 +378,7 @@ TEST_F(UnderGermanLocale, NumberTextKeepsPointAndComma) {
     EXPECT_EQ(leading_number("1.5E+20"), 1.5e20);
 
     ColourPicks picks;
-    picks.digit1 = 4;
-    picks.digit2 = 7;
+    picks.digits = {4, 7, 0};
     picks.multiplier = multiplier_of(3);
     EXPECT_EQ(colours_to_value(picks).full_text, "47,000.0");
     EXPECT_EQ(value_to_colours("4.7", {}).abbreviated_text, "4.7 ohms");

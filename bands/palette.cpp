@@ -7,19 +7,24 @@ namespace bands {
 
 namespace {
 
+constexpr Tolerance kNoBandTolerance{"20", 'M'};
+
+// IEC 60062:2016. Grey's tolerance was 0.05 % in older editions, which gave it to
+// orange; this table follows the current edition.
 constexpr std::array<PaletteEntry, kPaletteSize> kPalette{{
-    {"Black", "black", {0, 0, 0}},
-    {"Brown", "brown", {128, 64, 0}},
-    {"Red", "red", {255, 0, 0}},
-    {"Orange", "orange", {255, 128, 0}},
-    {"Yellow", "yellow", {255, 255, 0}},
-    {"Green", "green", {0, 255, 0}},
-    {"Blue", "blue", {0, 0, 255}},
-    {"Violet", "violet", {255, 0, 255}},
-    {"Grey", "grey", {128, 128, 128}},
-    {"White", "white", {255, 255, 255}},
-    {"Gold", "Gold", {181, 166, 66}},
-    {"Silver", "Silver", {230, 232, 250}},
+    // colour, rgb, digit, multiplier exponent, tolerance, temperature coefficient
+    {"Black", {0, 0, 0}, 0, 0, std::nullopt, 250},
+    {"Brown", {128, 64, 0}, 1, 1, Tolerance{"1", 'F'}, 100},
+    {"Red", {255, 0, 0}, 2, 2, Tolerance{"2", 'G'}, 50},
+    {"Orange", {255, 128, 0}, 3, 3, Tolerance{"0.05", 'W'}, 15},
+    {"Yellow", {255, 255, 0}, 4, 4, Tolerance{"0.02", 'P'}, 25},
+    {"Green", {0, 255, 0}, 5, 5, Tolerance{"0.5", 'D'}, 20},
+    {"Blue", {0, 0, 255}, 6, 6, Tolerance{"0.25", 'C'}, 10},
+    {"Violet", {255, 0, 255}, 7, 7, Tolerance{"0.1", 'B'}, 5},
+    {"Grey", {128, 128, 128}, 8, 8, Tolerance{"0.01", 'L', "0.05"}, 1},
+    {"White", {255, 255, 255}, 9, 9, std::nullopt, std::nullopt},
+    {"Gold", {181, 166, 66}, std::nullopt, -1, Tolerance{"5", 'J'}, std::nullopt},
+    {"Silver", {230, 232, 250}, std::nullopt, -2, Tolerance{"10", 'K'}, std::nullopt},
 }};
 
 // The first ten are the digit items; the multiplier picker offers all twelve.
@@ -29,20 +34,34 @@ constexpr std::array<std::string_view, kPaletteSize> kMultiplierItems{
 };
 constexpr std::size_t kDigitCount = 10;
 
-constexpr std::array<ToleranceItem, 5> kColoursPageTolerances{{
-    {"Brown", kPalette[1].rgb, "1% Tolerance"},
-    {"Red", kPalette[2].rgb, "2% Tolerance"},
-    {"Gold", kPalette[kGold].rgb, "5% Tolerance"},
-    {"Silver", kPalette[kSilver].rgb, "10% Tolerance"},
-    {"No Band", kEndCapColour, "20% Tolerance"},
+// The first five items are the pickers' original ones; the precision tolerances of
+// IEC 60062 follow them, widest first.
+constexpr std::array<ToleranceItem, 11> kColoursPageTolerances{{
+    {"Brown", kPalette[1].rgb, "1% Tolerance", 1},
+    {"Red", kPalette[2].rgb, "2% Tolerance", 2},
+    {"Gold", kPalette[kGold].rgb, "5% Tolerance", kGold},
+    {"Silver", kPalette[kSilver].rgb, "10% Tolerance", kSilver},
+    {"No Band", kEndCapColour, "20% Tolerance", kNoBand},
+    {"Green", kPalette[5].rgb, "0.5% Tolerance", 5},
+    {"Blue", kPalette[6].rgb, "0.25% Tolerance", 6},
+    {"Violet", kPalette[7].rgb, "0.1% Tolerance", 7},
+    {"Orange", kPalette[3].rgb, "0.05% Tolerance", 3},
+    {"Yellow", kPalette[4].rgb, "0.02% Tolerance", 4},
+    {"Grey", kPalette[8].rgb, "0.01% Tolerance", 8},
 }};
 
-constexpr std::array<ToleranceItem, 5> kValuePageTolerances{{
-    {"1% - Brown", kPalette[1].rgb, ""},
-    {"2% - Red", kPalette[2].rgb, ""},
-    {"5% - Gold", kPalette[kGold].rgb, ""},
-    {"10% - Silver", kPalette[kSilver].rgb, ""},
-    {"20% - No Band", kBodyColour, ""},
+constexpr std::array<ToleranceItem, 11> kValuePageTolerances{{
+    {"1% - Brown", kPalette[1].rgb, "", 1},
+    {"2% - Red", kPalette[2].rgb, "", 2},
+    {"5% - Gold", kPalette[kGold].rgb, "", kGold},
+    {"10% - Silver", kPalette[kSilver].rgb, "", kSilver},
+    {"20% - No Band", kBodyColour, "", kNoBand},
+    {"0.5% - Green", kPalette[5].rgb, "", 5},
+    {"0.25% - Blue", kPalette[6].rgb, "", 6},
+    {"0.1% - Violet", kPalette[7].rgb, "", 7},
+    {"0.05% - Orange", kPalette[3].rgb, "", 3},
+    {"0.02% - Yellow", kPalette[4].rgb, "", 4},
+    {"0.01% - Grey", kPalette[8].rgb, "", 8},
 }};
 
 std::optional<int> find_item(std::span<const std::string_view> items, std::string_view text) {
@@ -65,6 +84,10 @@ bool in_palette(int index) {
     return index >= 0 && index < kPaletteSize;
 }
 
+const PaletteEntry* entry_of(int index) {
+    return in_palette(index) ? &kPalette[static_cast<std::size_t>(index)] : nullptr;
+}
+
 } // namespace
 
 std::span<const PaletteEntry, kPaletteSize> palette() {
@@ -80,25 +103,42 @@ Rgb palette_colour(int index) {
 }
 
 std::optional<int> digit_of(int index) {
-    if (index < 0 || index > 9)
-        return std::nullopt;
-    return index;
+    const PaletteEntry* e = entry_of(index);
+    return e ? e->digit : std::nullopt;
+}
+
+std::optional<int> multiplier_exponent_of(int index) {
+    const PaletteEntry* e = entry_of(index);
+    return e ? std::optional<int>(e->multiplier_exponent) : std::nullopt;
 }
 
 std::optional<Multiplier> multiplier_of(int index) {
-    if (!in_palette(index))
+    const std::optional<int> exponent = multiplier_exponent_of(index);
+    if (!exponent)
         return std::nullopt;
-    if (index == kGold)
+    if (*exponent == -1)
         return Multiplier{0.1};
-    if (index == kSilver)
+    if (*exponent == -2)
         return Multiplier{0.01};
     std::int32_t power = 1;
-    for (int i = 0; i < index; ++i)
+    for (int i = 0; i < *exponent; ++i)
         power *= 10;
     // 1 up to 10000 fit a 16-bit integer; 100000 up to 1000000000 take 32 bits.
-    if (index <= 4)
+    if (*exponent <= 4)
         return Multiplier{static_cast<std::int16_t>(power)};
     return Multiplier{power};
+}
+
+std::optional<Tolerance> tolerance_of(int index) {
+    if (index == kNoBand)
+        return kNoBandTolerance;
+    const PaletteEntry* e = entry_of(index);
+    return e ? e->tolerance : std::nullopt;
+}
+
+std::optional<int> temperature_coefficient_of(int index) {
+    const PaletteEntry* e = entry_of(index);
+    return e ? e->temperature_coefficient : std::nullopt;
 }
 
 std::span<const std::string_view> digit_items() {

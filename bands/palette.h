@@ -1,5 +1,6 @@
-// Band colours: the twelve colours a band can take, the texts of the pickers
-// that offer them, and what each colour means as a digit, multiplier or tolerance.
+// Band colours: the twelve colours a band can take, what each colour means in each
+// role a band can have (digit, multiplier, tolerance, temperature coefficient; IEC
+// 60062), and the texts of the pickers that offer them.
 // Everything here is constant data; callers only look it up.
 #pragma once
 
@@ -22,15 +23,31 @@ struct Rgb {
 inline constexpr int kPaletteSize = 12;
 inline constexpr int kGold = 10;
 inline constexpr int kSilver = 11;
+// A band position that holds no band at all; only a tolerance band can be absent.
+inline constexpr int kNoBand = 12;
 
 // Colours of the drawn resistor itself.
 inline constexpr Rgb kBodyColour{255, 255, 192};
 inline constexpr Rgb kEndCapColour{255, 255, 128}; // also every band not yet picked
 
+// A tolerance band's meaning: the exact decimal percentage ("0.25" for +-0.25 %)
+// and the letter IEC 60062 gives it in written codes ('C'); for a colour whose
+// meaning changed with the 2016 edition, the percentage of the older editions.
+struct Tolerance {
+    std::string_view percent;
+    char letter = 0;
+    std::string_view older_percent = {}; // grey: "0.05"; empty for the others
+    constexpr bool operator==(const Tolerance&) const = default;
+};
+
+// One colour and what it means in each role; none where the colour has no such meaning.
 struct PaletteEntry {
     std::string_view colour; // "Black", ..., "Gold", "Silver"
-    std::string_view swatch; // objectName of the legend swatch on the first page
     Rgb rgb;
+    std::optional<int> digit;                   // 0..9
+    int multiplier_exponent = 0;                // the multiplier is 10^multiplier_exponent
+    std::optional<Tolerance> tolerance;         // as a tolerance band
+    std::optional<int> temperature_coefficient; // ppm/K, as a temperature-coefficient band
 };
 
 // The palette in index order.
@@ -47,15 +64,26 @@ struct Multiplier {
 Rgb palette_colour(int index);
 // Digit of a palette index (0..9); none for gold, silver and anything outside 0..11.
 std::optional<int> digit_of(int index);
+// Power of ten of a multiplier band: 0..9 for 0..9, -1 for gold, -2 for silver.
+std::optional<int> multiplier_exponent_of(int index);
 // Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver.
 std::optional<Multiplier> multiplier_of(int index);
+// Tolerance of a tolerance band (IEC 60062:2016): brown 1 F, red 2 G, green 0.5 D,
+// blue 0.25 C, violet 0.1 B, orange 0.05 W, yellow 0.02 P, grey 0.01 L (0.05 in older
+// editions), gold 5 J, silver 10 K, and kNoBand 20 M. Black and white have none.
+std::optional<Tolerance> tolerance_of(int index);
+// Temperature coefficient of a temperature-coefficient band, in ppm/K: black 250,
+// brown 100, red 50, orange 15, yellow 25, green 20, blue 10, violet 5, grey 1.
+std::optional<int> temperature_coefficient_of(int index);
 
-// A tolerance picker's item: its text, the colour its band takes, and (first page
-// only) the text shown under the drawing.
+// A tolerance picker's item: its text, the colour its band takes, (first page
+// only) the text shown under the drawing, and the palette index the item stands
+// for (kNoBand for "No Band"; see tolerance_of for its meaning).
 struct ToleranceItem {
     std::string_view text;
     Rgb band;
     std::string_view shown;
+    int colour = kNoBand;
 };
 
 // Item lists, in the order the pickers show them.
@@ -63,8 +91,10 @@ struct ToleranceItem {
 std::span<const std::string_view> digit_items();
 // The digit items, then "0.1 - Gold", "0.01 - Silver"
 std::span<const std::string_view> multiplier_items();
-std::span<const ToleranceItem> colours_page_tolerance_items(); // "Brown" .. "No Band"
-std::span<const ToleranceItem> value_page_tolerance_items();   // "1% - Brown" .. "20% - No Band"
+// "Brown" .. "No Band", then "Green", "Blue", "Violet", "Orange", "Yellow", "Grey".
+std::span<const ToleranceItem> colours_page_tolerance_items();
+// "1% - Brown" .. "20% - No Band", then "0.5% - Green" .. "0.01% - Grey".
+std::span<const ToleranceItem> value_page_tolerance_items();
 
 // Item lookup: exact, case-sensitive match of the whole text. The digit and
 // multiplier lookups give the item's palette index; none when nothing matches.

@@ -9,37 +9,48 @@ namespace {
 
 TEST(Palette, ColoursNamesAndMeaningsInIndexOrder) {
     struct Row {
-        std::string_view colour, swatch;
+        std::string_view colour;
         Rgb rgb;
         std::optional<int> digit;
         double multiplier;
+        int exponent;
+        std::optional<Tolerance> tolerance;
+        std::optional<int> temperature_coefficient;
     };
+    const std::optional<Tolerance> none;
+    // IEC 60062:2016.
     const Row rows[kPaletteSize] = {
-        {"Black", "black", {0, 0, 0}, 0, 1},
-        {"Brown", "brown", {128, 64, 0}, 1, 10},
-        {"Red", "red", {255, 0, 0}, 2, 100},
-        {"Orange", "orange", {255, 128, 0}, 3, 1000},
-        {"Yellow", "yellow", {255, 255, 0}, 4, 10000},
-        {"Green", "green", {0, 255, 0}, 5, 100000},
-        {"Blue", "blue", {0, 0, 255}, 6, 1000000},
-        {"Violet", "violet", {255, 0, 255}, 7, 10000000},
-        {"Grey", "grey", {128, 128, 128}, 8, 100000000},
-        {"White", "white", {255, 255, 255}, 9, 1000000000},
-        {"Gold", "Gold", {181, 166, 66}, std::nullopt, 0.1},
-        {"Silver", "Silver", {230, 232, 250}, std::nullopt, 0.01},
+        {"Black", {0, 0, 0}, 0, 1, 0, none, 250},
+        {"Brown", {128, 64, 0}, 1, 10, 1, Tolerance{"1", 'F'}, 100},
+        {"Red", {255, 0, 0}, 2, 100, 2, Tolerance{"2", 'G'}, 50},
+        {"Orange", {255, 128, 0}, 3, 1000, 3, Tolerance{"0.05", 'W'}, 15},
+        {"Yellow", {255, 255, 0}, 4, 10000, 4, Tolerance{"0.02", 'P'}, 25},
+        {"Green", {0, 255, 0}, 5, 100000, 5, Tolerance{"0.5", 'D'}, 20},
+        {"Blue", {0, 0, 255}, 6, 1000000, 6, Tolerance{"0.25", 'C'}, 10},
+        {"Violet", {255, 0, 255}, 7, 10000000, 7, Tolerance{"0.1", 'B'}, 5},
+        {"Grey", {128, 128, 128}, 8, 100000000, 8, Tolerance{"0.01", 'L', "0.05"}, 1},
+        {"White", {255, 255, 255}, 9, 1000000000, 9, none, std::nullopt},
+        {"Gold", {181, 166, 66}, std::nullopt, 0.1, -1, Tolerance{"5", 'J'}, std::nullopt},
+        {"Silver", {230, 232, 250}, std::nullopt, 0.01, -2, Tolerance{"10", 'K'}, std::nullopt},
     };
     for (int i = 0; i < kPaletteSize; ++i) {
         SCOPED_TRACE(i);
         const Row& row = rows[i];
         EXPECT_EQ(palette()[static_cast<std::size_t>(i)].colour, row.colour);
-        EXPECT_EQ(palette()[static_cast<std::size_t>(i)].swatch, row.swatch);
         EXPECT_EQ(palette()[static_cast<std::size_t>(i)].rgb, row.rgb);
         EXPECT_EQ(palette_colour(i), row.rgb);
         EXPECT_EQ(digit_of(i), row.digit);
         ASSERT_TRUE(multiplier_of(i).has_value());
         // The double nearest each power of ten, and the doubles nearest 0.1 and 0.01.
         EXPECT_EQ(multiplier_of(i)->as_double(), row.multiplier);
+        EXPECT_EQ(multiplier_exponent_of(i), row.exponent);
+        EXPECT_EQ(tolerance_of(i), row.tolerance);
+        EXPECT_EQ(temperature_coefficient_of(i), row.temperature_coefficient);
     }
+    // No band at all: the tolerance of a resistor without a tolerance band.
+    EXPECT_EQ(tolerance_of(kNoBand), (Tolerance{"20", 'M'}));
+    EXPECT_FALSE(digit_of(kNoBand).has_value());
+    EXPECT_FALSE(temperature_coefficient_of(kNoBand).has_value());
 }
 
 TEST(Palette, MultiplierKindsFollowTheirSize) {
@@ -55,7 +66,11 @@ TEST(Palette, IndicesOutsideThePaletteHaveNoMeaning) {
     for (int i : {-1, 12, 255}) {
         EXPECT_FALSE(digit_of(i).has_value()) << i;
         EXPECT_FALSE(multiplier_of(i).has_value()) << i;
+        EXPECT_FALSE(multiplier_exponent_of(i).has_value()) << i;
+        EXPECT_FALSE(temperature_coefficient_of(i).has_value()) << i;
     }
+    for (int i : {-1, 13, 255})
+        EXPECT_FALSE(tolerance_of(i).has_value()) << i;
 }
 
 TEST(Palette, ItemListsInPickerOrder) {
@@ -80,12 +95,18 @@ TEST(Palette, ToleranceItemsInPickerOrder) {
     const std::vector<Row> colours_page = {
         {"Brown", {128, 64, 0}, "1% Tolerance"},       {"Red", {255, 0, 0}, "2% Tolerance"},
         {"Gold", {181, 166, 66}, "5% Tolerance"},      {"Silver", {230, 232, 250}, "10% Tolerance"},
-        {"No Band", {255, 255, 128}, "20% Tolerance"},
+        {"No Band", {255, 255, 128}, "20% Tolerance"}, {"Green", {0, 255, 0}, "0.5% Tolerance"},
+        {"Blue", {0, 0, 255}, "0.25% Tolerance"},      {"Violet", {255, 0, 255}, "0.1% Tolerance"},
+        {"Orange", {255, 128, 0}, "0.05% Tolerance"},  {"Yellow", {255, 255, 0}, "0.02% Tolerance"},
+        {"Grey", {128, 128, 128}, "0.01% Tolerance"},
     };
     const std::vector<Row> value_page = {
         {"1% - Brown", {128, 64, 0}, ""},       {"2% - Red", {255, 0, 0}, ""},
         {"5% - Gold", {181, 166, 66}, ""},      {"10% - Silver", {230, 232, 250}, ""},
-        {"20% - No Band", {255, 255, 192}, ""},
+        {"20% - No Band", {255, 255, 192}, ""}, {"0.5% - Green", {0, 255, 0}, ""},
+        {"0.25% - Blue", {0, 0, 255}, ""},      {"0.1% - Violet", {255, 0, 255}, ""},
+        {"0.05% - Orange", {255, 128, 0}, ""},  {"0.02% - Yellow", {255, 255, 0}, ""},
+        {"0.01% - Grey", {128, 128, 128}, ""},
     };
     ASSERT_EQ(colours_page_tolerance_items().size(), colours_page.size());
     for (std::size_t i = 0; i < colours_page.size(); ++i) {
@@ -127,16 +148,47 @@ TEST(Palette, ItemLookupIsExactAndCaseSensitive) {
     }
 }
 
+// Each item names the colour it stands for and shows its tolerance as the colour
+// table gives it: "0.5% Tolerance" and "0.5% - Green" for green.
+TEST(Palette, ToleranceItemsAgreeWithTheColourTable) {
+    for (const ToleranceItem& item : colours_page_tolerance_items()) {
+        SCOPED_TRACE(item.text);
+        const std::optional<Tolerance> tolerance = tolerance_of(item.colour);
+        ASSERT_TRUE(tolerance.has_value());
+        EXPECT_EQ(item.shown, std::string(tolerance->percent) + "% Tolerance");
+        if (item.colour == kNoBand) {
+            EXPECT_EQ(item.text, "No Band");
+        } else {
+            EXPECT_EQ(item.text, palette()[static_cast<std::size_t>(item.colour)].colour);
+            EXPECT_EQ(item.band, palette_colour(item.colour));
+        }
+    }
+    for (const ToleranceItem& item : value_page_tolerance_items()) {
+        SCOPED_TRACE(item.text);
+        const std::optional<Tolerance> tolerance = tolerance_of(item.colour);
+        ASSERT_TRUE(tolerance.has_value());
+        const std::string_view colour =
+            item.colour == kNoBand ? "No Band"
+                                   : palette()[static_cast<std::size_t>(item.colour)].colour;
+        EXPECT_EQ(item.text, std::string(tolerance->percent) + "% - " + std::string(colour));
+        if (item.colour != kNoBand) {
+            EXPECT_EQ(item.band, palette_colour(item.colour));
+        }
+    }
+}
+
 TEST(Palette, ToleranceLookupBelongsToItsPage) {
     ASSERT_TRUE(find_colours_page_tolerance("No Band").has_value());
     EXPECT_EQ(find_colours_page_tolerance("No Band")->band, kEndCapColour);
     ASSERT_TRUE(find_value_page_tolerance("20% - No Band").has_value());
     EXPECT_EQ(find_value_page_tolerance("20% - No Band")->band, kBodyColour);
     EXPECT_EQ(find_colours_page_tolerance("Gold")->shown, "5% Tolerance");
+    EXPECT_EQ(find_colours_page_tolerance("Grey")->shown, "0.01% Tolerance");
+    EXPECT_EQ(find_value_page_tolerance("0.5% - Green")->colour, 5);
 
-    for (std::string_view text : {"gold", "20% - No Band", "", "Gold "})
+    for (std::string_view text : {"gold", "20% - No Band", "", "Gold ", "0.5% - Green"})
         EXPECT_FALSE(find_colours_page_tolerance(text).has_value()) << text;
-    for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver"})
+    for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver", "Green"})
         EXPECT_FALSE(find_value_page_tolerance(text).has_value()) << text;
 }
 

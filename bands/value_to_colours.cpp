@@ -1,12 +1,10 @@
 // From a typed resistance to the bands that carry it.
 //
-// The entry is read into its decimal digits and their weight (read_entry), and the
-// bands are cut from those digits directly: a value typed as "4.7" is the digits 4, 7
-// with the first of them in the units place, so no binary approximation (4.7 as a
-// float is 4.69999...) can turn it into 4.6. With N digit bands (2 on the 4-band
-// resistor, 3 on the 5-band one) the multiplier is the smallest power 10^e, e from -2
-// (silver) up to 9 (white), that leaves at most N integer digits, and the digit bands
-// are those integer digits, truncated and padded with leading zeros to N.
+// The entry is read into its decimal digits and their weight (read_entry, entry.cpp),
+// and each drawn code is cut from those digits directly (code_for_value,
+// band_code.cpp): a value typed as "4.7" is the digits 4, 7 with the first of them in
+// the units place, so no binary approximation can turn it into 4.6. A value that one
+// of the drawn codes cannot carry is too large to code.
 #include "value_to_colours.h"
 
 #include "decimal.h"
@@ -24,33 +22,6 @@ namespace bands {
 namespace {
 
 constexpr std::size_t kTooLongCharacters = 12;
-// Two digit bands under a white multiplier reach 99 x 10^9: a value of 10^11 or more
-// has no 4-band code. Its digits then number 12 or more before the point.
-constexpr std::int64_t kFirstUncodableExponent = 12;
-constexpr int kLowestPower = -2; // silver
-constexpr int kHighestPower = 9; // white
-
-std::optional<int> letter_power(char c) {
-    switch (c) {
-    case 'R':
-    case 'r':
-        return 0;
-    case 'k':
-    case 'K':
-        return 3;
-    case 'M':
-        return 6;
-    case 'G':
-    case 'g':
-        return 9;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Characters of UTF-8 text: code points, each byte that does not begin a well-formed
 // sequence counting as one character of its own.
@@ -87,35 +58,12 @@ std::size_t character_count(std::string_view text) {
     return count;
 }
 
-int palette_of_power(int e) {
-    if (e == -2)
-        return kSilver;
-    if (e == -1)
-        return kGold;
-    return e;
-}
-
-// Digit `i` (0 = most significant) of the value, zeros beyond the written ones.
-std::uint8_t digit_at(const std::string& digits, std::size_t i) {
-    return i < digits.size() ? static_cast<std::uint8_t>(digits[i] - '0') : 0;
-}
-
-// Bands for a value 0.digits x 10^exponent, with exponent < kFirstUncodableExponent.
-template <std::size_t N>
-int code_bands(const EntryValue& entry, std::array<std::uint8_t, N>& bands) {
-    const int e = std::max<int>(kLowestPower, entry.exponent - static_cast<int>(N));
-    const int integer_digits = entry.exponent - e; // at most N
-    bands.fill(0);
-    for (int i = 0; i < integer_digits; ++i)
-        bands[N - static_cast<std::size_t>(integer_digits) + static_cast<std::size_t>(i)] =
-            digit_at(entry.digits, static_cast<std::size_t>(i));
-    return palette_of_power(std::min(e, kHighestPower));
-}
-
-template <std::size_t N>
-void leading_digits(const EntryValue& entry, std::array<std::uint8_t, N>& bands) {
-    for (std::size_t i = 0; i < N; ++i)
-        bands[i] = digit_at(entry.digits, i);
+// The leading digits of the value, zeros beyond the written ones.
+std::vector<int> leading_digits(const EntryValue& entry, int count) {
+    std::vector<int> out(static_cast<std::size_t>(count), 0);
+    for (std::size_t i = 0; i < out.size() && i < entry.digits.size(); ++i)
+        out[i] = entry.digits[i] - '0';
+    return out;
 }
 
 std::string abbreviated_text(float value) {
@@ -133,38 +81,6 @@ std::string abbreviated_text(float value) {
 
 } // namespace
 
-EntryValue read_entry(std::string_view text) {
-    using namespace detail;
-    ScannedNumber number = scan_number(text);
-    std::int64_t scale = number.exponent;
-
-    // No multiplier letter continues a number, so a letter right after the
-    // whole-number digits is where the scan stopped: nothing after it was read.
-    const std::size_t at = number.int_end;
-    const std::optional<int> letter =
-        at < text.size() ? letter_power(text[at]) : std::optional<int>();
-    if (letter && at + 1 < text.size() && is_digit(text[at + 1])) {
-        // The letter in place of the point: "4k7", "R47", "2M2".
-        scale = *letter;
-        take_digits(text, at + 1, number.mantissa);
-    } else {
-        if (number.mantissa.empty())
-            return {}; // "", "abc", "-", ".", "k"
-        if (number.end < text.size())
-            scale += letter_power(text[number.end]).value_or(0);
-    }
-
-    const Decimal d = make_decimal(number.negative, number.mantissa, number.int_digits, scale);
-    EntryValue entry;
-    entry.has_number = true;
-    entry.negative = number.negative;
-    entry.digits = d.digits;
-    // make_decimal keeps the exponent within +-kExponentLimit, well inside an int.
-    entry.exponent = static_cast<int>(d.exponent);
-    entry.value = to_double(d);
-    return entry;
-}
-
 BandCode value_to_colours(std::string_view text, const MultiplierBands& previous) {
     BandCode out;
     out.multipliers = previous;
@@ -174,24 +90,31 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
     out.value = detail::to_float(detail::Decimal{entry.negative, entry.digits, entry.exponent});
     out.abbreviated_text = abbreviated_text(out.value);
 
+    std::array<std::optional<ColourCode>, kDrawnCodes> codes;
+    bool codable = std::isfinite(entry.value);
+    for (std::size_t i = 0; i < kDrawnCodes; ++i) {
+        codes[i] = code_for_value(entry, kDrawnDigitCounts[i]);
+        codable = codable && codes[i].has_value();
+    }
+
     if (text.empty()) {
         // Nothing typed yet: black digits, the multipliers as they were.
-    } else if (entry.digits.empty()) {
-        // Zero, or no number at all: every band black.
-        if (!out.too_long)
-            out.multipliers = {0, 0};
-    } else if (entry.exponent >= kFirstUncodableExponent || !std::isfinite(entry.value)) {
-        // Too large to count: the leading digits are shown, the multipliers kept.
+        for (std::size_t i = 0; i < kDrawnCodes; ++i)
+            out.digits[i].assign(static_cast<std::size_t>(kDrawnDigitCounts[i]), 0);
+    } else if (!codable) {
+        // Too large to count: the leading digits are shown (black beyond the double
+        // range), the multipliers kept.
         out.too_long = true;
-        if (std::isfinite(entry.value)) {
-            leading_digits(entry, out.four_digits);
-            leading_digits(entry, out.five_digits);
-        }
+        const EntryValue shown = std::isfinite(entry.value) ? entry : EntryValue{};
+        for (std::size_t i = 0; i < kDrawnCodes; ++i)
+            out.digits[i] = leading_digits(shown, kDrawnDigitCounts[i]);
     } else {
-        const int four = code_bands(entry, out.four_digits);
-        const int five = code_bands(entry, out.five_digits);
-        if (!out.too_long)
-            out.multipliers = {four, five};
+        // Zero and entries without a number paint every band black.
+        for (std::size_t i = 0; i < kDrawnCodes; ++i) {
+            out.digits[i] = std::move(codes[i]->digits);
+            if (!out.too_long)
+                out.multipliers[i] = codes[i]->multiplier;
+        }
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace bands {
 namespace {
@@ -27,15 +28,19 @@ struct Case {
     std::string abbreviated;
 };
 
+template <std::size_t N> std::vector<int> digits(const std::array<std::uint8_t, N>& bands) {
+    return {bands.begin(), bands.end()};
+}
+
 void check(const Case& c) {
     SCOPED_TRACE("entry \"" + c.text + "\"");
     const BandCode code = value_to_colours(c.text, kPrevious);
-    EXPECT_EQ(code.four_digits, c.four);
-    EXPECT_EQ(code.five_digits, c.five);
-    EXPECT_EQ(code.multipliers.four_band,
-              c.four_multiplier == kUnchanged ? kPrevious.four_band : c.four_multiplier);
-    EXPECT_EQ(code.multipliers.five_band,
-              c.five_multiplier == kUnchanged ? kPrevious.five_band : c.five_multiplier);
+    EXPECT_EQ(code.digits[0], digits(c.four));
+    EXPECT_EQ(code.digits[1], digits(c.five));
+    EXPECT_EQ(code.multipliers[0],
+              c.four_multiplier == kUnchanged ? kPrevious[0] : c.four_multiplier);
+    EXPECT_EQ(code.multipliers[1],
+              c.five_multiplier == kUnchanged ? kPrevious[1] : c.five_multiplier);
     EXPECT_EQ(code.too_long, c.too_long);
     EXPECT_EQ(code.abbreviated_text, c.abbreviated);
 }
@@ -81,8 +86,8 @@ TEST(ValueToColours, DecimalsAndLetterCodesPaintTheirValue) {
         {"1G", {Br, Bk}, Gy, {Br, Bk, Bk}, Vi, false, "1.0 Giga ohms"},
         {"1g5", {Br, Gn}, Gy, {Br, Gn, Bk}, Vi, false, "1.5 Giga ohms"},
         {"k47", {Ye, Vi}, Br, {Ye, Vi, Bk}, Bk, false, "470 ohms"},
-        {"4m7", {Ye, Bk}, Au, {Ye, Bk, Bk}, Ag, false, "4 ohms"}, // m is no multiplier
-        {"4 k", {Ye, Bk}, Au, {Ye, Bk, Bk}, Ag, false, "4 ohms"}, // nor a letter after a blank
+        {"4m7", {Bk, Bk}, Ag, {Bk, Bk, Bk}, Ag, false, "0.0047 ohms"}, // below silver's reach
+        {"4 k", {Ye, Bk}, Rd, {Ye, Bk, Bk}, Br, false, "4.0 Kilo ohms"},
         {"4kk", {Ye, Bk}, Rd, {Ye, Bk, Bk}, Br, false, "4.0 Kilo ohms"},
         {"4.7k5", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
         {"1e3", {Br, Bk}, Rd, {Br, Bk, Bk}, Br, false, "1.0 Kilo ohms"},
@@ -101,6 +106,43 @@ TEST(ValueToColours, DecimalsAndLetterCodesPaintTheirValue) {
         {"-4.7", {Ye, Vi}, Au, {Ye, Vi, Bk}, Ag, false, "-4.7 ohms"},
         {"-4700", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "-4700 ohms"},
         {"-R47", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "-0.47 ohms"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+// What people type: SI prefixes after a blank, units, the program's own grouped
+// output and decimal commas.
+TEST(ValueToColours, SiPrefixesUnitsGroupingAndDecimalCommas) {
+    const Case cases[] = {
+        {"4.7 k\u03A9", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"}, // 6 characters
+        {"4.7 k", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"4.7\tk", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"1 M\u03A9", {Br, Bk}, Gn, {Br, Bk, Bk}, Ye, false, "1.0 Mega ohms"},
+        {"1 G", {Br, Bk}, Gy, {Br, Bk, Bk}, Vi, false, "1.0 Giga ohms"},
+        {"470 m\u03A9", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {"470m", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {"2.2meg", {Rd, Rd}, Gn, {Rd, Rd, Bk}, Ye, false, "2.2 Mega ohms"},
+        {"2.2 MEG", {Rd, Rd}, Gn, {Rd, Rd, Bk}, Ye, false, "2.2 Mega ohms"},
+        {"100 ohms", {Br, Bk}, Br, {Br, Bk, Bk}, Bk, false, "100 ohms"},
+        {"100 OHM", {Br, Bk}, Br, {Br, Bk, Bk}, Bk, false, "100 ohms"},
+        {"22 Ohm", {Rd, Rd}, Bk, {Rd, Rd, Bk}, Au, false, "22 ohms"},
+        {"4.7k ohms", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        // Grouping as the program writes it.
+        {"4,700", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"47,000", {Ye, Vi}, Or, {Ye, Vi, Bk}, Rd, false, "47.0 Kilo ohms"},
+        {"47,000.0", {Ye, Vi}, Or, {Ye, Vi, Bk}, Rd, false, "47.0 Kilo ohms"},
+        {"1,000,000", {Br, Bk}, Gn, {Br, Bk, Bk}, Ye, false, "1.0 Mega ohms"},
+        {"100,000,000", {Br, Bk}, Vi, {Br, Bk, Bk}, Bl, false, "100.0 Mega ohms"},
+        // The whole text counts for the 12-character rule: a codable value too.
+        {"1,000,000,000", {Br, Bk}, kUnchanged, {Br, Bk, Bk}, kUnchanged, true, "1.0 Giga ohms"},
+        // A decimal comma where the text cannot be grouping.
+        {"0,47", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
+        {"4,7k", {Ye, Vi}, Rd, {Ye, Vi, Bk}, Br, false, "4.7 Kilo ohms"},
+        {"12,5", {Br, Rd}, Bk, {Br, Rd, Gn}, Au, false, "12.5 ohms"},
+        {"1,5", {Br, Gn}, Au, {Br, Gn, Bk}, Ag, false, "1.5 ohms"},
+        {"1,2345", {Br, Rd}, Au, {Br, Rd, Or}, Ag, false, "1.2345 ohms"},
+        {"0,470", {Ye, Vi}, Ag, {Bk, Ye, Vi}, Ag, false, "0.47 ohms"},
     };
     for (const Case& c : cases)
         check(c);
@@ -179,7 +221,7 @@ TEST(ValueToColours, LengthCountsCharactersNotBytes) {
         }
     }
     const BandCode code = value_to_colours("47" + times(omega, 9), kPrevious);
-    EXPECT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{Ye, Vi}));
+    EXPECT_EQ(code.digits[0], (std::vector<int>{Ye, Vi}));
     EXPECT_EQ(code.multipliers, (MultiplierBands{Bk, Au}));
 }
 
@@ -187,13 +229,13 @@ TEST(ValueToColours, LongTextsOfDigits) {
     // A hundred thousand digits: far too large, and beyond the double range.
     const BandCode huge = value_to_colours("47" + std::string(99998, '0'), kPrevious);
     EXPECT_TRUE(huge.too_long);
-    EXPECT_EQ(huge.four_digits, (std::array<std::uint8_t, 2>{Bk, Bk}));
+    EXPECT_EQ(huge.digits[0], (std::vector<int>{Bk, Bk}));
     EXPECT_EQ(huge.abbreviated_text, "Infinity ohms");
 
     const BandCode tiny = value_to_colours("0." + std::string(99997, '0') + "1", kPrevious);
     EXPECT_TRUE(tiny.too_long);
     EXPECT_EQ(tiny.multipliers, kPrevious);
-    EXPECT_EQ(tiny.four_digits, (std::array<std::uint8_t, 2>{Bk, Bk}));
+    EXPECT_EQ(tiny.digits[0], (std::vector<int>{Bk, Bk}));
     EXPECT_EQ(tiny.abbreviated_text, "0 ohms");
 }
 
@@ -220,14 +262,13 @@ TEST(ValueToColours, PlainWholeNumbersFollowTheirCharacters) {
         const std::string text = std::to_string(n);
         const int length = static_cast<int>(text.size());
         auto digit = [&](int i) {
-            return static_cast<std::uint8_t>(i < length ? text[static_cast<std::size_t>(i)] - '0'
-                                                        : 0);
+            return i < length ? text[static_cast<std::size_t>(i)] - '0' : 0;
         };
         auto power = [](int e) { return e >= 0 ? e : e == -1 ? Au : Ag; };
         SCOPED_TRACE(text);
         const BandCode code = value_to_colours(text, kPrevious);
-        ASSERT_EQ(code.four_digits, (std::array<std::uint8_t, 2>{digit(0), digit(1)}));
-        ASSERT_EQ(code.five_digits, (std::array<std::uint8_t, 3>{digit(0), digit(1), digit(2)}));
+        ASSERT_EQ(code.digits[0], (std::vector<int>{digit(0), digit(1)}));
+        ASSERT_EQ(code.digits[1], (std::vector<int>{digit(0), digit(1), digit(2)}));
         ASSERT_EQ(code.multipliers, (MultiplierBands{power(length - 2), power(length - 3)}));
         ASSERT_FALSE(code.too_long);
     };
@@ -252,7 +293,7 @@ std::uint64_t next(std::uint64_t& state) {
 
 TEST(ValueToColours, AnyTextGivesBandsOfThePalette) {
     using namespace std::string_view_literals;
-    const std::string_view alphabet = "0123456789012345.-+ eERrkKMGgm\xCE\xA9\xFF\x80\0"sv;
+    const std::string_view alphabet = "0123456789012345.,-+ eERrkKMGgm\xCE\xA9\xFF\x80\0"sv;
     std::uint64_t state = 31415926;
     for (int i = 0; i < 50000; ++i) {
         std::string text(next(state) % 16, ' ');
@@ -260,11 +301,12 @@ TEST(ValueToColours, AnyTextGivesBandsOfThePalette) {
             c = alphabet[next(state) % alphabet.size()];
         SCOPED_TRACE(text);
         const BandCode code = value_to_colours(text, kPrevious);
-        for (std::uint8_t d : code.four_digits)
-            ASSERT_LE(d, 9);
-        for (std::uint8_t d : code.five_digits)
-            ASSERT_LE(d, 9);
-        for (std::optional<int> m : {code.multipliers.four_band, code.multipliers.five_band}) {
+        for (const std::vector<int>& code_digits : code.digits)
+            for (int d : code_digits) {
+                ASSERT_GE(d, 0);
+                ASSERT_LE(d, 9);
+            }
+        for (std::optional<int> m : code.multipliers) {
             ASSERT_TRUE(m.has_value());
             ASSERT_GE(*m, 0);
             ASSERT_LT(*m, kPaletteSize);
@@ -279,7 +321,7 @@ TEST(ValueToColours, AnyTextGivesBandsOfThePalette) {
 // "4k7" is "4.7e3", "R47" is ".47e0".
 TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
     const std::pair<char, int> letters[] = {{'R', 0}, {'r', 0}, {'k', 3}, {'K', 3},
-                                            {'M', 6}, {'G', 9}, {'g', 9}};
+                                            {'M', 6}, {'G', 9}, {'g', 9}, {'m', -3}};
     std::uint64_t state = 161803;
     auto digits = [&state](std::size_t max) {
         std::string out(next(state) % (max + 1), '0');
@@ -298,14 +340,13 @@ TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
         SCOPED_TRACE(code + " against " + decimal);
         const BandCode a = value_to_colours(code, kPrevious);
         const BandCode b = value_to_colours(decimal, kPrevious);
-        ASSERT_EQ(a.four_digits, b.four_digits);
-        ASSERT_EQ(a.five_digits, b.five_digits);
+        ASSERT_EQ(a.digits, b.digits);
         ASSERT_EQ(a.multipliers, b.multipliers);
         ASSERT_EQ(a.value, b.value);
         ASSERT_EQ(a.abbreviated_text, b.abbreviated_text);
         // The same letter after the number, as a multiplier, gives the same too.
         const std::string suffixed = whole + "." + fraction + letter;
-        ASSERT_EQ(value_to_colours(suffixed, kPrevious).four_digits, a.four_digits);
+        ASSERT_EQ(value_to_colours(suffixed, kPrevious).digits[0], a.digits[0]);
         ASSERT_EQ(value_to_colours(suffixed, kPrevious).multipliers, a.multipliers);
     }
 }
@@ -318,6 +359,16 @@ struct ReadCase {
     int exponent;
     double value;
 };
+
+void check_read(const ReadCase& c) {
+    SCOPED_TRACE(c.text);
+    const EntryValue entry = read_entry(c.text);
+    EXPECT_EQ(entry.has_number, c.has_number);
+    EXPECT_EQ(entry.negative, c.negative);
+    EXPECT_EQ(entry.digits, c.digits);
+    EXPECT_EQ(entry.exponent, c.exponent);
+    EXPECT_EQ(entry.value, c.value);
+}
 
 TEST(ReadEntry, KeepsTheDigitsAsWritten) {
     const ReadCase cases[] = {
@@ -343,15 +394,68 @@ TEST(ReadEntry, KeepsTheDigitsAsWritten) {
         {".", false, false, "", 0, 0},
         {"Rk", false, false, "", 0, 0},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const EntryValue entry = read_entry(c.text);
-        EXPECT_EQ(entry.has_number, c.has_number);
-        EXPECT_EQ(entry.negative, c.negative);
-        EXPECT_EQ(entry.digits, c.digits);
-        EXPECT_EQ(entry.exponent, c.exponent);
-        EXPECT_EQ(entry.value, c.value);
-    }
+    for (const ReadCase& c : cases)
+        check_read(c);
+}
+
+// A comma groups when 1 to 3 digits, not beginning with 0, stand before it and each
+// comma has exactly three digits after it and then no digit; otherwise a comma
+// followed by a digit is a decimal comma.
+TEST(ReadEntry, CommasGroupOrStandForThePoint) {
+    const ReadCase cases[] = {
+        {"4,700", true, false, "47", 4, 4700},
+        {"47,000.0", true, false, "47", 5, 47000},
+        {"1,000,000", true, false, "1", 7, 1e6},
+        {"999,999,999.5", true, false, "9999999995", 9, 999999999.5},
+        {"-4,700", true, true, "47", 4, -4700},
+        {"1,000e3", true, false, "1", 7, 1e6},
+        {"1,000k", true, false, "1", 7, 1e6},
+        {"1,000,5", true, false, "1", 4, 1000}, // a comma after the groups ends it
+        {"1,000,0000", true, false, "1", 4, 1000},
+        {"0,47", true, false, "47", 0, 0.47},
+        {"4,7k", true, false, "47", 4, 4700},
+        {"12,5", true, false, "125", 2, 12.5},
+        {"1,5", true, false, "15", 1, 1.5},
+        {"1,2345", true, false, "12345", 1, 1.2345}, // four digits: no group
+        {"0,470", true, false, "47", 0, 0.47},       // groups never begin with 0
+        {"047,000", true, false, "47", 2, 47},
+        {"1234,567", true, false, "1234567", 4, 1234.567}, // a first group of four
+        {",5", true, false, "5", 0, 0.5},
+        {"1,5.3", true, false, "15", 1, 1.5}, // no point after a decimal comma
+        {"1,5,3", true, false, "15", 1, 1.5},
+        {"1,00,000", true, false, "1", 1, 1},
+        {"4,7e3", true, false, "47", 4, 4700},
+        {"4,", true, false, "4", 1, 4},
+        {"4,k", true, false, "4", 1, 4},
+        {",", false, false, "", 0, 0},
+        {",k", false, false, "", 0, 0},
+    };
+    for (const ReadCase& c : cases)
+        check_read(c);
+}
+
+TEST(ReadEntry, PrefixesAfterBlanksAndUnits) {
+    const ReadCase cases[] = {
+        {"4.7 k\u03A9", true, false, "47", 4, 4700},
+        {"470 m\u03A9", true, false, "47", 0, 0.47},
+        {"1 M\u03A9", true, false, "1", 7, 1e6},
+        {"2.2meg", true, false, "22", 7, 2.2e6},
+        {"2.2MEG", true, false, "22", 7, 2.2e6},
+        {"2.2Meg", true, false, "22", 7, 2.2e6}, // M, then "eg" ignored
+        {"2meg2", true, false, "22", 7, 2.2e6},  // in place of the point too
+        {"4m7", true, false, "47", -2, 0.0047},
+        {"1   \tG", true, false, "1", 10, 1e9},
+        {"100 ohms", true, false, "1", 3, 100},
+        {"100 \u2126", true, false, "1", 3, 100}, // the ohm sign
+        {"100 OHMS", true, false, "1", 3, 100},
+        {"4.7 k k", true, false, "47", 4, 4700}, // one prefix
+        {"4.7 x k", true, false, "47", 1, 4.7},
+        {"1e3 k", true, false, "1", 7, 1e6},
+        {" k", false, false, "", 0, 0},
+        {"m", false, false, "", 0, 0},
+    };
+    for (const ReadCase& c : cases)
+        check_read(c);
 }
 
 } // namespace

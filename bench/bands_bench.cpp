@@ -16,10 +16,8 @@ const std::vector<std::string> kEntries = {"0", "4700", "4k7", "0.47", "2.2M", "
 
 void BM_ColoursToValue(benchmark::State& state) {
     bands::ColourPicks picks;
-    picks.five_band = state.range(0) == 5;
-    picks.digit1 = 4;
-    picks.digit2 = 7;
-    picks.digit3 = 5;
+    picks.digit_count = state.range(0) == 5 ? 3 : 2;
+    picks.digits = {4, 7, 5};
     picks.multiplier = bands::multiplier_of(static_cast<int>(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(bands::colours_to_value(picks));

@@ -240,6 +240,10 @@ def colors_to_value(r):
     r.expect_band("Multiplier", "Multiplier: Orange, × 1,000", page)
     r.expect_band("Tolerance", "Tolerance: Gold, 5 %", page)
     r.by_role("label", "5% Tolerance", page)
+    # A precision tolerance, appended after the original items.
+    r.choose("Tolerance %", "Green", page)
+    r.expect_band("Tolerance", "Tolerance: Green, 0.5 %", page)
+    r.by_role("label", "0.5% Tolerance", page)
 
     # 5-band mode: the third digit's picker and band appear.
     box = r.find("the 5-band check box", lambda n: n.getRoleName() == "check box", page)
@@ -275,6 +279,10 @@ def value_to_colors(r):
     r.choose("Choose Tolerance %", "10% - Silver", page)
     r.expect_band("4-band, tolerance", "4-band, tolerance: Silver, 10 %", page)
     r.expect_band("5-band, tolerance", "5-band, tolerance: Silver, 10 %", page)
+    r.choose("Choose Tolerance %", "0.01% - Grey", page)
+    grey = "Grey, 0.01 % (IEC 60062:2016; ±0.05 % in older editions)"
+    r.expect_band("4-band, tolerance", "4-band, tolerance: " + grey, page)
+    r.expect_band("5-band, tolerance", "5-band, tolerance: " + grey, page)
 
     entry.queryEditableText().setTextContents("330")
     wait_for(lambda: abbreviation.name == "330 ohms",
@@ -283,6 +291,13 @@ def value_to_colors(r):
     r.expect_band("4-band, band 1", "4-band, band 1: Orange, 3", page)
     r.expect_band("4-band, multiplier", "4-band, multiplier: Brown, × 10", page)
     r.expect_band("5-band, multiplier", "5-band, multiplier: Black, × 1", page)
+
+    # The SI way, with a blank, a prefix and the ohm sign.
+    entry.queryEditableText().setTextContents("4.7 k\u03a9")
+    wait_for(lambda: abbreviation.name == "4.7 Kilo ohms",
+             f"the abbreviation of '4.7 k\u03a9' to read '4.7 Kilo ohms' "
+             f"(reads {abbreviation.name!r})")
+    r.expect_band("5-band, multiplier", "5-band, multiplier: Brown, × 10", page)
 
     # A twelfth character brings the warning; it is read and closed with OK,
     # and the entry starts again from 1.

@@ -33,10 +33,8 @@ bool same(const Dec& a, const Dec& b) {
 void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
                         std::optional<int> multiplier) {
     bands::ColourPicks picks;
-    picks.five_band = five_band;
-    picks.digit1 = static_cast<std::uint8_t>(digit1);
-    picks.digit2 = static_cast<std::uint8_t>(digit2);
-    picks.digit3 = static_cast<std::uint8_t>(digit3);
+    picks.digit_count = five_band ? 3 : 2;
+    picks.digits = {digit1, digit2, digit3};
     if (multiplier)
         picks.multiplier = bands::multiplier_of(*multiplier);
     const bands::ColourValue value = bands::colours_to_value(picks);
@@ -80,6 +78,14 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
         in_unit.exponent -= unit.power;
     FUZZ_CHECK(same(shown(number), in_unit), detail);
 
+    // Both texts typed into the Value to Colors entry read back as the value: the
+    // full text with its grouping, the abbreviated one by its unit word's initial.
+    for (const std::string& text : {value.full_text, value.abbreviated_text}) {
+        const bands::EntryValue read = bands::read_entry(text);
+        FUZZ_CHECK(same(Dec{read.digits, read.exponent}, exact), detail);
+        FUZZ_CHECK(same(read_entry(text).magnitude, exact), detail);
+    }
+
     // Typed back in: the 5-band code carries the value exactly, the 4-band one as far
     // as two digits go.
     const bands::BandCode code =
@@ -89,13 +95,13 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
         return;
     auto carried = [](const auto& digits, std::optional<int> band) {
         std::uint64_t n = 0;
-        for (std::uint8_t d : digits)
+        for (int d : digits)
             n = n * 10 + d;
         const int e = *band == bands::kGold ? -1 : *band == bands::kSilver ? -2 : *band;
         return dec_of_integer(n, e);
     };
-    FUZZ_CHECK(same(carried(code.five_digits, code.multipliers.five_band), exact), detail);
-    const Dec four = carried(code.four_digits, code.multipliers.four_band);
+    FUZZ_CHECK(same(carried(code.digits[1], code.multipliers[1]), exact), detail);
+    const Dec four = carried(code.digits[0], code.multipliers[0]);
     FUZZ_CHECK(compare(four, exact) <= 0, detail);
     FUZZ_CHECK(exact.digits.size() > 2 || same(four, exact), detail);
 }

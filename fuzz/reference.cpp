@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace fuzzref {
@@ -22,22 +23,18 @@ std::int64_t saturated_sum(std::int64_t a, std::int64_t b) {
     return s > kSaturation ? kSaturation : s < -kSaturation ? -kSaturation : s;
 }
 
-int letter_power(char c) {
-    switch (c) {
-    case 'R':
-    case 'r':
-        return 0;
-    case 'k':
-    case 'K':
-        return 3;
-    case 'M':
-        return 6;
-    case 'G':
-    case 'g':
-        return 9;
-    default:
-        return -1;
-    }
+// The SI prefix or letter at pos, as {power of ten, length}; length 0 when none.
+std::pair<int, std::size_t> prefix_at(std::string_view text, std::size_t pos) {
+    if (pos >= text.size())
+        return {0, 0};
+    if (text.substr(pos, 3) == "meg" || text.substr(pos, 3) == "MEG")
+        return {6, 3};
+    const std::string_view letters = "RrkKMGgm";
+    const int powers[] = {0, 0, 3, 3, 6, 9, 9, -3};
+    const std::size_t i = letters.find(text[pos]);
+    if (i == std::string_view::npos)
+        return {0, 0};
+    return {powers[i], 1};
 }
 
 std::size_t skip_digits(std::string_view text, std::size_t pos) {
@@ -117,18 +114,45 @@ Entry read_entry(std::string_view text) {
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         negative = text[pos++] == '-';
-    std::size_t end = skip_digits(text, pos);
-    std::string mantissa(text.substr(pos, end - pos));
+
+    // The run of digits and commas here, cut at the commas: "47,000" is "47", "000".
+    std::vector<std::string_view> pieces;
+    std::vector<std::size_t> piece_end;
+    for (std::size_t p = pos;;) {
+        const std::size_t end = skip_digits(text, p);
+        pieces.push_back(text.substr(p, end - p));
+        piece_end.push_back(end);
+        if (end >= text.size() || text[end] != ',')
+            break;
+        p = end + 1;
+    }
+    const std::string_view first = pieces[0];
+    const bool grouping = pieces.size() >= 2 && !first.empty() && first.size() <= 3 &&
+                          first[0] != '0' && pieces[1].size() == 3;
+    const bool decimal_comma = !grouping && pieces.size() >= 2 && !pieces[1].empty();
+
+    std::string mantissa(first);
+    std::size_t end = piece_end[0];
+    if (grouping) {
+        for (std::size_t i = 1; i < pieces.size() && pieces[i].size() == 3; ++i) {
+            mantissa.append(pieces[i]);
+            end = piece_end[i];
+        }
+    }
     const std::int64_t int_digits = static_cast<std::int64_t>(mantissa.size());
     pos = end;
     std::int64_t scale = 0;
-    const int letter = pos < text.size() ? letter_power(text[pos]) : -1;
-    if (letter >= 0 && pos + 1 < text.size() && is_digit(text[pos + 1])) {
-        end = skip_digits(text, pos + 1);
-        mantissa.append(text.substr(pos + 1, end - pos - 1));
+    const auto [letter, letter_length] = prefix_at(text, pos);
+    if (letter_length > 0 && pos + letter_length < text.size() &&
+        is_digit(text[pos + letter_length])) {
+        end = skip_digits(text, pos + letter_length);
+        mantissa.append(text.substr(pos + letter_length, end - pos - letter_length));
         scale = letter;
     } else {
-        if (pos < text.size() && text[pos] == '.') {
+        if (decimal_comma) {
+            mantissa.append(pieces[1]);
+            pos = piece_end[1];
+        } else if (pos < text.size() && text[pos] == '.') {
             end = skip_digits(text, pos + 1);
             mantissa.append(text.substr(pos + 1, end - pos - 1));
             pos = end;
@@ -136,16 +160,20 @@ Entry read_entry(std::string_view text) {
         if (mantissa.empty())
             return e;
         pos = skip_exponent(text, pos, &scale);
-        if (pos < text.size() && letter_power(text[pos]) >= 0)
-            scale = saturated_sum(scale, letter_power(text[pos]));
+        while (pos < text.size() && is_blank(text[pos]))
+            ++pos;
+        const auto [power, length] = prefix_at(text, pos);
+        if (length > 0)
+            scale = saturated_sum(scale, power);
     }
     e.has_number = true;
     e.negative = negative;
-    const std::size_t first = mantissa.find_first_not_of('0');
-    if (first != std::string::npos) {
+    const std::size_t first_digit = mantissa.find_first_not_of('0');
+    if (first_digit != std::string::npos) {
         const std::size_t last = mantissa.find_last_not_of('0');
-        e.magnitude.digits = mantissa.substr(first, last - first + 1);
-        e.magnitude.exponent = saturated_sum(int_digits - static_cast<std::int64_t>(first), scale);
+        e.magnitude.digits = mantissa.substr(first_digit, last - first_digit + 1);
+        e.magnitude.exponent =
+            saturated_sum(int_digits - static_cast<std::int64_t>(first_digit), scale);
     }
     e.c_text = negative ? "-0." : "0.";
     e.c_text += e.magnitude.digits.empty() ? "0" : e.magnitude.digits;

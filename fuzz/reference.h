@@ -48,7 +48,9 @@ int compare(const Dec& a, const Dec& b);                        // -1, 0, 1
 // characters (no blanks before them), or empty when no number begins the text.
 std::string_view leading_number_span(std::string_view text);
 
-// The entry read as a value in ohms, with its multiplier letter.
+// The entry read as a value in ohms: the number with grouping or a decimal comma,
+// then blanks and an SI prefix or multiplier letter (or the letter in place of the
+// point), as the Value to Colors entry reads it.
 struct Entry {
     bool has_number = false;
     bool negative = false;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -54,19 +55,19 @@ void check_entry(std::string_view text, const fuzzref::Entry& want, const std::s
                detail + " value=" + fuzzref::show(got.value) + " ref=" + want.c_text);
 }
 
-template <std::size_t N>
-void check_bands(const Dec& magnitude, const std::array<std::uint8_t, N>& digits,
+void check_bands(const Dec& magnitude, const std::vector<int>& digits,
                  std::optional<int> multiplier, const std::string& detail) {
     // The smallest power of ten, silver upwards, leaving at most N integer digits.
+    const int n = static_cast<int>(digits.size());
     int e = kLowestPower;
-    while (fuzzref::compare(magnitude, fuzzref::dec_of_integer(1, static_cast<int>(N) + e)) >= 0)
+    while (fuzzref::compare(magnitude, fuzzref::dec_of_integer(1, n + e)) >= 0)
         ++e;
     FUZZ_CHECK(e <= kHighestPower, detail);
     if (multiplier)
         FUZZ_CHECK(*multiplier == palette_of_power(e), detail);
     std::uint64_t k = 0;
-    for (std::uint8_t d : digits)
-        k = k * 10 + d;
+    for (int d : digits)
+        k = k * 10 + static_cast<std::uint64_t>(d);
     FUZZ_CHECK(fuzzref::compare(fuzzref::dec_of_integer(k, e), magnitude) <= 0, detail);
     FUZZ_CHECK(fuzzref::compare(magnitude, fuzzref::dec_of_integer(k + 1, e)) < 0, detail);
 }
@@ -117,11 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bands::BandCode code = bands::value_to_colours(text, previous);
     FUZZ_CHECK(fuzzref::same_bits(code.value, fuzzref::c_strtof(entry.c_text)), detail);
-    for (std::uint8_t d : code.four_digits)
-        FUZZ_CHECK(d <= 9, detail);
-    for (std::uint8_t d : code.five_digits)
-        FUZZ_CHECK(d <= 9, detail);
-    for (std::optional<int> m : {code.multipliers.four_band, code.multipliers.five_band})
+    for (std::size_t c = 0; c < bands::kDrawnCodes; ++c) {
+        FUZZ_CHECK(code.digits[c].size() == std::size_t(bands::kDrawnDigitCounts[c]), detail);
+        for (int d : code.digits[c])
+            FUZZ_CHECK(d >= 0 && d <= 9, detail);
+    }
+    for (std::optional<int> m : code.multipliers)
         FUZZ_CHECK(!m || (*m >= 0 && *m < bands::kPaletteSize), detail);
 
     const Dec& magnitude = entry.magnitude;
@@ -131,34 +133,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool long_text = fuzzref::utf8_characters(text) >= 12;
     FUZZ_CHECK(code.too_long == (long_text || huge), detail);
 
-    const std::array<std::uint8_t, 2> black2{};
-    const std::array<std::uint8_t, 3> black3{};
+    const std::vector<int> black2(2, 0);
+    const std::vector<int> black3(3, 0);
     if (text.empty()) {
-        FUZZ_CHECK(code.four_digits == black2 && code.five_digits == black3, detail);
+        FUZZ_CHECK(code.digits[0] == black2 && code.digits[1] == black3, detail);
         FUZZ_CHECK(code.multipliers == previous, detail);
     } else if (zero) {
-        FUZZ_CHECK(code.four_digits == black2 && code.five_digits == black3, detail);
+        FUZZ_CHECK(code.digits[0] == black2 && code.digits[1] == black3, detail);
         FUZZ_CHECK(code.multipliers == (code.too_long ? previous : bands::MultiplierBands{0, 0}),
                    detail);
     } else if (huge) {
         FUZZ_CHECK(code.multipliers == previous, detail);
         const bool finite = std::isfinite(fuzzref::c_strtod(entry.c_text));
         for (std::size_t i = 0; i < 3; ++i) {
-            const std::uint8_t want =
-                finite && i < magnitude.digits.size() ? magnitude.digits[i] - '0' : 0;
-            FUZZ_CHECK(code.five_digits[i] == want, detail);
+            const int want = finite && i < magnitude.digits.size() ? magnitude.digits[i] - '0' : 0;
+            FUZZ_CHECK(code.digits[1][i] == want, detail);
             if (i < 2)
-                FUZZ_CHECK(code.four_digits[i] == want, detail);
+                FUZZ_CHECK(code.digits[0][i] == want, detail);
         }
     } else {
         if (code.too_long)
             FUZZ_CHECK(code.multipliers == previous, detail);
-        FUZZ_CHECK(code.too_long || (code.multipliers.four_band && code.multipliers.five_band),
-                   detail);
-        check_bands(magnitude, code.four_digits,
-                    code.too_long ? std::nullopt : code.multipliers.four_band, detail);
-        check_bands(magnitude, code.five_digits,
-                    code.too_long ? std::nullopt : code.multipliers.five_band, detail);
+        FUZZ_CHECK(code.too_long || (code.multipliers[0] && code.multipliers[1]), detail);
+        for (std::size_t c = 0; c < bands::kDrawnCodes; ++c)
+            check_bands(magnitude, code.digits[c],
+                        code.too_long ? std::nullopt : code.multipliers[c], detail);
     }
     check_abbreviated(code.value, code.abbreviated_text, detail);
     return 0;

@@ -3,6 +3,7 @@
 #include "about/link_label.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
@@ -88,8 +89,8 @@ constexpr DescribedBand kBands[] = {
     {"vtoc_5b5", "5-band, tolerance", BandRole::Tolerance},
 };
 
-// The Value to Colors legend, in palette order; the first page's legend uses
-// the palette's swatch names.
+// The Value to Colors legend, in palette order; the first page's legend is
+// ColorsToValuePage::legend_swatches().
 constexpr std::string_view kSecondLegend[bands::kPaletteSize] = {
     "Shape11", "Shape12", "Shape13", "Shape14", "Shape15", "Shape21",
     "Shape22", "Shape23", "Shape24", "Shape25", "Shape27", "Shape28",
@@ -120,18 +121,17 @@ QString multiplier_text(int index) {
     return qstr(bands::pattern_text(x, x < 1 ? "0.0#" : "#,###,###,##0"));
 }
 
-// The tolerance a band colour stands for, in percent, from either page's
-// tolerance items.
-std::optional<QString> tolerance_percent(bands::Rgb rgb) {
-    for (const auto& item : bands::colours_page_tolerance_items())
-        if (item.band == rgb)
-            return qstr(
-                bands::general_text(bands::leading_number(item.shown), bands::Precision::Double));
-    for (const auto& item : bands::value_page_tolerance_items())
-        if (item.band == rgb)
-            return qstr(
-                bands::general_text(bands::leading_number(item.text), bands::Precision::Double));
-    return std::nullopt;
+// The tolerance a tolerance band of this palette index (or kNoBand) stands for:
+// "0.5 %", and for grey the older editions' meaning too.
+std::optional<QString> tolerance_text(int index) {
+    const std::optional<bands::Tolerance> tolerance = bands::tolerance_of(index);
+    if (!tolerance)
+        return std::nullopt;
+    QString text = qstr(tolerance->percent) + QStringLiteral(" %");
+    if (!tolerance->older_percent.empty())
+        text += QStringLiteral(" (IEC 60062:2016; ±%1 % in older editions)")
+                    .arg(qstr(tolerance->older_percent));
+    return text;
 }
 
 // A drawn shape as the accessibility tree sees it: a named picture. The shapes
@@ -370,11 +370,8 @@ QString describe_band(std::string_view title, BandRole role, QColor fill) {
     const QString head = qstr(title) + QStringLiteral(": ");
     const bands::Rgb rgb = to_rgb(fill);
     const bool no_band = rgb == bands::kBodyColour || rgb == bands::kEndCapColour;
-    if (role == BandRole::Tolerance && no_band) {
-        const auto percent = tolerance_percent(rgb);
-        return head + QStringLiteral("no band") +
-               (percent ? QStringLiteral(", %1 %").arg(*percent) : QString());
-    }
+    if (role == BandRole::Tolerance && no_band)
+        return head + QStringLiteral("no band, ") + *tolerance_text(bands::kNoBand);
     if (rgb == bands::kEndCapColour)
         return head + QStringLiteral("not picked");
     if (rgb == bands::kBodyColour)
@@ -391,8 +388,8 @@ QString describe_band(std::string_view title, BandRole role, QColor fill) {
     case BandRole::Multiplier:
         return head + QStringLiteral("%1, × %2").arg(colour, multiplier_text(*index));
     case BandRole::Tolerance:
-        if (const auto percent = tolerance_percent(rgb))
-            return head + QStringLiteral("%1, %2 %").arg(colour, *percent);
+        if (const auto tolerance = tolerance_text(*index))
+            return head + QStringLiteral("%1, %2").arg(colour, *tolerance);
         return head + colour;
     }
     return head + colour;
@@ -444,7 +441,8 @@ void make_accessible(QWidget* window) {
             follow_band(shape, band);
     for (int i = 0; i < bands::kPaletteSize; ++i) {
         const QString text = describe_swatch(i);
-        for (std::string_view name : {bands::palette()[std::size_t(i)].swatch, kSecondLegend[i]})
+        for (std::string_view name :
+             {ColorsToValuePage::legend_swatches()[std::size_t(i)], kSecondLegend[i]})
             for (Shape* shape : window->findChildren<Shape*>(qstr(name)))
                 describe_shape(shape, text, "Colour legend");
     }

@@ -31,7 +31,7 @@ namespace chromohm {
 enum class BandRole : std::uint8_t { Digit, Multiplier, Tolerance };
 
 // A band's spoken text from its title, role and current fill:
-// "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Gold, 5 %",
+// "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Green, 0.5 %",
 // "Band 2: not picked" (the end-cap colour), "Tolerance: no band, 20 %".
 QString describe_band(std::string_view title, BandRole role, QColor fill);
 

@@ -88,6 +88,15 @@ TEST(DescribeBand, SaysRoleColourAndMeaning) {
         {"Tolerance", BandRole::Tolerance, palette_colour(2), "Tolerance: Red, 2 %"},
         {"Tolerance", BandRole::Tolerance, palette_colour(bands::kSilver),
          "Tolerance: Silver, 10 %"},
+        // The precision tolerances, and grey's meaning before IEC 60062:2016.
+        {"Tolerance", BandRole::Tolerance, palette_colour(5), "Tolerance: Green, 0.5 %"},
+        {"Tolerance", BandRole::Tolerance, palette_colour(6), "Tolerance: Blue, 0.25 %"},
+        {"Tolerance", BandRole::Tolerance, palette_colour(7), "Tolerance: Violet, 0.1 %"},
+        {"Tolerance", BandRole::Tolerance, palette_colour(3), "Tolerance: Orange, 0.05 %"},
+        {"Tolerance", BandRole::Tolerance, palette_colour(4), "Tolerance: Yellow, 0.02 %"},
+        {"Tolerance", BandRole::Tolerance, palette_colour(8),
+         "Tolerance: Grey, 0.01 % (IEC 60062:2016; ±0.05 % in older editions)"},
+        {"Tolerance", BandRole::Tolerance, palette_colour(0), "Tolerance: Black"},
         // Unpicked, "No Band" and "20% - No Band": the body or the end-cap colour.
         {"Tolerance", BandRole::Tolerance, rgb(bands::kBodyColour), "Tolerance: no band, 20 %"},
         {"Tolerance", BandRole::Tolerance, rgb(bands::kEndCapColour), "Tolerance: no band, 20 %"},

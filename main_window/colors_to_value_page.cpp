@@ -174,8 +174,16 @@ void ColorsToValuePage::colour_metal_swatches() {
     control<Shape>(this, "Silver")->set_fill(fixed(bands::palette_colour(bands::kSilver)));
 }
 
+std::span<const std::string_view, bands::kPaletteSize> ColorsToValuePage::legend_swatches() {
+    static constexpr std::string_view kNames[bands::kPaletteSize] = {
+        "black", "brown",  "red",  "orange", "yellow", "green",
+        "blue",  "violet", "grey", "white",  "Gold",   "Silver",
+    };
+    return kNames;
+}
+
 QRgb ColorsToValuePage::swatch_colour(int index) const {
-    return control<Shape>(this, bands::palette()[std::size_t(index)].swatch)->fill_colour().rgb();
+    return control<Shape>(this, legend_swatches()[std::size_t(index)])->fill_colour().rgb();
 }
 
 void ColorsToValuePage::fill_pickers() {
@@ -242,7 +250,10 @@ void ColorsToValuePage::chk5band_clicked() {
 }
 
 void ColorsToValuePage::refresh() {
-    const bands::ColourPicks picks{five_band(), bnd1_digit_, bnd2_digit_, if5_digit_, multiplier_};
+    const bands::ColourPicks picks{five_band() ? bands::kFiveBand.digit_count
+                                               : bands::kFourBand.digit_count,
+                                   {bnd1_digit_, bnd2_digit_, if5_digit_},
+                                   multiplier_};
     const bands::ColourValue value = bands::colours_to_value(picks);
     const QString full = QString::fromStdString(value.full_text);
     const QString abbreviated = QString::fromStdString(value.abbreviated_text);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -38,6 +39,8 @@ public:
     void fill_pickers();          // band1, band2, band3, cboif5, cbotol
     // The fill of the legend swatch for a palette index.
     QRgb swatch_colour(int index) const;
+    // The objectNames of the legend swatches, in palette order.
+    static std::span<const std::string_view, bands::kPaletteSize> legend_swatches();
     // Chains the page's keyboard order after the tab strip.
     void set_tab_order_from(QWidget* strip);
 

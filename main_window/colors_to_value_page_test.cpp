@@ -61,7 +61,9 @@ TEST_F(ColorsToValue, StartsInFourBandModeWithNothingPicked) {
     }
     EXPECT_EQ(picker("band1")->count(), 10);
     EXPECT_EQ(picker("band3")->count(), 12);
-    EXPECT_EQ(picker("cbotol")->count(), 5);
+    EXPECT_EQ(picker("cbotol")->count(), 11);
+    EXPECT_EQ(picker("cbotol")->itemText(4), "No Band");
+    EXPECT_EQ(picker("cbotol")->itemText(10), "Grey");
     EXPECT_EQ(picker("band3")->itemText(11), "0.01 - Silver");
 
     const QImage image = grab_image(page);
@@ -174,6 +176,41 @@ TEST_F(ColorsToValue, NoBandPaintsTheEndCapColour) {
     EXPECT_EQ(get<QLabel>("lbltol")->text(), "20% Tolerance");
 }
 
+// The precision tolerances after the original items: each paints the tolerance
+// band, shows its tolerance under the drawing and says it, by mouse and by keys.
+TEST_F(ColorsToValue, PrecisionTolerancesPaintShowAndSpeak) {
+    const struct {
+        const char* item;
+        QColor colour;
+        const char* shown;
+        const char* spoken;
+    } cases[] = {
+        {"Green", QColor(0, 255, 0), "0.5% Tolerance", "Tolerance: Green, 0.5 %"},
+        {"Blue", QColor(0, 0, 255), "0.25% Tolerance", "Tolerance: Blue, 0.25 %"},
+        {"Violet", QColor(255, 0, 255), "0.1% Tolerance", "Tolerance: Violet, 0.1 %"},
+        {"Orange", QColor(255, 128, 0), "0.05% Tolerance", "Tolerance: Orange, 0.05 %"},
+        {"Yellow", QColor(255, 255, 0), "0.02% Tolerance", "Tolerance: Yellow, 0.02 %"},
+        {"Grey", QColor(128, 128, 128), "0.01% Tolerance",
+         "Tolerance: Grey, 0.01 % (IEC 60062:2016; ±0.05 % in older editions)"},
+    };
+    for (const bool keys : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + (keys ? " by keys" : " by mouse"));
+            // From an original item, so every pick changes the band and the text.
+            pick_item(picker("cbotol"), "Gold");
+            if (keys)
+                test::pick_item_with_keys(picker("cbotol"), c.item);
+            else
+                pick_item(picker("cbotol"), c.item);
+            EXPECT_EQ(picker("cbotol")->currentText(), c.item);
+            EXPECT_EQ(seen_at_centre("bndtolfill"), c.colour);
+            EXPECT_EQ(get<QLabel>("lbltol")->text(), c.shown);
+            EXPECT_EQ(get("bndtolfill")->accessibleName(), c.spoken);
+            EXPECT_EQ(get("bndtolfill")->toolTip(), c.spoken);
+        }
+    }
+}
+
 // Text typed into a picker's field is not a pick, even when it spells an item.
 TEST_F(ColorsToValue, TypedPickerTextChangesNothing) {
     pick_item(picker("band3"), "2 - Red");
@@ -214,7 +251,7 @@ TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
 }
 
 // The desktop scheme's colours come from the palette, so a dark scheme reads;
-// the drawing's own colours stay fixed.
+// the drawing's own colours stay fixed, its outlines (black) included.
 TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
     QPalette dark = window.palette();
     const QColor window_colour(32, 32, 40), face(48, 48, 56), text(240, 240, 200);
@@ -227,7 +264,7 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
     const test::PixelCase cases[] = {
         {{420, 240}, window_colour, "page background"},
         {{380, 32}, face, "caption label background"},
-        {{290, 104}, text, "body outline"},
+        {{290, 104}, kBlackColour, "body outline"},
         {{48, 70}, text, "connector line"},
         {{60, 24}, text, "accent line"},
         {{290, 128}, kBodyColour, "body"},

@@ -1,16 +1,22 @@
 #include "main_window/controls.h"
 
+#include "about/layout_font.h"
+#include "about/readable_colour.h"
+#include "bands/contrast.h"
 #include "main_window/check_box.h"
 #include "main_window/shape.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
 #include <algorithm>
@@ -111,13 +117,61 @@ void set_up_label(QLabel* l, const ControlSpec& spec) {
         l->setBackgroundRole(QPalette::Button);
     }
     if (spec.colour.role == Paint::Role::Fixed) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, to_qcolor(spec.colour.rgb));
-        l->setPalette(pal);
+        // A colour of its own on the scheme's background: lighter or darker
+        // where the scheme would swallow it.
+        keep_text_readable(l, to_qcolor(spec.colour.rgb));
     } else if (spec.colour.role != Paint::Role::Unset) {
         l->setForegroundRole(palette_role(spec.colour.role));
     }
 }
+
+// A transparent label drawn across shapes of the drawing (the metals' names
+// across their swatches): where its text lies on a shape, it is black or white,
+// whichever reads on that shape's fill; elsewhere it has its own colour.
+class OverShapesLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        // The parts of the label on each shape below it, the topmost shape's
+        // part taken out of those beneath.
+        struct Part {
+            QRegion area;
+            QColor text;
+        };
+        std::vector<Part> parts;
+        QRegion rest(rect());
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) - 1; i >= 0; --i) {
+            auto* shape = qobject_cast<chromohm::Shape*>(siblings[i]);
+            if (!shape || shape->isHidden() || shape->form() == chromohm::Shape::Form::Line)
+                continue;
+            const QRegion area = rest.intersected(shape->geometry().translated(-pos()));
+            if (area.isEmpty())
+                continue;
+            const QColor fill = shape->fill_colour();
+            const bands::Rgb text = bands::text_colour_on(
+                {std::uint8_t(fill.red()), std::uint8_t(fill.green()), std::uint8_t(fill.blue())});
+            parts.push_back({area, to_qcolor(text)});
+            rest -= area;
+        }
+        if (parts.empty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        parts.push_back({rest, palette().color(foregroundRole())});
+        QPainter p(this);
+        const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        for (const Part& part : parts) {
+            QPalette colours = palette();
+            colours.setColor(foregroundRole(), part.text);
+            p.setClipRegion(part.area);
+            style()->drawItemText(&p, contentsRect(), flags, colours, isEnabled(), text(),
+                                  foregroundRole());
+        }
+    }
+};
 
 template <class Items, class TextOf>
 void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
@@ -126,6 +180,13 @@ void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
         picker->addItem(text_of(item));
     picker->setCurrentIndex(-1);
     picker->setEditText(text);
+    // The open list is as wide as its longest item needs, so no item is cut
+    // short there ("3 - Orange" is wider than its picker's list would be).
+    QAbstractItemView* view = picker->view();
+    int needed = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (picker->count() > picker->maxVisibleItems())
+        needed += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(needed);
 }
 
 } // namespace
@@ -166,12 +227,10 @@ QFont ui_font(FontKind kind) {
     QFont f;
     switch (kind) {
     case FontKind::Default:
-        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-        f.setPixelSize(11);
+        f = layout_sans_font(11);
         break;
     case FontKind::Heading:
-        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-        f.setPixelSize(18);
+        f = layout_sans_font(18);
         f.setUnderline(true);
         break;
     case FontKind::OhmSign:
@@ -224,7 +283,13 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
     case Kind::Label:
     case Kind::ClickLabel: {
-        QLabel* l = spec.kind == Kind::Label ? new QLabel(parent) : new ClickLabel(parent);
+        QLabel* l = nullptr;
+        if (spec.kind == Kind::ClickLabel)
+            l = new ClickLabel(parent);
+        else if (spec.flags & Transparent)
+            l = new OverShapesLabel(parent);
+        else
+            l = new QLabel(parent);
         set_up_label(l, spec);
         w = l;
         break;
@@ -264,6 +329,10 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
         if (spec.colour.role != Paint::Role::Unset) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::Window, spec.colour.resolve(pal));
+            // A caption on a fixed colour takes a fixed colour that reads on it.
+            if (spec.colour.role == Paint::Role::Fixed)
+                pal.setColor(QPalette::WindowText,
+                             to_qcolor(bands::text_colour_on(spec.colour.rgb)));
             b->setPalette(pal);
             b->setBackgroundRole(QPalette::Window);
             b->setAutoFillBackground(true);

@@ -8,6 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -173,6 +174,27 @@ void pick_item(QComboBox* picker, const QString& text) {
     ASSERT_GE(index, 0) << picker->objectName().toStdString() << " has no item \""
                         << text.toStdString() << "\"";
     pick_item(picker, index);
+}
+
+void pick_item_with_keys(QComboBox* picker, const QString& text) {
+    const int index = picker->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << picker->objectName().toStdString() << " has no item \""
+                        << text.toStdString() << "\"";
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = picker->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }))
+        << "the list of " << picker->objectName().toStdString() << " did not open";
+    // The list opens on the picked item, or on the first when none is picked.
+    const int from = std::max(view->currentIndex().row(), 0);
+    for (int row = from; row < index; ++row)
+        QTest::keyClick(view, Qt::Key_Down);
+    for (int row = from; row > index; --row)
+        QTest::keyClick(view, Qt::Key_Up);
+    ASSERT_EQ(view->currentIndex().row(), index);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }))
+        << "the list of " << picker->objectName().toStdString() << " did not close";
 }
 
 } // namespace chromohm::test

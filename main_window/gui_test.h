@@ -69,5 +69,8 @@ void expect_pixels(const QImage& image, std::span<const PixelCase> cases);
 // does not open or close.
 void pick_item(QComboBox* picker, int index);
 void pick_item(QComboBox* picker, const QString& text);
+// The same from the keyboard: focus the picker, Alt+Down opens the list, the
+// arrow keys move from the row it opens on to the item, Enter chooses it.
+void pick_item_with_keys(QComboBox* picker, const QString& text);
 
 } // namespace chromohm::test

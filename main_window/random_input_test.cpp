@@ -431,10 +431,9 @@ protected:
     void check_colours_page() {
         show_page(0);
         bands::ColourPicks picks;
-        picks.five_band = find<QCheckBox>("chk5band")->isChecked();
-        picks.digit1 = std::uint8_t(digit1_.value_or(0));
-        picks.digit2 = std::uint8_t(digit2_.value_or(0));
-        picks.digit3 = std::uint8_t(digit3_.value_or(0));
+        const bool five_band = find<QCheckBox>("chk5band")->isChecked();
+        picks.digit_count = five_band ? 3 : 2;
+        picks.digits = {digit1_.value_or(0), digit2_.value_or(0), digit3_.value_or(0)};
         if (multiplier_)
             picks.multiplier = bands::multiplier_of(*multiplier_);
         const bands::ColourValue value = bands::colours_to_value(picks);
@@ -452,8 +451,8 @@ protected:
         EXPECT_EQ(band("bnd1fill"), colour(digit1_, unpicked));
         EXPECT_EQ(band("bnd2fill"), colour(digit2_, unpicked));
         EXPECT_EQ(band("bnd3fill"), colour(multiplier_, unpicked));
-        EXPECT_EQ(find<QWidget>("s5")->isVisible(), picks.five_band);
-        if (picks.five_band) {
+        EXPECT_EQ(find<QWidget>("s5")->isVisible(), five_band);
+        if (five_band) {
             EXPECT_EQ(band("s5"), colour(digit3_, 0));
         }
         EXPECT_EQ(band("bndtolfill"),
@@ -479,13 +478,13 @@ protected:
             return index ? rgb(bands::palette_colour(*index)) : unpainted;
         };
         SCOPED_TRACE("entry \"" + text.substr(0, 60) + "\"");
-        EXPECT_EQ(band("vtoc_4b1"), colour(code.four_digits[0]));
-        EXPECT_EQ(band("vtoc_4b2"), colour(code.four_digits[1]));
-        EXPECT_EQ(band("vtoc_4b3"), colour(code.multipliers.four_band));
-        EXPECT_EQ(band("vtoc_5b1"), colour(code.five_digits[0]));
-        EXPECT_EQ(band("vtoc_5b2"), colour(code.five_digits[1]));
-        EXPECT_EQ(band("vtoc_5b3"), colour(code.five_digits[2]));
-        EXPECT_EQ(band("vtoc_5b4"), colour(code.multipliers.five_band));
+        EXPECT_EQ(band("vtoc_4b1"), colour(code.digits[0][0]));
+        EXPECT_EQ(band("vtoc_4b2"), colour(code.digits[0][1]));
+        EXPECT_EQ(band("vtoc_4b3"), colour(code.multipliers[0]));
+        EXPECT_EQ(band("vtoc_5b1"), colour(code.digits[1][0]));
+        EXPECT_EQ(band("vtoc_5b2"), colour(code.digits[1][1]));
+        EXPECT_EQ(band("vtoc_5b3"), colour(code.digits[1][2]));
+        EXPECT_EQ(band("vtoc_5b4"), colour(code.multipliers[1]));
         const QRgb tolerance =
             value_tolerance_ ? rgb(value_tolerance_->band) : rgb(bands::kBodyColour);
         EXPECT_EQ(band("vtoc_4b4"), tolerance);
@@ -493,9 +492,9 @@ protected:
         for (int i = 0; i < 3; ++i) {
             QLabel* digit = find<QLabel>(("ssss" + std::to_string(i + 1)).c_str());
             if (digit->isVisible()) {
-                EXPECT_EQ(digit->text().toStdString(),
-                          bands::general_text(code.five_digits[std::size_t(i)],
-                                              bands::Precision::Single));
+                EXPECT_EQ(
+                    digit->text().toStdString(),
+                    bands::general_text(code.digits[1][std::size_t(i)], bands::Precision::Single));
             }
         }
     }

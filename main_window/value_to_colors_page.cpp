@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 namespace chromohm {
@@ -177,7 +178,8 @@ void ValueToColorsPage::refresh() {
         bands::value_to_colours({utf8.constData(), std::size_t(utf8.size())}, multipliers_);
     vtoc_text_ = text;
     vtoc_value_ = code.value;
-    vtoc_digit_ = code.five_digits;
+    // The drawn codes: [0] the 4-band one, [1] the 5-band one.
+    std::copy_n(code.digits[1].begin(), vtoc_digit_.size(), vtoc_digit_.begin());
 
     // 2. The hidden digit labels.
     for (std::size_t i = 0; i < ssss_.size(); ++i)
@@ -186,9 +188,9 @@ void ValueToColorsPage::refresh() {
 
     // 3. Digit bands.
     for (std::size_t i = 0; i < four_digit_bands_.size(); ++i)
-        paint_band(four_digit_bands_[i], code.four_digits[i]);
+        paint_band(four_digit_bands_[i], code.digits[0][i]);
     for (std::size_t i = 0; i < five_digit_bands_.size(); ++i)
-        paint_band(five_digit_bands_[i], code.five_digits[i]);
+        paint_band(five_digit_bands_[i], code.digits[1][i]);
 
     // 4. Multiplier bands, or the warning; a band never painted keeps its
     // placeholder colour.
@@ -198,10 +200,10 @@ void ValueToColorsPage::refresh() {
         VtoC_entval_->setText("1");
     } else {
         multipliers_ = code.multipliers;
-        if (multipliers_.four_band)
-            paint_band(vtoc_4b3_, *multipliers_.four_band);
-        if (multipliers_.five_band)
-            paint_band(vtoc_5b4_, *multipliers_.five_band);
+        if (multipliers_[0])
+            paint_band(vtoc_4b3_, *multipliers_[0]);
+        if (multipliers_[1])
+            paint_band(vtoc_5b4_, *multipliers_[1]);
     }
 
     // 5. The abbreviated value. A long text widens the label from its own place,

@@ -140,9 +140,11 @@ TEST_F(ValueToColors, StartsAtZeroWithNoTolerance) {
     auto* toldbox = get<QComboBox>("vtoc_toldbox");
     EXPECT_EQ(toldbox->currentText(), "");
     EXPECT_EQ(toldbox->currentIndex(), -1);
-    ASSERT_EQ(toldbox->count(), 5);
+    ASSERT_EQ(toldbox->count(), 11);
     EXPECT_EQ(toldbox->itemText(0), "1% - Brown");
     EXPECT_EQ(toldbox->itemText(4), "20% - No Band");
+    EXPECT_EQ(toldbox->itemText(5), "0.5% - Green");
+    EXPECT_EQ(toldbox->itemText(10), "0.01% - Grey");
     for (const char* name : {"ssss1", "ssss2", "ssss3"}) {
         EXPECT_TRUE(get(name)->isHidden()) << name;
         EXPECT_EQ(get<QLabel>(name)->text(), "0") << name;
@@ -186,6 +188,35 @@ TEST_F(ValueToColors, TypedEntriesPaintBothDrawings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         // From a different value each time, so every band has to change.
+        type("33");
+        wait_until_read();
+        enter(c.typed);
+        wait_until_read();
+        EXPECT_EQ(abbreviated(), c.abbreviated);
+        expect_bands(c.code);
+    }
+}
+
+// SI prefixes after a blank, units, the first page's grouped output and decimal
+// commas are read as the value they name.
+TEST_F(ValueToColors, EntriesAsPeopleWriteThem) {
+    const struct {
+        QString typed;
+        Code code;
+        const char* abbreviated;
+    } cases[] = {
+        {QString::fromUtf8("4.7 k\u03A9"), {{4, 7, 2}, {4, 7, 0, 1}}, "4.7 Kilo ohms"},
+        {"4.7 k", {{4, 7, 2}, {4, 7, 0, 1}}, "4.7 Kilo ohms"},
+        {QString::fromUtf8("1 M\u03A9"), {{1, 0, 5}, {1, 0, 0, 4}}, "1.0 Mega ohms"},
+        {"47,000.0", {{4, 7, 3}, {4, 7, 0, 2}}, "47.0 Kilo ohms"},
+        {"0,47", {{4, 7, kSilver}, {0, 4, 7, kSilver}}, "0.47 ohms"},
+        {QString::fromUtf8("470 m\u03A9"), {{4, 7, kSilver}, {0, 4, 7, kSilver}}, "0.47 ohms"},
+        {"2.2meg", {{2, 2, 5}, {2, 2, 0, 4}}, "2.2 Mega ohms"},
+        {"100 ohms", {{1, 0, 1}, {1, 0, 0, 0}}, "100 ohms"},
+        {"4m7", {{0, 0, kSilver}, {0, 0, 0, kSilver}}, "0.0047 ohms"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         type("33");
         wait_until_read();
         enter(c.typed);
@@ -382,7 +413,44 @@ TEST_F(ValueToColors, TolerancePicksPaintBothToleranceBands) {
     QTest::keyClicks(toldbox->lineEdit(), "5% - Gold");
     QTest::keyClick(toldbox->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(seen_at_centre("vtoc_4b4"), palette_colour(2));
-    EXPECT_EQ(toldbox->count(), 5);
+    EXPECT_EQ(toldbox->count(), 11);
+}
+
+// The precision tolerances after the original items paint both tolerance bands
+// and say so, picked by mouse and by keys.
+TEST_F(ValueToColors, PrecisionTolerancesPaintAndSpeak) {
+    const struct {
+        const char* item;
+        int colour;
+        const char* spoken; // after "4-band, tolerance: " and "5-band, tolerance: "
+    } cases[] = {
+        {"0.5% - Green", 5, "Green, 0.5 %"},
+        {"0.25% - Blue", 6, "Blue, 0.25 %"},
+        {"0.1% - Violet", 7, "Violet, 0.1 %"},
+        {"0.05% - Orange", 3, "Orange, 0.05 %"},
+        {"0.02% - Yellow", 4, "Yellow, 0.02 %"},
+        {"0.01% - Grey", 8, "Grey, 0.01 % (IEC 60062:2016; ±0.05 % in older editions)"},
+    };
+    auto* toldbox = get<QComboBox>("vtoc_toldbox");
+    for (const bool keys : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + (keys ? " by keys" : " by mouse"));
+            pick_item(toldbox, "5% - Gold");
+            if (keys)
+                test::pick_item_with_keys(toldbox, c.item);
+            else
+                pick_item(toldbox, c.item);
+            EXPECT_EQ(toldbox->currentText(), c.item);
+            for (const char* band : {"vtoc_4b4", "vtoc_5b5"}) {
+                EXPECT_EQ(seen_at_centre(band), palette_colour(c.colour)) << band;
+                const QString spoken =
+                    QString(band == std::string("vtoc_4b4") ? "4-band" : "5-band") +
+                    ", tolerance: " + QString::fromUtf8(c.spoken);
+                EXPECT_EQ(get(band)->accessibleName(), spoken);
+                EXPECT_EQ(get(band)->toolTip(), spoken);
+            }
+        }
+    }
 }
 
 // A click on the right lead of the 4-band drawing reaches Label45 beneath it

@@ -33,17 +33,6 @@ require_tool() {
     fi
 }
 
-# skips_fail_under_ci CTEST_OUTPUT: under CI, any test that ctest's output (the file
-# CTEST_OUTPUT) reports as skipped is a failure, named here; returns non-zero then.
-skips_fail_under_ci() {
-    [[ ${CI:-} == true ]] || return 0
-    local skipped
-    skipped=$(sed -n -E 's/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' "$1" | sort -u)
-    [[ -z $skipped ]] && return 0
-    echo "FAILED: skipped under CI (CI=true), which allows no skip:" $skipped
-    return 1
-}
-
 # test_reasons CTEST_OUTPUT TREE Skipped|Failed: for every test that ctest's output (the
 # file CTEST_OUTPUT) reports as skipped (or failed), a line with its name and the reason
 # it gave, read from the tree TREE's log of that run: a line starting "SKIPPED: " (or

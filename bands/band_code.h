@@ -1,0 +1,55 @@
+// Resistor colour codes as data: one code type for any count of digit bands.
+//
+// A code is its digit bands (2 on the 4-band resistor, 3 on the 5- and 6-band ones),
+// a multiplier band, a tolerance band and, on the 6-band resistor, a temperature-
+// coefficient band; each band is a palette index (palette.h says what it means).
+#pragma once
+
+#include "entry.h"
+#include "palette.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace bands {
+
+struct ColourCode {
+    std::vector<int> digits;                    // palette indices of the digit bands (2 or 3)
+    int multiplier = 0;                         // palette index
+    std::optional<int> tolerance;               // palette index or kNoBand; none: not given
+    std::optional<int> temperature_coefficient; // palette index; the 6-band code only
+    bool operator==(const ColourCode&) const = default;
+};
+
+// The kinds of resistor the program knows, by their bands.
+struct CodeKind {
+    std::string_view name;        // "4-band"
+    int digit_count;              // digit bands
+    bool temperature_coefficient; // a temperature-coefficient band after the tolerance
+};
+inline constexpr CodeKind kFourBand{"4-band", 2, false};
+inline constexpr CodeKind kFiveBand{"5-band", 3, false};
+inline constexpr CodeKind kSixBand{"6-band", 3, true};
+// The most digit bands any code has.
+inline constexpr int kMostDigitBands = 3;
+
+// The bands of a value exactly as the Value to Colors page derives them: the digits
+// as written, truncated (never rounded) to digit_count, under the smallest
+// multiplier from silver (x 0.01) up that leaves at most digit_count integer digits;
+// a value below the silver band's reach gets black digits under silver. The sign is
+// ignored and an entry without a number reads as zero (all black). None when the
+// value needs a multiplier above white (x 10^9), or digit_count is not 1..3.
+std::optional<ColourCode> code_for_value(const EntryValue& value, int digit_count);
+
+// The value of digit bands (palette indices 0..9), joined as a number: a leading black
+// band vanishes as it would on paper (black, violet is 7).
+double digits_value(std::span<const int> digits);
+
+// The bands of a code in the order they sit on the resistor: digits, multiplier,
+// then the tolerance and the temperature coefficient where given.
+std::vector<int> bands_of(const ColourCode& code);
+
+} // namespace bands
