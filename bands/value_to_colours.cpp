@@ -95,21 +95,23 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
     for (std::size_t i = 0; i < kDrawnCodes; ++i) {
         codes[i] = code_for_value(entry, kDrawnDigitCounts[i]);
         codable = codable && codes[i].has_value();
-        out.digits[i].assign(static_cast<std::size_t>(kDrawnDigitCounts[i]), 0);
     }
 
     if (text.empty()) {
         // Nothing typed yet: black digits, the multipliers as they were.
+        for (std::size_t i = 0; i < kDrawnCodes; ++i)
+            out.digits[i].assign(static_cast<std::size_t>(kDrawnDigitCounts[i]), 0);
     } else if (!codable) {
-        // Too large to count: the leading digits are shown, the multipliers kept.
+        // Too large to count: the leading digits are shown (black beyond the double
+        // range), the multipliers kept.
         out.too_long = true;
-        if (std::isfinite(entry.value))
-            for (std::size_t i = 0; i < kDrawnCodes; ++i)
-                out.digits[i] = leading_digits(entry, kDrawnDigitCounts[i]);
+        const EntryValue shown = std::isfinite(entry.value) ? entry : EntryValue{};
+        for (std::size_t i = 0; i < kDrawnCodes; ++i)
+            out.digits[i] = leading_digits(shown, kDrawnDigitCounts[i]);
     } else {
         // Zero and entries without a number paint every band black.
         for (std::size_t i = 0; i < kDrawnCodes; ++i) {
-            out.digits[i] = codes[i]->digits;
+            out.digits[i] = std::move(codes[i]->digits);
             if (!out.too_long)
                 out.multipliers[i] = codes[i]->multiplier;
         }

@@ -65,3 +65,33 @@ picks = [(0, 0, 0, 0, 12), (0, 1, 0, 0, 2), (0, 4, 7, 0, 3), (0, 4, 7, 0, 10), (
          (0, 9, 9, 0, 9), (1, 9, 9, 9, 9), (1, 1, 0, 0, 1), (1, 4, 7, 5, 3), (1, 0, 0, 5, 11),
          (0, 0, 7, 0, 0)]
 write("colours_to_value", [bytes(p) for p in picks])
+
+# SMD markings: each code's forms, the edges of its reach, and hostile texts.
+markings = [
+    "472", "4R7", "R47", "R05", "100", "109", "000", "0", "0000", "1002", "4701", "10R0", "R047",
+    "01C", "67B", "68X", "68S", "01Y", "01R", "10R", "96F", "01Z", "4r7", "01c", " 472\t", "",
+    " ", "R", "RR", "1R2R", "99Z", "97A", "00A", "047", "04R7", "R00", "4 7 2", "47200",
+    "\uff11\uff12\uff13", "4.7k", "4k7", "0.047", "97.6M", "999G", "1e12", "-4.7", "4" * 300,
+]
+write("smd_marking", [m.encode() for m in markings] + [b"\xff\xfe\xfd", b"47\x002"])
+
+# The Standard Values page: series, tolerance and temperature-coefficient items,
+# picked bands (0: none; odd: 2 digits, even: 3, then five band bytes), the value
+# entry, NUL, the SMD marking.
+def page(value, marking="", series=3, tolerance=2, tc=1, picked=None):
+    head = bytes([series & 0xFF, tolerance & 0xFF, tc & 0xFF])
+    head += bytes([0]) if picked is None else bytes([picked[0]]) + bytes(picked[1:])
+    return head + value.encode() + b"\0" + marking.encode()
+
+page_inputs = [
+    page("4.8k", "472"), page("4.7k"), page("4700", series=5), page("4.87k", "67B"),
+    page("3k3", series=2, tolerance=10), page("9.2", series=6, tolerance=4),
+    page("49.9", "68X", series=5, tolerance=5), page("0.47", "R47", tolerance=0),
+    page("2.2M", series=1, tolerance=1), page("1G"), page("0", "000"), page("0.001"),
+    page("1e400"), page("-4.7k"), page("-0"), page("", "1002"), page("abc", "01C"),
+    page("10k", tolerance=4), page("10k", picked=(2, 1, 0, 0, 2, 1)),
+    page("10k", picked=(1, 1, 0, 3, 13, 13)), page("9.76", series=5), page("9.1"),
+    page("1.0"), page("4.70001k"), page("9" * 60, series=6), page("4k7", series=-1, tolerance=99, tc=-128),
+    page("1e-400", "R"), page("100G"), page("\U0001f525", "\U0001f525"),
+]
+write("standard_values", page_inputs)

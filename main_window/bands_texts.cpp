@@ -85,6 +85,18 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "10% Tolerance"),
     //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
     QT_TRANSLATE_NOOP("bands", "20% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.5% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.25% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.1% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.05% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.02% Tolerance"),
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.01% Tolerance"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
     //: Band": none). Fixed width.
     QT_TRANSLATE_NOOP("bands", "1% - Brown"),
@@ -100,6 +112,24 @@ constexpr std::array kMarked{
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
     //: Band": none). Fixed width.
     QT_TRANSLATE_NOOP("bands", "20% - No Band"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.5% - Green"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.25% - Blue"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.1% - Violet"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.05% - Orange"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.02% - Yellow"),
+    //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
+    //: Band": none). Fixed width.
+    QT_TRANSLATE_NOOP("bands", "0.01% - Grey"),
 };
 
 } // namespace

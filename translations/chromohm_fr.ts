@@ -184,34 +184,106 @@
         <translation>Tolérance 20%</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="90"/>
+        <location filename="../main_window/bands_texts.cpp" line="89"/>
+        <source>0.5% Tolerance</source>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <translation>Tolérance 0.5%</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="91"/>
+        <source>0.25% Tolerance</source>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <translation>Tolérance 0.25%</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="93"/>
+        <source>0.1% Tolerance</source>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <translation>Tolérance 0.1%</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="95"/>
+        <source>0.05% Tolerance</source>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <translation>Tolérance 0.05%</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="97"/>
+        <source>0.02% Tolerance</source>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <translation>Tolérance 0.02%</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="99"/>
+        <source>0.01% Tolerance</source>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <translation>Tolérance 0.01%</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="102"/>
         <source>1% - Brown</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
         <translation>1% - Marron</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="93"/>
+        <location filename="../main_window/bands_texts.cpp" line="105"/>
         <source>2% - Red</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
         <translation>2% - Rouge</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="96"/>
+        <location filename="../main_window/bands_texts.cpp" line="108"/>
         <source>5% - Gold</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
         <translation>5% - Or</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="99"/>
+        <location filename="../main_window/bands_texts.cpp" line="111"/>
         <source>10% - Silver</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
         <translation>10% - Argent</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="102"/>
+        <location filename="../main_window/bands_texts.cpp" line="114"/>
         <source>20% - No Band</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
         <translation>20% - Sans anneau</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="117"/>
+        <source>0.5% - Green</source>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <translation>0.5% - Vert</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="120"/>
+        <source>0.25% - Blue</source>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <translation>0.25% - Bleu</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="123"/>
+        <source>0.1% - Violet</source>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <translation>0.1% - Violet</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="126"/>
+        <source>0.05% - Orange</source>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <translation>0.05% - Orange</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="129"/>
+        <source>0.02% - Yellow</source>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <translation>0.02% - Jaune</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="132"/>
+        <source>0.01% - Grey</source>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <translation>0.01% - Gris</translation>
     </message>
 </context>
 </TS>

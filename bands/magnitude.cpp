@@ -1,0 +1,109 @@
+// Exact decimal resistances and their SI text.
+#include "magnitude.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace bands {
+
+namespace {
+
+// Exponents are kept within this bound (read_entry keeps them far inside it), so
+// sums of a few of them never overflow.
+constexpr std::int64_t kExponentLimit = 4'000'000'000'000'000'000;
+
+std::int64_t clamp_exponent(std::int64_t e) {
+    return std::clamp(e, -kExponentLimit, kExponentLimit);
+}
+
+} // namespace
+
+Magnitude magnitude_of_digits(std::string_view digits, std::int64_t power_of_ten) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = digits.find_last_not_of('0');
+    Magnitude m;
+    m.digits = std::string(digits.substr(first, last + 1 - first));
+    m.exponent = clamp_exponent(power_of_ten + static_cast<std::int64_t>(digits.size() - first));
+    return m;
+}
+
+Magnitude magnitude_of(const EntryValue& entry) {
+    if (entry.digits.empty())
+        return {};
+    return {entry.digits, entry.exponent};
+}
+
+int compare(const Magnitude& a, const Magnitude& b) {
+    if (a.digits.empty() || b.digits.empty())
+        return a.digits.empty() == b.digits.empty() ? 0 : a.digits.empty() ? -1 : 1;
+    if (a.exponent != b.exponent)
+        return a.exponent < b.exponent ? -1 : 1;
+    // Same weight of the first digit: digit strings compare as written, a shorter one
+    // being padded with zeros (a proper prefix is the smaller).
+    const int c = a.digits.compare(b.digits);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_ten) {
+    if (a.digits.empty() || factor == 0)
+        return {};
+    // Schoolbook product, least significant digit first: each partial product is at
+    // most 9 x factor + carry < 10 x 2^32, well inside 64 bits.
+    std::string out;
+    out.reserve(a.digits.size() + 10);
+    std::uint64_t carry = 0;
+    for (auto it = a.digits.rbegin(); it != a.digits.rend(); ++it) {
+        const std::uint64_t p = static_cast<std::uint64_t>(*it - '0') * factor + carry;
+        out.push_back(static_cast<char>('0' + static_cast<int>(p % 10)));
+        carry = p / 10;
+    }
+    while (carry) {
+        out.push_back(static_cast<char>('0' + static_cast<int>(carry % 10)));
+        carry /= 10;
+    }
+    std::reverse(out.begin(), out.end());
+    // a = digits x 10^(exponent - size).
+    const std::int64_t scale =
+        clamp_exponent(a.exponent - static_cast<std::int64_t>(a.digits.size()) + power_of_ten);
+    return magnitude_of_digits(out, scale);
+}
+
+std::string ohms_text(const Magnitude& value, bool negative) {
+    if (value.digits.empty())
+        return "0 Ω";
+    const bool cut = value.digits.size() > kShownDigits;
+    const std::string digits = cut ? value.digits.substr(0, kShownDigits) : value.digits;
+    const std::int64_t e = value.exponent; // value in [10^(e-1), 10^e)
+
+    std::string number;
+    std::string_view prefix;
+    if (e >= 1 && e <= 12) {
+        static constexpr std::array<std::string_view, 4> kPrefixes{"", "k", "M", "G"};
+        const std::int64_t group = (e - 1) / 3;
+        prefix = kPrefixes[static_cast<std::size_t>(group)];
+        const auto whole = static_cast<std::size_t>(e - 3 * group); // 1..3
+        number = digits.substr(0, std::min(whole, digits.size()));
+        number.append(whole - number.size(), '0');
+        if (digits.size() > whole)
+            number += "." + digits.substr(whole);
+    } else if (e >= -2 && e <= 0) {
+        number = "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+    } else {
+        number = digits.substr(0, 1);
+        if (digits.size() > 1)
+            number += "." + digits.substr(1);
+        if (cut)
+            number += "…";
+        const std::int64_t power = e - 1;
+        number += (power < 0 ? "E-" : "E+") + std::to_string(power < 0 ? -power : power);
+        return (negative ? "−" : "") + number + " Ω";
+    }
+    if (cut)
+        number += "…";
+    return (negative ? "−" : "") + number + " " + std::string(prefix) + "Ω";
+}
+
+} // namespace bands

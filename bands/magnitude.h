@@ -1,0 +1,47 @@
+// A resistance as an exact decimal, and its text in SI form ("4.7 kΩ"). The
+// standard-values arithmetic (series, markings, ranges) works on these alone, so
+// nothing passes through a binary fraction: 4.7 stays the digits 4, 7.
+#pragma once
+
+#include "entry.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bands {
+
+// A non-negative value 0.digits x 10^exponent: digits has no leading and no trailing
+// zeros and is empty for zero (exponent is then 0). 4.7 kΩ is {"47", 4}.
+struct Magnitude {
+    std::string digits;
+    std::int64_t exponent = 0;
+    bool operator==(const Magnitude&) const = default;
+};
+
+// value = digits x 10^power_of_ten, the digits as written (leading and trailing zeros
+// allowed, nothing but '0'..'9'): magnitude_of_digits("0470", -1) is 47.
+Magnitude magnitude_of_digits(std::string_view digits, std::int64_t power_of_ten);
+// The size of an entry read by read_entry (its sign aside).
+Magnitude magnitude_of(const EntryValue& entry);
+
+// -1, 0 or 1 as a is below, equal to or above b.
+int compare(const Magnitude& a, const Magnitude& b);
+
+// a x factor x 10^power_of_ten, exactly.
+Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_ten);
+
+// The value in ohms in SI form, every significant digit it has:
+//   0                    "0 Ω"
+//   1 mΩ up to below 1 Ω  a plain decimal: "0.47 Ω", "0.0047 Ω", "0.001 Ω"
+//   1 Ω up to below 1 TΩ  the prefix that leaves 1 to 999 before the point:
+//                         "470 Ω", "4.7 kΩ", "4.87 kΩ", "10 kΩ", "2.2 MΩ", "1 GΩ", "999 GΩ"
+//   beyond either end     one digit before the point and an exponent: "4.7E-4 Ω", "1E+12 Ω"
+// so that read_entry reads every such text back as the same value (it knows no T).
+// Values with more than kShownDigits significant digits show the first kShownDigits
+// of them and "…" (U+2026): cut off, not rounded. A negative value begins with "−"
+// (U+2212). The ohm sign is U+03A9, the form Unicode normalises the ohm to.
+inline constexpr std::size_t kShownDigits = 40;
+std::string ohms_text(const Magnitude& value, bool negative = false);
+
+} // namespace bands
