@@ -96,6 +96,7 @@ public:
 };
 
 constexpr const char* kDecorativeProperty = "chromohm_decorative";
+constexpr const char* kResultProperty = "chromohm_result";
 
 bool is_input(Kind kind) {
     return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
@@ -105,6 +106,8 @@ bool is_input(Kind kind) {
 void set_up_accessibility(QWidget* w, const ControlSpec& spec) {
     if (spec.flags & Decorative)
         w->setProperty(kDecorativeProperty, true);
+    if (spec.flags & Result)
+        w->setProperty(kResultProperty, true);
     if (spec.band != BandRole::None)
         return; // a shape's spoken text follows what it shows
     if (!spec.accessible_name.empty()) {
@@ -406,6 +409,10 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
     }
     for (QWidget* w : inputs)
         w->raise();
+}
+
+bool is_result(const QWidget* w) {
+    return w->property(kResultProperty).toBool();
 }
 
 bool is_decorative(const QWidget* w) {

@@ -81,11 +81,12 @@ enum class Kind : std::uint8_t {
 
 // What a drawn rectangle stands for, for its spoken name and tooltip.
 enum class BandRole : std::uint8_t {
-    None,       // only drawn
-    Digit,      // a digit band
-    Multiplier, // a multiplier band
-    Tolerance,  // a tolerance band
-    Legend,     // a legend swatch: what its palette colour means
+    None,                   // only drawn
+    Digit,                  // a digit band
+    Multiplier,             // a multiplier band
+    Tolerance,              // a tolerance band
+    Legend,                 // a legend swatch: what its palette colour means
+    TemperatureCoefficient, // a temperature-coefficient band (the 6-band code)
 };
 
 // The fonts the program uses; family fallbacks keep each one's size and look.
@@ -109,8 +110,13 @@ enum Flag : unsigned {
     WordWrap = 1u << 5,      // label text wraps
     Sunken = 1u << 6,        // label with a sunken border
     DefaultButton = 1u << 7, // button is the default button
-    Decorative = 1u << 8     // drawn to be seen, left out of the accessibility tree
+    Decorative = 1u << 8,    // drawn to be seen, left out of the accessibility tree
+    Result = 1u << 9         // label showing a result: its accessible name says what it
+                             // is, and a screen reader reads its text as text
 };
+
+// A label's row had the Result flag.
+bool is_result(const QWidget* widget);
 
 struct ControlSpec {
     std::string_view name; // objectName
