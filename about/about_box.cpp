@@ -83,10 +83,9 @@ AboutBox::AboutBox(QWidget* parent)
     setSizeGripEnabled(false);
     setWindowIcon(chromohm_window_icon());
 
-    // The client area and every label in the button-face colour.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    // The client area and every label in the button-face colour, by role, so
+    // that a scheme switched while the box is open reaches it too.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(ui_font(FontKind::Default));
 

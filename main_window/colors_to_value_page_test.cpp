@@ -253,7 +253,7 @@ TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
 }
 
 // The desktop scheme's colours come from the palette, so a dark scheme reads;
-// the drawing's own colours stay fixed.
+// the drawing's own colours stay fixed, its outlines (black) included.
 TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
     QPalette dark = window.palette();
     const QColor window_colour(32, 32, 40), face(48, 48, 56), text(240, 240, 200);
@@ -266,7 +266,7 @@ TEST_F(ColorsToValue, SchemeColoursFollowThePalette) {
     const test::PixelCase cases[] = {
         {{420, 240}, window_colour, "page background"},
         {{380, 32}, face, "caption label background"},
-        {{290, 104}, text, "body outline"},
+        {{290, 104}, kBlackColour, "body outline"},
         {{48, 70}, text, "connector line"},
         {{60, 24}, text, "accent line"},
         {{290, 128}, kBodyColour, "body"},

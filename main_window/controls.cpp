@@ -1,9 +1,13 @@
 #include "main_window/controls.h"
 
+#include "about/layout_font.h"
+#include "about/readable_colour.h"
+#include "bands/contrast.h"
 #include "main_window/check_box.h"
 #include "main_window/link_label.h"
 #include "main_window/shape.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -15,6 +19,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegion>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
 #include <algorithm>
@@ -135,13 +140,61 @@ void set_up_label(QLabel* l, const ControlSpec& spec) {
         l->setBackgroundRole(QPalette::Button);
     }
     if (spec.colour.role == Paint::Role::Fixed) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, to_qcolor(spec.colour.rgb));
-        l->setPalette(pal);
+        // A colour of its own on the scheme's background: lighter or darker
+        // where the scheme would swallow it.
+        keep_text_readable(l, to_qcolor(spec.colour.rgb));
     } else if (spec.colour.role != Paint::Role::Unset) {
         l->setForegroundRole(palette_role(spec.colour.role));
     }
 }
+
+// A transparent label drawn across shapes of the drawing (the metals' names
+// across their swatches): where its text lies on a shape, it is black or white,
+// whichever reads on that shape's fill; elsewhere it has its own colour.
+class OverShapesLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        // The parts of the label on each shape below it, the topmost shape's
+        // part taken out of those beneath.
+        struct Part {
+            QRegion area;
+            QColor text;
+        };
+        std::vector<Part> parts;
+        QRegion rest(rect());
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) - 1; i >= 0; --i) {
+            auto* shape = qobject_cast<chromohm::Shape*>(siblings[i]);
+            if (!shape || shape->isHidden() || shape->form() == chromohm::Shape::Form::Line)
+                continue;
+            const QRegion area = rest.intersected(shape->geometry().translated(-pos()));
+            if (area.isEmpty())
+                continue;
+            const QColor fill = shape->fill_colour();
+            const bands::Rgb text = bands::text_colour_on(
+                {std::uint8_t(fill.red()), std::uint8_t(fill.green()), std::uint8_t(fill.blue())});
+            parts.push_back({area, to_qcolor(text)});
+            rest -= area;
+        }
+        if (parts.empty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        parts.push_back({rest, palette().color(foregroundRole())});
+        QPainter p(this);
+        const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        for (const Part& part : parts) {
+            QPalette colours = palette();
+            colours.setColor(foregroundRole(), part.text);
+            p.setClipRegion(part.area);
+            style()->drawItemText(&p, contentsRect(), flags, colours, isEnabled(), text(),
+                                  foregroundRole());
+        }
+    }
+};
 
 template <class Items, class TextOf>
 void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
@@ -150,6 +203,13 @@ void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
         picker->addItem(text_of(item));
     picker->setCurrentIndex(-1);
     picker->setEditText(text);
+    // The open list is as wide as its longest item needs, so no item is cut
+    // short there ("3 - Orange" is wider than its picker's list would be).
+    QAbstractItemView* view = picker->view();
+    int needed = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (picker->count() > picker->maxVisibleItems())
+        needed += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(needed);
 }
 
 } // namespace
@@ -190,12 +250,10 @@ QFont ui_font(FontKind kind) {
     QFont f;
     switch (kind) {
     case FontKind::Default:
-        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-        f.setPixelSize(11);
+        f = layout_sans_font(11);
         break;
     case FontKind::Heading:
-        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-        f.setPixelSize(18);
+        f = layout_sans_font(18);
         f.setUnderline(true);
         break;
     case FontKind::OhmSign:
@@ -204,9 +262,7 @@ QFont ui_font(FontKind kind) {
         f.setBold(true);
         break;
     case FontKind::Title:
-        f.setFamilies({"Liberation Sans", "DejaVu Sans"});
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(18);
+        f = layout_sans_font(18);
         f.setBold(true);
         break;
     case FontKind::Credit:
@@ -295,9 +351,15 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     case Kind::Label:
     case Kind::ClickLabel:
     case Kind::CellLabel: {
-        QLabel* l = spec.kind == Kind::Label        ? new QLabel(parent)
-                    : spec.kind == Kind::ClickLabel ? new ClickLabel(parent)
-                                                    : new CellLabel(parent);
+        QLabel* l = nullptr;
+        if (spec.kind == Kind::ClickLabel)
+            l = new ClickLabel(parent);
+        else if (spec.kind == Kind::CellLabel)
+            l = new CellLabel(parent);
+        else if (spec.flags & Transparent)
+            l = new OverShapesLabel(parent);
+        else
+            l = new QLabel(parent);
         set_up_label(l, spec);
         w = l;
         break;
@@ -337,6 +399,10 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
         if (spec.colour.role != Paint::Role::Unset) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::Window, spec.colour.resolve(pal));
+            // A caption on a fixed colour takes a fixed colour that reads on it.
+            if (spec.colour.role == Paint::Role::Fixed)
+                pal.setColor(QPalette::WindowText,
+                             to_qcolor(bands::text_colour_on(spec.colour.rgb)));
             b->setPalette(pal);
             b->setBackgroundRole(QPalette::Window);
             b->setAutoFillBackground(true);
@@ -359,17 +425,16 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     case Kind::Line:
         w = new Shape(spec.line, spec.thickness, spec.colour, parent);
         break;
-    case Kind::Picture: {
-        auto* l = new QLabel(parent);
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        w = l;
-        break;
-    }
+    case Kind::Picture:
     case Kind::Link: {
-        auto* l = new LinkLabel(parent);
-        l->setText(qstr(spec.text));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QLabel* l = spec.kind == Kind::Link ? new LinkLabel(parent) : new QLabel(parent);
+        if (spec.kind == Kind::Link)
+            l->setText(qstr(spec.text));
+        l->setAlignment(spec.kind == Kind::Link ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+        // On the button face, as labels are; a link's text keeps its own
+        // colour (WindowText, which the button face would swap for ButtonText).
+        l->setBackgroundRole(QPalette::Button);
+        l->setForegroundRole(QPalette::WindowText);
         l->setAutoFillBackground(true);
         w = l;
         break;

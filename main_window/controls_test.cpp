@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace chromohm {
 namespace {
@@ -158,6 +160,30 @@ TEST(CellLabel, PaintsAsALabelDoes) {
         EXPECT_EQ(cell->text(), text);
         EXPECT_EQ(cell->grab().toImage(), plain->grab().toImage());
     }
+}
+
+// No caption runs into another: between the texts of any two labels there is
+// at least a pixel's gap ("Band 1 Value" must not touch "Band 2 Value"). The
+// "hms" written over each ohm sign is the one meeting meant to be.
+TYPED_TEST(PageTable, NoTwoCaptionsTouch) {
+    QWidget& page = this->page;
+    struct Caption {
+        std::string name;
+        QRect text; // in the page's pixels
+    };
+    std::vector<Caption> captions;
+    for (QLabel* l : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->text().trimmed().isEmpty() || l->text() == QString(QChar(0x03A9)))
+            continue;
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
+        captions.push_back({l->objectName().toStdString(), text.translated(l->pos())});
+    }
+    ASSERT_GT(captions.size(), 10u);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        for (std::size_t j = i + 1; j < captions.size(); ++j)
+            EXPECT_FALSE(captions[i].text.adjusted(-1, 0, 1, 0).intersects(captions[j].text))
+                << captions[i].name << " and " << captions[j].name;
 }
 
 TEST(Fonts, StandInsKeepTheSizesAndLook) {

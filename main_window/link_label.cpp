@@ -1,5 +1,7 @@
 #include "main_window/link_label.h"
 
+#include "about/readable_colour.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,9 +18,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     link.setBold(true);
     link.setUnderline(true);
     setFont(link);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
+    // Blue, or a lighter blue where the scheme's background is dark.
+    keep_text_readable(this, QColor(0, 0, 255));
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -61,7 +62,7 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
                       .boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, text())
                       .adjusted(-1, 0, 1, 0)
                       .intersected(rect());
-    option.backgroundColor = palette().color(QPalette::Window);
+    option.backgroundColor = palette().color(backgroundRole());
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

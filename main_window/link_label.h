@@ -1,5 +1,6 @@
-// A label that acts as a link: blue, bold, underlined, a pointing hand over it;
-// a click, or Enter or Space while it has the focus, activates it.
+// A label that acts as a link: blue (a lighter blue on a dark scheme), bold,
+// underlined, a pointing hand over it; a click, or Enter or Space while it has
+// the focus, activates it.
 #pragma once
 
 #include <QLabel>

@@ -73,6 +73,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     load();
     make_accessible(this);
     resize(sizeHint());
+    // The contents stand at fixed places: the window grows, but never hides them.
+    setMinimumSize(sizeHint());
 }
 
 MainWindow::~MainWindow() = default;

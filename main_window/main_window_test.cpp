@@ -415,8 +415,13 @@ TEST_F(Marquee, HighlightOverlaysTheCredit) {
     const QObjectList& z = window.client_area()->children();
     EXPECT_LT(z.indexOf(walk1), z.indexOf(walk2));
     EXPECT_LT(z.indexOf(walk2), z.indexOf(window.tab_control()));
+    // Blue and red, as light or dark as it takes to read on the scheme's window
+    // colour: on the style's light grey the blue as it is, the red a darker red.
     EXPECT_EQ(walk1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(walk2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    const QColor red = walk2->palette().color(QPalette::WindowText);
+    EXPECT_GT(red.red(), 150);
+    EXPECT_EQ(red.green(), 0);
+    EXPECT_EQ(red.blue(), 0);
 }
 
 } // namespace

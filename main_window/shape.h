@@ -1,7 +1,7 @@
 // Drawn shapes: a filled rectangle, a filled rounded rectangle or a straight line,
 // each a small widget that paints itself and lets mouse clicks through to what
-// lies beneath. Rectangles have a one-pixel outline in the scheme's window-text
-// colour.
+// lies beneath. Rectangles have a one-pixel outline in black, drawn on whole
+// device pixels at any scale.
 //
 // A rectangle that is a band or a legend swatch also knows what it shows: its
 // role, its title and the palette index it is painted with (bands::kNoBand for a

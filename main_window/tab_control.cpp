@@ -2,7 +2,10 @@
 
 #include "main_window/controls.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <qdrawutil.h>
 
 namespace chromohm {
@@ -48,6 +51,38 @@ TabControl::TabControl(QWidget* parent)
     tabs_->setFocusPolicy(Qt::StrongFocus);
     tabs_->raise();
     connect(tabs_, &QTabBar::currentChanged, this, &TabControl::show_page);
+
+    // The keys of every tabbed window: Ctrl+Tab and Ctrl+PgDown to the next page,
+    // Ctrl+Shift+Tab and Ctrl+PgUp to the previous one, round from the last to the
+    // first; wherever the focus is in the control. Shift+Tab arrives as Backtab
+    // from most keyboards, as Tab with Shift from some.
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } switches[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& s : switches) {
+        auto* shortcut = new QShortcut(QKeySequence(s.keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = s.step] { step_page(step); });
+    }
+}
+
+void TabControl::step_page(int step) {
+    const int count = tabs_->count();
+    if (count == 0)
+        return;
+    set_current_index((current_index() + step + count) % count);
+    // The focus went with the page it was on: keep it in the control, on the
+    // strip, so the next Ctrl+Tab comes here too.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || !focus->isVisible())
+        tabs_->setFocus(Qt::TabFocusReason);
 }
 
 int TabControl::add_page(TabPage* page, const QString& caption) {

@@ -2,6 +2,7 @@
 // whole control, tab strip included, so its controls are placed relative to the
 // control's top-left corner; the strip lies above the page's top rows. Every tab
 // is a third of the control wide, so two tabs fill the left two thirds.
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp switch pages.
 //
 // A page may be added as a factory: it is built the first time its tab is
 // chosen or page() asks for it, so start-up pays only for the page it shows.
@@ -62,6 +63,8 @@ public:
     QStackedWidget* stack() const { return stack_; }
     int current_index() const { return tabs_->currentIndex(); }
     void set_current_index(int index) { tabs_->setCurrentIndex(index); }
+    // Shows the page step tabs on (negative: back), round the ends.
+    void step_page(int step);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
