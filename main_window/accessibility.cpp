@@ -222,7 +222,7 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
         return new CheckBoxAccessible(w);
     if (class_name == QLatin1String("chromohm::LinkLabel"))
         return new LinkAccessible(w);
-    if (class_name == QLatin1String("QLabel") && is_result(w))
+    if (class_name == QLatin1String("chromohm::ResultLabel"))
         return new ResultAccessible(w);
     return nullptr;
 }

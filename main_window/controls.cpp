@@ -101,7 +101,6 @@ public:
 };
 
 constexpr const char* kDecorativeProperty = "chromohm_decorative";
-constexpr const char* kResultProperty = "chromohm_result";
 
 bool is_input(Kind kind) {
     return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
@@ -111,8 +110,6 @@ bool is_input(Kind kind) {
 void set_up_accessibility(QWidget* w, const ControlSpec& spec) {
     if (spec.flags & Decorative)
         w->setProperty(kDecorativeProperty, true);
-    if (spec.flags & Result)
-        w->setProperty(kResultProperty, true);
     if (spec.band != BandRole::None)
         return; // a shape's spoken text follows what it shows
     if (!spec.accessible_name.empty()) {
@@ -356,6 +353,8 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
             l = new ClickLabel(parent);
         else if (spec.kind == Kind::CellLabel)
             l = new CellLabel(parent);
+        else if (spec.flags & Result)
+            l = new ResultLabel(parent);
         else if (spec.flags & Transparent)
             l = new OverShapesLabel(parent);
         else
@@ -477,7 +476,7 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
 }
 
 bool is_result(const QWidget* w) {
-    return w->property(kResultProperty).toBool();
+    return qobject_cast<const ResultLabel*>(w) != nullptr;
 }
 
 bool is_decorative(const QWidget* w) {

@@ -115,7 +115,7 @@ enum Flag : unsigned {
                              // is, and a screen reader reads its text as text
 };
 
-// A label's row had the Result flag.
+// A label built from a row with the Result flag: a ResultLabel.
 bool is_result(const QWidget* widget);
 
 struct ControlSpec {
@@ -260,6 +260,14 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label showing a result (a row with the Result flag). Its own class, so the
+// accessibility layer knows it whenever it is first asked about it.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
 };
 
 // A one-line label in a fixed-width font whose text changes a few characters at

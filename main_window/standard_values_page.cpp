@@ -62,17 +62,18 @@ std::span<const ControlSpec> StandardValuesPage::table() {
             .said("Temperature coefficient", "Colour of the temperature-coefficient band")
             .captioned_by("stdv_lbltc"),
 
-        // Results, each right of its caption. A result's name says what it is;
-        // its text is what it shows.
-        label("stdv_lblmembership", {16, 80, 105, 17}, "Series membership"),
+        // Results, each right of its caption. A result's name says what it is
+        // and its text is what it shows, so a screen reader leaves the captions
+        // out rather than hear each name twice.
+        label("stdv_lblmembership", {16, 80, 105, 17}, "Series membership", Decorative),
         label("stdv_membership", {128, 80, 337, 17}, "", Sunken | Result).said("Series membership"),
-        label("stdv_lblnearest", {16, 98, 105, 17}, "Nearest values"),
+        label("stdv_lblnearest", {16, 98, 105, 17}, "Nearest values", Decorative),
         label("stdv_nearest", {128, 98, 337, 17}, "", Sunken | Result).said("Nearest values"),
-        label("stdv_lblrange", {16, 116, 105, 17}, "Tolerance range"),
+        label("stdv_lblrange", {16, 116, 105, 17}, "Tolerance range", Decorative),
         label("stdv_range", {128, 116, 337, 17}, "", Sunken | Result).said("Tolerance range"),
-        label("stdv_lblmarkings", {16, 134, 105, 17}, "SMD markings"),
+        label("stdv_lblmarkings", {16, 134, 105, 17}, "SMD markings", Decorative),
         label("stdv_markings", {128, 134, 337, 17}, "", Sunken | Result).said("SMD markings"),
-        label("stdv_lblbackwards", {16, 152, 105, 17}, "Read backwards"),
+        label("stdv_lblbackwards", {16, 152, 105, 17}, "Read backwards", Decorative),
         label("stdv_backwards", {128, 152, 337, 57}, "", WordWrap | Sunken | Result)
             .said("Read backwards"),
         label("stdv_lblmarking", {16, 220, 105, 17}, "SMD marking"),
