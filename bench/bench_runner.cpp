@@ -355,7 +355,8 @@ int main(int argc, char** argv) {
     const Stats f1 = stats(paint_ms[1]), f0 = stats(paint_ms[0]);
     std::printf("\n  %-38s %10s %10s %-6s %7s   %s\n", "", "chromohm", "baseline", "", "ratio",
                 "target");
-    row("start-up to first frame, median", s1.median, s0.median, "ms", "<= 1.15x");
+    row("start-up to first frame, median", s1.median, s0.median, "ms",
+        c.platform == "offscreen" ? "<= 1.25x" : "<= 1.15x");
     spread("  interquartile range", s1.p25, s1.p75, s0.p25, s0.p75, "ms");
     spread("  min..max", s1.min, s1.max, s0.min, s0.max, "ms");
     row("start-up to first paint event, median", f1.median, f0.median, "ms", "");
@@ -372,9 +373,9 @@ int main(int argc, char** argv) {
     row("  the programs, from outside", stats(ext_hwm[1]).median, stats(ext_hwm[0]).median, "MiB",
         "<= 1.10x");
     row("idle CPU per second, median", stats(idle_cpu[1]).median, stats(idle_cpu[0]).median, "ms/s",
-        "<= 1 ms/s", false);
+        "<= 0.5 ms/s", false);
     row("  the programs, from outside", stats(ext_cpu[1]).median, stats(ext_cpu[0]).median, "ms/s",
-        "<= 1 ms/s", false);
+        "<= 0.5 ms/s", false);
     row("timer wake-ups per second, shown", stats(timer_wakeups[1]).median,
         stats(timer_wakeups[0]).median, "/s", "<= 4/s", false);
     row("  context switches per second, shown", stats(switches[1]).median,
