@@ -475,10 +475,6 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
         w->raise();
 }
 
-bool is_result(const QWidget* w) {
-    return qobject_cast<const ResultLabel*>(w) != nullptr;
-}
-
 bool is_decorative(const QWidget* w) {
     if (w->property(kDecorativeProperty).toBool())
         return true;

@@ -111,12 +111,9 @@ enum Flag : unsigned {
     Sunken = 1u << 6,        // label with a sunken border
     DefaultButton = 1u << 7, // button is the default button
     Decorative = 1u << 8,    // drawn to be seen, left out of the accessibility tree
-    Result = 1u << 9         // label showing a result: its accessible name says what it
-                             // is, and a screen reader reads its text as text
+    Result = 1u << 9         // label showing a result (a ResultLabel): its accessible name
+                             // says what it is, and a screen reader reads its text as text
 };
-
-// A label built from a row with the Result flag: a ResultLabel.
-bool is_result(const QWidget* widget);
 
 struct ControlSpec {
     std::string_view name; // objectName
