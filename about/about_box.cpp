@@ -2,57 +2,45 @@
 
 #include "about/addresses.h"
 #include "about/launchers.h"
-#include "about/layout_font.h"
-#include "about/link_label.h"
-#include "about/readable_colour.h"
 #include "bands/number_text.h"
 #include "icons/app_icon.h"
+#include "main_window/link_label.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
+namespace chromohm {
+
 namespace {
 
-constexpr AboutBox::Control kControls[] = {
-    {"picIcon", AboutBox::Kind::Picture, {16, 16, 36, 36}, nullptr},
-    {"lblTitle", AboutBox::Kind::Title, {80, 8, 315, 24}, nullptr},
-    {"lblVersion", AboutBox::Kind::Label, {80, 32, 259, 15}, nullptr},
-    {"Label2", AboutBox::Kind::Label, {80, 64, 89, 17}, "Head On Over To "},
-    {"Label1", AboutBox::Kind::Link, {80, 80, 201, 17}, nullptr},
-    {"Label3",
-     AboutBox::Kind::Label,
-     {80, 96, 265, 33},
-     "To check out my other projects, and  check for any updates that might of happened to "
-     "this program."},
-    {"Label7",
-     AboutBox::Kind::Label,
-     {80, 128, 273, 33},
-     "If you really like this program, donations are of course accepted!!!"},
+// Every label wraps, as the box was drawn for.
+const ControlSpec kControls[] = {
+    picture("picIcon", {16, 16, 36, 36}).said("Chromohm icon"),
+    label("lblTitle", {80, 8, 315, 24}, "", WordWrap, FontKind::Title, kBlack),
+    label("lblVersion", {80, 32, 259, 15}, "", WordWrap),
+    label("Label2", {80, 64, 89, 17}, "Head On Over To ", WordWrap),
+    link("Label1", {80, 80, 201, 17}).said("", "Opens the web page"),
+    label("Label3", {80, 96, 265, 33},
+          "To check out my other projects, and  check for any updates that might of happened to "
+          "this program.",
+          WordWrap),
+    label("Label7", {80, 128, 273, 33},
+          "If you really like this program, donations are of course accepted!!!", WordWrap),
     // 16 pixels wider than it was drawn for MS Sans Serif, so that its two
     // lines stay two in the wider fonts of today's desktops.
-    {"Label4",
-     AboutBox::Kind::Label,
-     {16, 176, 185, 33},
-     "If you find any bugs or errors, in this program or have any questions"},
-    {"cmdOK", AboutBox::Kind::Button, {283, 175, 84, 23}, "OK"},
-    {"Label5", AboutBox::Kind::Label, {16, 208, 65, 17}, "Email Me At:"},
-    {"Label6", AboutBox::Kind::Link, {80, 208, 145, 17}, nullptr},
-    {"cmdSysInfo", AboutBox::Kind::Button, {284, 205, 83, 23}, "&System Info..."},
+    label("Label4", {16, 176, 185, 33},
+          "If you find any bugs or errors, in this program or have any questions", WordWrap),
+    button("cmdOK", {283, 175, 84, 23}, "OK", DefaultButton),
+    label("Label5", {16, 208, 65, 17}, "Email Me At:", WordWrap),
+    link("Label6", {80, 208, 145, 17}).said("", "Starts a mail"),
+    button("cmdSysInfo", {284, 205, 83, 23}, "&System Info..."),
 };
 
 QPointer<AboutBox> open_box;
 
 const QString kTitle = QStringLiteral(CHROMOHM_TITLE);
-
-// MS Sans Serif 8.25 pt and 13.5 pt at 96 dots per inch, in a sans serif font
-// the desktop has.
-QFont sans_font(int pixel_size, bool bold) {
-    QFont font = layout_sans_font(pixel_size);
-    font.setBold(bold);
-    return font;
-}
 
 QString version_text() {
     using bands::general_text;
@@ -78,7 +66,7 @@ void AboutMe() {
     open_box->show();
 }
 
-std::span<const AboutBox::Control> AboutBox::controls() {
+std::span<const ControlSpec> AboutBox::controls() {
     return kControls;
 }
 
@@ -99,53 +87,18 @@ AboutBox::AboutBox(QWidget* parent)
     // that a scheme switched while the box is open reaches it too.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(sans_font(11, false));
+    setFont(ui_font(FontKind::Default));
 
     create_controls();
     load();
 }
 
 void AboutBox::create_controls() {
+    build_controls(kControls, this);
+    control<QLabel>(this, "picIcon")->setPixmap(windowIcon().pixmap(32, 32));
     QWidget* previous_in_tab_order = nullptr;
-    for (const Control& control : kControls) {
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-        case Kind::Picture: {
-            auto* picture = new QLabel(this);
-            picture->setAlignment(Qt::AlignCenter);
-            picture->setPixmap(windowIcon().pixmap(32, 32));
-            widget = picture;
-            break;
-        }
-        case Kind::Label:
-        case Kind::Title: {
-            auto* label = new QLabel(QString::fromLatin1(control.text), this);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
-            if (control.kind == Kind::Title) {
-                label->setFont(sans_font(18, true));
-                keep_text_readable(label, Qt::black);
-            }
-            widget = label;
-            break;
-        }
-        case Kind::Link: {
-            auto* link = new LinkLabel(this);
-            link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = link;
-            break;
-        }
-        case Kind::Button:
-            widget = new QPushButton(QString::fromLatin1(control.text), this);
-            break;
-        }
-        widget->setObjectName(QString::fromLatin1(control.name));
-        widget->setGeometry(control.place);
-        if (control.kind != Kind::Button) {
-            widget->setBackgroundRole(QPalette::Button);
-            widget->setForegroundRole(QPalette::WindowText);
-            widget->setAutoFillBackground(true);
-        }
+    for (const ControlSpec& spec : kControls) {
+        QWidget* widget = control<QWidget>(this, spec.name);
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previous_in_tab_order) {
                 setTabOrder(previous_in_tab_order, widget);
@@ -194,3 +147,5 @@ void AboutBox::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(QPoint(7, 168), QPoint(379, 169)), Qt::white);
     painter.fillRect(QRect(QPoint(7, 168), QPoint(379, 168)), QColor(128, 128, 128));
 }
+
+} // namespace chromohm

@@ -2,16 +2,21 @@
 // web page and mail address, and a button that starts the system information
 // viewer. There is at most one; AboutMe opens it or brings it to the front.
 //
-// The controls stand at fixed places, listed in one table (controls()) that a
-// single factory loop builds from; tests walk the same table. The box owns
-// nothing but its labels: the texts come from the build's settings, and the
-// clicks hand over to the launchers.
+// The controls stand at fixed places, listed in one table of ControlSpec rows
+// (controls()) that the pages' control factory builds, with what a screen
+// reader says of each; tests walk the same table. The box owns nothing but its
+// labels: the texts come from the build's settings, and the clicks hand over to
+// the launchers.
 #pragma once
+
+#include "main_window/controls.h"
 
 #include <QDialog>
 #include <QRect>
 #include <QString>
 #include <span>
+
+namespace chromohm {
 
 // Opens the About box, or brings the open one to the front.
 void AboutMe();
@@ -20,21 +25,9 @@ class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Kind {
-        Picture,
-        Label,
-        Title, // a label in the large bold font
-        Link,
-        Button,
-    };
-    struct Control {
-        const char* name; // objectName
-        Kind kind;
-        QRect place;      // in the client area, at 96 dots per inch
-        const char* text; // fixed text; nullptr where the load step fills it in
-    };
-    // Every control, in stacking order from the bottom.
-    static std::span<const Control> controls();
+    // Every control, in stacking order from the bottom; an empty text is filled
+    // in by the load step.
+    static std::span<const ControlSpec> controls();
 
     // The open About box, or nullptr.
     static AboutBox* instance();
@@ -50,3 +43,5 @@ private:
     void create_controls();
     void load();
 };
+
+} // namespace chromohm

@@ -13,6 +13,9 @@
 
 namespace {
 
+using chromohm::AboutBox;
+using chromohm::AboutMe;
+
 class AboutBoxTest : public testing::Test {
 protected:
     void TearDown() override {
@@ -68,16 +71,17 @@ TEST_F(AboutBoxTest, EveryControlStandsAtItsPlace) {
     AboutBox* box = open();
     EXPECT_EQ(box->size(), QSize(382, 237));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
-    for (const AboutBox::Control& control : AboutBox::controls()) {
-        QWidget* widget = child<QWidget>(box, control.name);
+    for (const chromohm::ControlSpec& control : AboutBox::controls()) {
+        const std::string name(control.name);
+        QWidget* widget = child<QWidget>(box, name.c_str());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->pos(), control.place.topLeft()) << control.name;
-        EXPECT_EQ(widget->height(), control.place.height()) << control.name;
+        EXPECT_EQ(widget->pos(), control.rect.topLeft()) << name;
+        EXPECT_EQ(widget->height(), control.rect.height()) << name;
         // Only a link too long for its place grows, to the right.
-        if (control.kind == AboutBox::Kind::Link) {
-            EXPECT_GE(widget->width(), control.place.width()) << control.name;
+        if (control.kind == chromohm::Kind::Link) {
+            EXPECT_GE(widget->width(), control.rect.width()) << name;
         } else {
-            EXPECT_EQ(widget->width(), control.place.width()) << control.name;
+            EXPECT_EQ(widget->width(), control.rect.width()) << name;
         }
     }
 }

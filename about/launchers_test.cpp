@@ -18,6 +18,9 @@
 
 namespace {
 
+using chromohm::AboutBox;
+using chromohm::AboutMe;
+
 using platform::kSysInfoFolderKey;
 using platform::kSysInfoFolderValue;
 using platform::kSysInfoPathKey;

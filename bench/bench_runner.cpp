@@ -10,6 +10,7 @@
 //    CPU time of all threads from /proc/PID/task/*/schedstat, peak memory from
 //    /proc/PID/status, then SIGTERM.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -283,22 +284,36 @@ int main(int argc, char** argv) {
         file[program].push_back(number(lines, "rss_file_kb") / 1024.0);
     });
 
-    // Idle under the probe, once with each page shown: CPU, peak memory and the paints
-    // of every widget. Timing does not matter here, so there is no warm-up run.
-    constexpr int kPages = 2;
-    std::vector<double> idle_cpu[2], idle_hwm[2];
+    // Idle under the probe, once with each page shown: CPU, peak memory, wake-ups and
+    // the paints of every widget; then once minimised. Timing does not matter here, so
+    // there is no warm-up run. The probe says how many pages there are.
+    int pages = 1;
+    std::vector<double> idle_cpu[2], idle_hwm[2], timer_wakeups[2], switches[2];
+    std::vector<double> min_cpu[2], min_timer_wakeups[2], min_switches[2];
     // Per page and program: paint events by widget over all runs, and whether every one
     // of them lay within the credit line.
-    std::map<std::string, std::pair<int, bool>> paints[kPages][2];
-    for (int page = 0; page < kPages; ++page) {
+    std::vector<std::array<std::map<std::string, std::pair<int, bool>>, 2>> paints;
+    const auto idle_args = [&](bool program, int page) {
+        return std::vector<std::string>{program ? c.program_probe : c.baseline_probe, "--mode=idle",
+                                        "--tab=" + std::to_string(page),
+                                        "--settle-ms=" + std::to_string(c.settle_ms),
+                                        "--idle-ms=" + std::to_string(c.idle_ms)};
+    };
+    const auto per_second = [](const std::multimap<std::string, std::string>& lines,
+                               const char* key) {
+        return number(lines, key) / (number(lines, "idle_wall_ns") / 1e9);
+    };
+    for (int page = 0; page < pages; ++page) {
+        paints.emplace_back();
         alternate(c.idle_runs, false, [&](bool program, bool) {
-            const auto lines = run_probe({program ? c.program_probe : c.baseline_probe,
-                                          "--mode=idle", "--tab=" + std::to_string(page),
-                                          "--settle-ms=" + std::to_string(c.settle_ms),
-                                          "--idle-ms=" + std::to_string(c.idle_ms)});
+            const auto lines = run_probe(idle_args(program, page));
+            if (program && lines.count("tab_count"))
+                pages = int(number(lines, "tab_count"));
             idle_cpu[program].push_back(number(lines, "idle_cpu_ns") / 1e6 /
                                         (number(lines, "idle_wall_ns") / 1e9));
             idle_hwm[program].push_back(number(lines, "vm_hwm_kb") / 1024.0);
+            timer_wakeups[program].push_back(per_second(lines, "idle_timer_events"));
+            switches[program].push_back(per_second(lines, "idle_context_switches"));
             auto [first, last] = lines.equal_range("paint");
             for (auto it = first; it != last; ++it) {
                 std::istringstream in(it->second);
@@ -306,12 +321,21 @@ int main(int argc, char** argv) {
                 int count = 0, marquee_only = 0;
                 in >> name >> count >> marquee_only;
                 auto& [total, only] =
-                    paints[page][program].try_emplace(name, 0, true).first->second;
+                    paints[std::size_t(page)][program].try_emplace(name, 0, true).first->second;
                 total += count;
                 only = only && marquee_only == 1;
             }
         });
     }
+    alternate(c.idle_runs, false, [&](bool program, bool) {
+        std::vector<std::string> args = idle_args(program, 0);
+        args.push_back("--minimise");
+        const auto lines = run_probe(args);
+        min_cpu[program].push_back(number(lines, "idle_cpu_ns") / 1e6 /
+                                   (number(lines, "idle_wall_ns") / 1e9));
+        min_timer_wakeups[program].push_back(per_second(lines, "idle_timer_events"));
+        min_switches[program].push_back(per_second(lines, "idle_context_switches"));
+    });
 
     // Idle, the programs themselves, measured from outside.
     // The reference, when given, runs after each pair.
@@ -331,7 +355,8 @@ int main(int argc, char** argv) {
     const Stats f1 = stats(paint_ms[1]), f0 = stats(paint_ms[0]);
     std::printf("\n  %-38s %10s %10s %-6s %7s   %s\n", "", "chromohm", "baseline", "", "ratio",
                 "target");
-    row("start-up to first frame, median", s1.median, s0.median, "ms", "<= 1.15x");
+    row("start-up to first frame, median", s1.median, s0.median, "ms",
+        c.platform == "offscreen" ? "<= 1.25x" : "<= 1.15x");
     spread("  interquartile range", s1.p25, s1.p75, s0.p25, s0.p75, "ms");
     spread("  min..max", s1.min, s1.max, s0.min, s0.max, "ms");
     row("start-up to first paint event, median", f1.median, f0.median, "ms", "");
@@ -348,9 +373,19 @@ int main(int argc, char** argv) {
     row("  the programs, from outside", stats(ext_hwm[1]).median, stats(ext_hwm[0]).median, "MiB",
         "<= 1.10x");
     row("idle CPU per second, median", stats(idle_cpu[1]).median, stats(idle_cpu[0]).median, "ms/s",
-        "<= 1 ms/s", false);
+        "<= 0.5 ms/s", false);
     row("  the programs, from outside", stats(ext_cpu[1]).median, stats(ext_cpu[0]).median, "ms/s",
-        "<= 1 ms/s", false);
+        "<= 0.5 ms/s", false);
+    row("timer wake-ups per second, shown", stats(timer_wakeups[1]).median,
+        stats(timer_wakeups[0]).median, "/s", "<= 4/s", false);
+    row("  context switches per second, shown", stats(switches[1]).median,
+        stats(switches[0]).median, "/s", "", false);
+    row("idle CPU per second, minimised", stats(min_cpu[1]).median, stats(min_cpu[0]).median,
+        "ms/s", "", false);
+    row("timer wake-ups per second, minimised", stats(min_timer_wakeups[1]).median,
+        stats(min_timer_wakeups[0]).median, "/s", "0", false);
+    row("  context switches per second, minimised", stats(min_switches[1]).median,
+        stats(min_switches[0]).median, "/s", "", false);
 
     if (!ref_cpu.empty()) {
         const double floor = stats(ref_cpu).median;
@@ -362,10 +397,10 @@ int main(int argc, char** argv) {
     }
 
     const double runs = c.idle_runs;
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         int unchanged[2] = {0, 0};
         for (int p = 0; p < 2; ++p) {
-            for (const auto& [name, v] : paints[page][p])
+            for (const auto& [name, v] : paints[std::size_t(page)][p])
                 if (!v.second)
                     unchanged[p] += v.first;
         }
@@ -373,13 +408,14 @@ int main(int argc, char** argv) {
         std::snprintf(what, sizeof what, "repaints of unchanged controls, page %d", page);
         row(what, unchanged[1] / runs, unchanged[0] / runs, "/run", "0", false);
     }
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         for (int p = 1; p >= 0; --p) {
+            const auto& painted = paints[std::size_t(page)][p];
             std::printf("  paint events in %.0f s idle, page %d, per run (%s):\n",
                         c.idle_ms / 1000.0, page, p ? "chromohm" : "baseline");
-            if (paints[page][p].empty())
+            if (painted.empty())
                 std::printf("    none\n");
-            for (const auto& [name, v] : paints[page][p])
+            for (const auto& [name, v] : painted)
                 std::printf("    %-36s %8.1f  %s\n", name.c_str(), v.first / runs,
                             v.second ? "within the credit line" : "UNCHANGED CONTROL");
         }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <string>
@@ -42,8 +43,32 @@ void print_memory() {
                 status_kb("RssAnon"), status_kb("RssFile"));
 }
 
+// Context switches of every thread of the process so far: each is the process
+// going to sleep or being put off the processor, so their count over an idle
+// stretch is how often it woke.
+long long context_switches() {
+    long long total = 0;
+    DIR* d = opendir("/proc/self/task");
+    if (!d)
+        return -1;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream status(std::string("/proc/self/task/") + e->d_name + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    closedir(d);
+    return total;
+}
+
 struct Options {
     bool idle = false;
+    bool minimise = false;
     int settle_ms = 1000;
     int idle_ms = 10000;
     int tab = 0;
@@ -59,6 +84,8 @@ Options parse(int argc, char** argv) {
             o.settle_ms = std::atoi(argv[i] + 12);
         else if (a.rfind("--idle-ms=", 0) == 0)
             o.idle_ms = std::atoi(argv[i] + 10);
+        else if (a == "--minimise")
+            o.minimise = true;
         else if (a.rfind("--tab=", 0) == 0)
             o.tab = std::atoi(argv[i] + 6);
     }
@@ -84,6 +111,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            if (counting_ && watched != &end_timer_)
+                ++timer_events_;
+            return false;
+        }
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
@@ -116,10 +148,18 @@ private:
         if (auto* tabs = window_->findChild<QWidget*>(QStringLiteral("SSTab1"))) {
             if (auto* bar = tabs->findChild<QTabBar*>()) {
                 bar->setCurrentIndex(options_.tab);
-                std::printf("tab_shown %d\n", bar->currentIndex());
+                std::printf("tab_shown %d\ntab_count %d\n", bar->currentIndex(), bar->count());
             }
         }
+        // Minimised as the window manager would (the state change reaches the
+        // window even where no window manager runs).
+        if (options_.minimise) {
+            window_->showMinimized();
+            std::printf("minimised %d\n", window_->isMinimized() ? 1 : 0);
+        }
         std::fflush(stdout);
+        end_timer_.setSingleShot(true);
+        end_timer_.setTimerType(Qt::PreciseTimer);
         QTimer::singleShot(options_.settle_ms, Qt::PreciseTimer, this, [this] { start_idle(); });
     }
 
@@ -131,7 +171,9 @@ private:
         counting_ = true;
         idle_wall0_ = now_ns(CLOCK_MONOTONIC);
         idle_cpu0_ = now_ns(CLOCK_PROCESS_CPUTIME_ID);
-        QTimer::singleShot(options_.idle_ms, Qt::PreciseTimer, this, [this] { end_idle(); });
+        switches0_ = context_switches();
+        connect(&end_timer_, &QTimer::timeout, this, [this] { end_idle(); });
+        end_timer_.start(options_.idle_ms);
     }
 
     void count(QWidget* widget, const QRegion& region) {
@@ -147,8 +189,11 @@ private:
     void end_idle() {
         const long long cpu = now_ns(CLOCK_PROCESS_CPUTIME_ID) - idle_cpu0_;
         const long long wall = now_ns(CLOCK_MONOTONIC) - idle_wall0_;
+        const long long switches = context_switches() - switches0_;
         counting_ = false;
         std::printf("idle_wall_ns %lld\nidle_cpu_ns %lld\n", wall, cpu);
+        std::printf("idle_timer_events %lld\nidle_context_switches %lld\n", timer_events_,
+                    switches);
         print_memory();
         for (const auto& [name, p] : paints_)
             std::printf("paint %s %d %d\n", name.c_str(), p.count, p.marquee_only ? 1 : 0);
@@ -171,7 +216,9 @@ private:
     QWidget* window_;
     long long first_paint_ns_ = 0;
     bool counting_ = false;
-    long long idle_wall0_ = 0, idle_cpu0_ = 0;
+    long long idle_wall0_ = 0, idle_cpu0_ = 0, switches0_ = 0;
+    long long timer_events_ = 0; // timer events delivered while idle, the probe's own aside
+    QTimer end_timer_;
     QRegion marquee_;
     std::map<std::string, Paints> paints_;
 };

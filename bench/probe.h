@@ -12,7 +12,10 @@
 //                   the paint events of every widget and the process's CPU time; prints
 //                   idle_wall_ns, idle_cpu_ns, vm_hwm_kb, then one line per painted widget:
 //                   "paint NAME COUNT MARQUEE_ONLY" (MARQUEE_ONLY 1 when every one of its
-//                   paints lay inside the credit line labels walk1/walk2).
+//                   paints lay inside the credit line labels walk1/walk2). Also
+//                   idle_timer_events (timer events the program received: its timer
+//                   wake-ups) and idle_context_switches (all threads: every wake-up).
+//                   With --minimise the window is minimised before the settling time.
 #pragma once
 
 #include <QWidget>

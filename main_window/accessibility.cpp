@@ -1,10 +1,10 @@
 #include "main_window/accessibility.h"
 
-#include "about/link_label.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
-#include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
+#include "main_window/link_label.h"
+#include "main_window/page_models.h"
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
 
@@ -29,88 +29,8 @@ namespace chromohm {
 
 namespace {
 
-constexpr AccessibleText kTexts[] = {
-    {"ColorsToValue", "Colors to Value"},
-    {"ValueToColors", "Value to Colors"},
-
-    // Colors to Value page. The check box, the Exit button and the tolerance
-    // text already say what they are.
-    {"band1", "Band 1 Value", "Colour of the first band", "lblBand1"},
-    {"band2", "Band 2 Value", "Colour of the second band", "lblBand2"},
-    {"cboif5", "Band 3 Value", "Colour of the third band", "lbl5"},
-    {"band3", "Multiplier", "Colour of the multiplier band", "lblMultiplier"},
-    {"cbotol", "Tolerance %", "Colour of the tolerance band", "lblTolerance"},
-    {"txtVal", "Value in ohms"},
-    {"txttemp", "Abbreviated value in ohms", "", "lblAbbrv"},
-
-    // Value to Colors page.
-    {"VtoC_entval", "Enter Required Value in Ohms", "", "vtoc_lblvalue"},
-    {"vtoc_toldbox", "Choose Tolerance %", "Colour of both tolerance bands", "vtoc_lbltol"},
-    // A label's accessible name is its text, which is what a reader reads out as
-    // it changes: these keep their text as name and say what they are in the
-    // description.
-    {"vtoc_abbrev", "", "Abbreviated value"},
-    {"ssss1", "", "First digit read"},
-    {"ssss2", "", "Second digit read"},
-    {"ssss3", "", "Third digit read"},
-    {"Label45", "", "A click shows or hides the digits read"},
-
-    // The credit line: its highlight is rewritten four times a second, and a
-    // fixed name keeps that from being announced as a name change each time.
-    {"walk2", "About Chromohm", "A click on the credit line opens the About box"},
-
-    // About box.
-    {"picIcon", "Chromohm icon"},
-    {"Label1", "", "Opens the web page"},
-    {"Label6", "", "Starts a mail"},
-};
-
-// Drawn to be seen, not heard: the ohm sign and "hms" read as "ohms" only when
-// seen side by side, and the value boxes' names already say "ohms".
-constexpr std::string_view kDecorative[] = {
-    "lblOhm1", "lblHms1", "lblOhm2", "lblHms2", "vtoc_lblohm", "vtoc_lblhms",
-};
-
-constexpr DescribedBand kBands[] = {
-    {"bnd1fill", "Band 1", BandRole::Digit},
-    {"bnd2fill", "Band 2", BandRole::Digit},
-    {"s5", "Band 3", BandRole::Digit},
-    {"bnd3fill", "Multiplier", BandRole::Multiplier},
-    {"bndtolfill", "Tolerance", BandRole::Tolerance},
-
-    {"vtoc_4b1", "4-band, band 1", BandRole::Digit},
-    {"vtoc_4b2", "4-band, band 2", BandRole::Digit},
-    {"vtoc_4b3", "4-band, multiplier", BandRole::Multiplier},
-    {"vtoc_4b4", "4-band, tolerance", BandRole::Tolerance},
-    {"vtoc_5b1", "5-band, band 1", BandRole::Digit},
-    {"vtoc_5b2", "5-band, band 2", BandRole::Digit},
-    {"vtoc_5b3", "5-band, band 3", BandRole::Digit},
-    {"vtoc_5b4", "5-band, multiplier", BandRole::Multiplier},
-    {"vtoc_5b5", "5-band, tolerance", BandRole::Tolerance},
-};
-
-// The Value to Colors legend, in palette order; the first page's legend is
-// ColorsToValuePage::legend_swatches().
-constexpr std::string_view kSecondLegend[bands::kPaletteSize] = {
-    "Shape11", "Shape12", "Shape13", "Shape14", "Shape15", "Shape21",
-    "Shape22", "Shape23", "Shape24", "Shape25", "Shape27", "Shape28",
-};
-
 constexpr const char* kDoneProperty = "chromohm_accessible";
 constexpr const char* kTipsProperty = "chromohm_shape_tips";
-
-bands::Rgb to_rgb(QColor c) {
-    return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
-}
-
-std::optional<int> palette_index_of(bands::Rgb rgb) {
-    const auto palette = bands::palette();
-    const auto it = std::find_if(palette.begin(), palette.end(),
-                                 [&](const bands::PaletteEntry& e) { return e.rgb == rgb; });
-    if (it == palette.end())
-        return std::nullopt;
-    return int(it - palette.begin());
-}
 
 // "1", "10", ..., "1,000,000,000", "0.1", "0.01".
 QString multiplier_text(int index) {
@@ -209,13 +129,56 @@ private:
     LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
-bool is_decorative(const QWidget* w) {
-    if (qobject_cast<const Shape*>(w))
-        return w->accessibleName().isEmpty();
-    const QString name = w->objectName();
-    return std::any_of(std::begin(kDecorative), std::end(kDecorative),
-                       [&](std::string_view d) { return name == qstr(d); });
-}
+// A label showing a result: named for what it shows ("Series membership"), with
+// what it shows as its text, read-only, as a screen reader reads a label's text.
+class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    QString text(int start, int end) const override {
+        const QString all = shown();
+        start = std::clamp(start, 0, int(all.size()));
+        end = std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shown().size()); }
+
+    // Nothing to select, no caret, no layout to point into.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+};
 
 // A page whose purely drawn parts are left out of the accessibility tree.
 class PageAccessible : public QAccessibleWidget {
@@ -257,8 +220,10 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
         return new PageAccessible(w);
     if (class_name == QLatin1String("chromohm::CheckBox"))
         return new CheckBoxAccessible(w);
-    if (class_name == QLatin1String("LinkLabel"))
+    if (class_name == QLatin1String("chromohm::LinkLabel"))
         return new LinkAccessible(w);
+    if (class_name == QLatin1String("chromohm::ResultLabel"))
+        return new ResultAccessible(w);
     return nullptr;
 }
 
@@ -302,9 +267,9 @@ void describe_shape(Shape* shape, const QString& text, const char* kind) {
         show_tips_over_shapes_of(host);
 }
 
-void follow_band(Shape* shape, const DescribedBand& band) {
-    const auto update = [shape, band] {
-        describe_shape(shape, describe_band(band.title, band.role, shape->fill_colour()),
+void follow_band(Shape* shape) {
+    const auto update = [shape] {
+        describe_shape(shape, describe_band(shape->title(), shape->band_role(), shape->shown()),
                        "Colour band");
     };
     update();
@@ -354,7 +319,9 @@ protected:
     }
 };
 
-void install_once() {
+} // namespace
+
+void install_accessibility() {
     static bool installed = false;
     if (installed)
         return;
@@ -364,35 +331,32 @@ void install_once() {
         qApp->installEventFilter(new WindowWatcher(qApp));
 }
 
-} // namespace
-
-QString describe_band(std::string_view title, BandRole role, QColor fill) {
+QString describe_band(std::string_view title, BandRole role, std::optional<int> shown) {
     const QString head = qstr(title) + QStringLiteral(": ");
-    const bands::Rgb rgb = to_rgb(fill);
-    const bool no_band = rgb == bands::kBodyColour || rgb == bands::kEndCapColour;
-    if (role == BandRole::Tolerance && no_band)
-        return head + QStringLiteral("no band, ") + *tolerance_text(bands::kNoBand);
-    if (rgb == bands::kEndCapColour)
+    if (shown == kNoBand || (!shown && role == BandRole::Tolerance))
+        return head + QStringLiteral("no band, ") + *tolerance_text(kNoBand);
+    if (!shown || *shown < 0 || *shown >= bands::kPaletteSize)
         return head + QStringLiteral("not picked");
-    if (rgb == bands::kBodyColour)
-        return head + QStringLiteral("no band");
-    const auto index = palette_index_of(rgb);
-    if (!index)
-        return head + QStringLiteral("colour %1").arg(fill.name());
-    const QString colour = qstr(bands::palette()[std::size_t(*index)].colour);
+    const int index = *shown;
+    const QString colour = qstr(bands::palette()[std::size_t(index)].colour);
     switch (role) {
     case BandRole::Digit:
-        if (const auto digit = bands::digit_of(*index))
+        if (const auto digit = bands::digit_of(index))
             return head + QStringLiteral("%1, %2").arg(colour).arg(*digit);
         return head + colour;
     case BandRole::Multiplier:
-        return head + QStringLiteral("%1, × %2").arg(colour, multiplier_text(*index));
+        return head + QStringLiteral("%1, × %2").arg(colour, multiplier_text(index));
     case BandRole::Tolerance:
-        if (const auto tolerance = tolerance_text(*index))
+        if (const auto tolerance = tolerance_text(index))
             return head + QStringLiteral("%1, %2").arg(colour, *tolerance);
         return head + colour;
+    case BandRole::TemperatureCoefficient:
+        if (const auto ppm = bands::temperature_coefficient_of(index))
+            return head + QStringLiteral("%1, %2 ppm/K").arg(colour).arg(*ppm);
+        return head + colour;
+    default:
+        return head + colour;
     }
-    return head + colour;
 }
 
 QString describe_swatch(int palette_index) {
@@ -403,51 +367,50 @@ QString describe_swatch(int palette_index) {
     return QStringLiteral("%1: %2").arg(colour, times);
 }
 
-std::span<const AccessibleText> accessible_texts() {
-    return kTexts;
-}
+namespace {
 
-std::span<const DescribedBand> described_bands() {
-    return kBands;
-}
-
-void make_accessible(QWidget* window) {
-    install_once();
-    if (window->property(kDoneProperty).toBool())
-        return;
-    window->setProperty(kDoneProperty, true);
-
-    for (const AccessibleText& text : kTexts) {
-        for (QWidget* w : window->findChildren<QWidget*>(qstr(text.object))) {
-            if (!text.name.empty()) {
-                w->setAccessibleName(qstr(text.name));
-                // The picker's text field is what has the focus while typing.
-                if (auto* picker = qobject_cast<QComboBox*>(w); picker && picker->lineEdit())
-                    picker->lineEdit()->setAccessibleName(qstr(text.name));
+void make_descendants_accessible(QWidget* parent) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->property(kDoneProperty).toBool())
+            continue;
+        if (auto* shape = qobject_cast<Shape*>(w)) {
+            switch (shape->band_role()) {
+            case BandRole::None:
+                break;
+            case BandRole::Legend:
+                describe_shape(shape, describe_swatch(shape->shown().value_or(0)), "Colour legend");
+                break;
+            default:
+                follow_band(shape);
             }
-            if (!text.description.empty())
-                w->setAccessibleDescription(qstr(text.description));
-            // A screen reader names a picker by the label it is labelled by.
-            if (text.caption.empty())
-                continue;
-            auto* caption = w->parentWidget()->findChild<QLabel*>(qstr(text.caption),
-                                                                  Qt::FindDirectChildrenOnly);
-            if (caption)
-                caption->setBuddy(w);
+        } else if (auto* picker = qobject_cast<QComboBox*>(w)) {
+            let_lists_be_chosen_from(picker);
         }
+        make_descendants_accessible(w);
     }
-    for (const DescribedBand& band : kBands)
-        for (Shape* shape : window->findChildren<Shape*>(qstr(band.object)))
-            follow_band(shape, band);
-    for (int i = 0; i < bands::kPaletteSize; ++i) {
-        const QString text = describe_swatch(i);
-        for (std::string_view name :
-             {ColorsToValuePage::legend_swatches()[std::size_t(i)], kSecondLegend[i]})
-            for (Shape* shape : window->findChildren<Shape*>(qstr(name)))
-                describe_shape(shape, text, "Colour legend");
+}
+
+} // namespace
+
+void set_result_text(QLabel* label, const QString& text) {
+    const QString old = label->text();
+    if (old == text)
+        return;
+    set_text_if_changed(label, text);
+    label->setToolTip(text);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(label, 0, old, text);
+        QAccessible::updateAccessibility(&event);
     }
-    for (QComboBox* picker : window->findChildren<QComboBox*>())
-        let_lists_be_chosen_from(picker);
+}
+
+void make_accessible(QWidget* root) {
+    install_accessibility();
+    if (root->property(kDoneProperty).toBool())
+        return;
+    make_descendants_accessible(root);
+    root->setProperty(kDoneProperty, true);
 }
 
 } // namespace chromohm

@@ -1,63 +1,53 @@
 // What a screen reader hears, and what the pointer shows over a drawn band.
 //
-// A layer of its own over the built windows: the pages and the About box know
-// nothing of it. make_accessible() walks a window once and finds its controls
-// by objectName:
-// - inputs and value displays get the caption beside them as accessible name
-//   (the value itself stays readable as their text);
+// The names, descriptions and captions of the controls come with their table
+// rows (controls.h) and are given as the controls are built. This layer adds
+// what follows from what a control shows, walking a window or page once:
 // - every drawn band gets an accessible name and a tooltip saying its role,
-//   colour and meaning ("Band 1: Yellow, 4"), rewritten whenever the band's
-//   fill changes (Shape::fill_changed), and the pointer over a band shows it;
+//   colour and meaning ("Band 1: Yellow, 4"), from the palette index the band
+//   shows, rewritten whenever it changes (Shape::fill_changed), and the pointer
+//   over a band shows it;
 // - legend swatches say which colour stands for what;
-// - the purely drawn parts (body, leads, lines, the ohm sign split over two
-//   labels) are left out of the accessibility tree;
+// - the purely drawn parts (body, leads, lines, rows marked Decorative) are left
+//   out of the accessibility tree;
 // - an item chosen in a picker's list through the accessibility interface (the
 //   list item's action) counts as a choice, as a click or Enter in the list does.
-// The main window calls make_accessible() once its pages are built; windows
-// shown later (the About box) are handled when they are first shown.
+// The main window calls make_accessible() on itself and on each page as it is
+// built; windows shown later (the About box) are handled when first shown.
 #pragma once
 
-#include <QColor>
+#include "main_window/controls.h"
+
 #include <QString>
-#include <cstdint>
-#include <span>
+#include <optional>
 #include <string_view>
 
+class QLabel;
 class QWidget;
 
 namespace chromohm {
 
-// What a drawn band stands for.
-enum class BandRole : std::uint8_t { Digit, Multiplier, Tolerance };
-
-// A band's spoken text from its title, role and current fill:
+// A band's spoken text from its title, role and the palette index it shows:
 // "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Green, 0.5 %",
-// "Band 2: not picked" (the end-cap colour), "Tolerance: no band, 20 %".
-QString describe_band(std::string_view title, BandRole role, QColor fill);
+// "Temperature coefficient: Brown, 100 ppm/K",
+// "Band 2: not picked" (none), "Tolerance: no band, 20 %" (kNoBand, or a
+// tolerance band not picked).
+QString describe_band(std::string_view title, BandRole role, std::optional<int> shown);
 
 // A legend swatch's spoken text: "Yellow: 4, × 10,000", "Gold: × 0.1".
 QString describe_swatch(int palette_index);
 
-// Names, describes and hooks the controls of window (a main window or an About
-// box). Calling it again on the same window does nothing.
-void make_accessible(QWidget* window);
+// Installs the layer's interfaces for the program's own controls and its
+// watcher of windows shown later; once, before the first control is built.
+void install_accessibility();
 
-// The accessible name and description given to a control by objectName (none
-// where empty), and the label beside it that captions it.
-struct AccessibleText {
-    std::string_view object;
-    std::string_view name;
-    std::string_view description = {};
-    std::string_view caption = {}; // objectName of a sibling label
-};
-std::span<const AccessibleText> accessible_texts();
+// Shows a new text in a result label (a row flagged Result), its tooltip the same
+// (a long text may run past the page's edge), and tells a screen reader the text
+// changed; the label's name stays what it is.
+void set_result_text(QLabel* label, const QString& text);
 
-// The drawn bands described, by objectName.
-struct DescribedBand {
-    std::string_view object;
-    std::string_view title;
-    BandRole role;
-};
-std::span<const DescribedBand> described_bands();
+// Describes and hooks the controls under root (a window or a page). Calling it
+// again on the same root does nothing.
+void make_accessible(QWidget* root);
 
 } // namespace chromohm

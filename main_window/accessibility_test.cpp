@@ -1,11 +1,11 @@
 // What the accessibility tree says about the windows, the bands' spoken names
 // and tooltips, and working the program from the keyboard alone.
 #include "about/about_box.h"
-#include "about/link_label.h"
 #include "bands/palette.h"
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/gui_test.h"
+#include "main_window/link_label.h"
 #include "main_window/main_window.h"
 #include "main_window/shape.h"
 #include "main_window/tab_control.h"
@@ -31,13 +31,6 @@
 
 namespace chromohm {
 namespace {
-
-QColor rgb(bands::Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-QColor palette_colour(int index) {
-    return rgb(bands::palette_colour(index));
-}
 
 std::string name_of(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -66,46 +59,49 @@ TEST(DescribeBand, SaysRoleColourAndMeaning) {
     struct Case {
         std::string_view title;
         BandRole role;
-        QColor fill;
+        std::optional<int> shown;
         const char* expected;
     };
     const Case cases[] = {
-        {"Band 1", BandRole::Digit, palette_colour(4), "Band 1: Yellow, 4"},
-        {"Band 2", BandRole::Digit, palette_colour(0), "Band 2: Black, 0"},
-        {"Band 3", BandRole::Digit, palette_colour(9), "Band 3: White, 9"},
-        {"Band 1", BandRole::Digit, rgb(bands::kEndCapColour), "Band 1: not picked"},
-        {"Multiplier", BandRole::Multiplier, palette_colour(bands::kGold),
-         "Multiplier: Gold, × 0.1"},
-        {"Multiplier", BandRole::Multiplier, palette_colour(bands::kSilver),
-         "Multiplier: Silver, × 0.01"},
-        {"Multiplier", BandRole::Multiplier, palette_colour(0), "Multiplier: Black, × 1"},
-        {"Multiplier", BandRole::Multiplier, palette_colour(3), "Multiplier: Orange, × 1,000"},
-        {"Multiplier", BandRole::Multiplier, palette_colour(9),
-         "Multiplier: White, × 1,000,000,000"},
-        {"Multiplier", BandRole::Multiplier, rgb(bands::kEndCapColour), "Multiplier: not picked"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(bands::kGold), "Tolerance: Gold, 5 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(1), "Tolerance: Brown, 1 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(2), "Tolerance: Red, 2 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(bands::kSilver),
-         "Tolerance: Silver, 10 %"},
+        {"Band 1", BandRole::Digit, 4, "Band 1: Yellow, 4"},
+        {"Band 2", BandRole::Digit, 0, "Band 2: Black, 0"},
+        {"Band 3", BandRole::Digit, 9, "Band 3: White, 9"},
+        {"Band 1", BandRole::Digit, std::nullopt, "Band 1: not picked"},
+        {"Multiplier", BandRole::Multiplier, bands::kGold, "Multiplier: Gold, × 0.1"},
+        {"Multiplier", BandRole::Multiplier, bands::kSilver, "Multiplier: Silver, × 0.01"},
+        {"Multiplier", BandRole::Multiplier, 0, "Multiplier: Black, × 1"},
+        {"Multiplier", BandRole::Multiplier, 3, "Multiplier: Orange, × 1,000"},
+        {"Multiplier", BandRole::Multiplier, 9, "Multiplier: White, × 1,000,000,000"},
+        {"Multiplier", BandRole::Multiplier, std::nullopt, "Multiplier: not picked"},
+        {"Tolerance", BandRole::Tolerance, bands::kGold, "Tolerance: Gold, 5 %"},
+        {"Tolerance", BandRole::Tolerance, 1, "Tolerance: Brown, 1 %"},
+        {"Tolerance", BandRole::Tolerance, 2, "Tolerance: Red, 2 %"},
+        {"Tolerance", BandRole::Tolerance, bands::kSilver, "Tolerance: Silver, 10 %"},
         // The precision tolerances, and grey's meaning before IEC 60062:2016.
-        {"Tolerance", BandRole::Tolerance, palette_colour(5), "Tolerance: Green, 0.5 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(6), "Tolerance: Blue, 0.25 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(7), "Tolerance: Violet, 0.1 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(3), "Tolerance: Orange, 0.05 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(4), "Tolerance: Yellow, 0.02 %"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(8),
+        {"Tolerance", BandRole::Tolerance, 5, "Tolerance: Green, 0.5 %"},
+        {"Tolerance", BandRole::Tolerance, 6, "Tolerance: Blue, 0.25 %"},
+        {"Tolerance", BandRole::Tolerance, 7, "Tolerance: Violet, 0.1 %"},
+        {"Tolerance", BandRole::Tolerance, 3, "Tolerance: Orange, 0.05 %"},
+        {"Tolerance", BandRole::Tolerance, 4, "Tolerance: Yellow, 0.02 %"},
+        {"Tolerance", BandRole::Tolerance, 8,
          "Tolerance: Grey, 0.01 % (IEC 60062:2016; ±0.05 % in older editions)"},
-        {"Tolerance", BandRole::Tolerance, palette_colour(0), "Tolerance: Black"},
-        // Unpicked, "No Band" and "20% - No Band": the body or the end-cap colour.
-        {"Tolerance", BandRole::Tolerance, rgb(bands::kBodyColour), "Tolerance: no band, 20 %"},
-        {"Tolerance", BandRole::Tolerance, rgb(bands::kEndCapColour), "Tolerance: no band, 20 %"},
-        // A colour no band can take is still named, never passed off as a band.
-        {"Band 1", BandRole::Digit, QColor(1, 2, 3), "Band 1: colour #010203"},
+        {"Tolerance", BandRole::Tolerance, 0, "Tolerance: Black"},
+        // Not picked, "No Band" and "20% - No Band".
+        {"Tolerance", BandRole::Tolerance, std::nullopt, "Tolerance: no band, 20 %"},
+        {"Tolerance", BandRole::Tolerance, kNoBand, "Tolerance: no band, 20 %"},
+        // The 6-band code's temperature-coefficient band.
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, 1,
+         "6-band, temperature coefficient: Brown, 100 ppm/K"},
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, 4,
+         "6-band, temperature coefficient: Yellow, 25 ppm/K"},
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, 8,
+         "6-band, temperature coefficient: Grey, 1 ppm/K"},
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, bands::kGold,
+         "6-band, temperature coefficient: Gold"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describe_band(c.title, c.role, c.fill).toStdString(), c.expected)
-            << c.fill.name().toStdString();
+        EXPECT_EQ(describe_band(c.title, c.role, c.shown).toStdString(), c.expected)
+            << c.shown.value_or(-1);
 }
 
 TEST(DescribeSwatch, SaysDigitAndMultiplier) {
@@ -290,7 +286,7 @@ TEST_F(Accessibility, ListItemActionChoosesTheItem) {
     EXPECT_EVENTUALLY(!band1->view()->isVisible());
     EXPECT_EVENTUALLY_EQ(band_name("bnd1fill"), std::string("Band 1: Yellow, 4"));
     EXPECT_EQ(band1->currentText(), "4 - Yellow");
-    EXPECT_EQ(window.colors_to_value_page()->bnd1_digit(), 4);
+    EXPECT_EQ(window.colors_to_value_model().digit(0), 4);
 }
 
 // Moving over the open list, by pointer or arrow keys, only highlights.
@@ -426,31 +422,35 @@ TEST_F(Accessibility, PagesSwitchFromTheKeyboard) {
     EXPECT_EQ(window.tab_control()->current_index(), 0);
 }
 
-// Every control the layer names, describes or captions exists in the main
-// window or the About box under that name: a renamed control would silently
-// lose its spoken name otherwise.
-TEST_F(Accessibility, TablesNameRealControls) {
+// Every row that names a caption has that label as its control's buddy, and
+// every band row is built as a shape that knows its role: a table and its
+// controls cannot drift apart.
+TEST_F(Accessibility, TableRowsNameRealControls) {
     AboutMe();
     AboutBox* box = AboutBox::instance();
     ASSERT_NE(box, nullptr);
-    const auto exists = [&](std::string_view name) {
-        const QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
-        return window.findChild<QWidget*>(n) || box->findChild<QWidget*>(n);
+    const std::pair<QWidget*, std::span<const ControlSpec>> tables[] = {
+        {window.colors_to_value_page(), ColorsToValuePage::table()},
+        {window.value_to_colors_page(), ValueToColorsPage::table()},
+        {box, AboutBox::controls()},
     };
-    for (const AccessibleText& text : accessible_texts()) {
-        EXPECT_TRUE(exists(text.object)) << text.object;
-        if (text.caption.empty())
-            continue;
-        const QString caption =
-            QString::fromUtf8(text.caption.data(), qsizetype(text.caption.size()));
-        auto* label = window.findChild<QLabel*>(caption);
-        ASSERT_NE(label, nullptr) << text.caption;
-        ASSERT_NE(label->buddy(), nullptr) << text.caption;
-        EXPECT_EQ(label->buddy()->objectName().toStdString(), text.object);
-    }
-    for (const DescribedBand& band : described_bands()) {
-        const QString name = QString::fromUtf8(band.object.data(), qsizetype(band.object.size()));
-        EXPECT_NE(window.findChild<Shape*>(name), nullptr) << band.object;
+    for (const auto& [parent, table] : tables) {
+        for (const ControlSpec& row : table) {
+            QWidget* w = control<QWidget>(parent, row.name);
+            if (!row.accessible_description.empty()) {
+                EXPECT_EQ(w->accessibleDescription(), qstr(row.accessible_description)) << row.name;
+            }
+            if (!row.caption.empty()) {
+                auto* label = control<QLabel>(parent, row.caption);
+                EXPECT_EQ(label->buddy(), w) << row.caption;
+            }
+            if (row.band != BandRole::None) {
+                auto* shape = qobject_cast<Shape*>(w);
+                ASSERT_NE(shape, nullptr) << row.name;
+                EXPECT_EQ(shape->band_role(), row.band) << row.name;
+                EXPECT_FALSE(shape->accessibleName().isEmpty()) << row.name;
+            }
+        }
     }
     box->close();
 }
@@ -477,9 +477,8 @@ TEST(AboutBoxAccessibility, ControlsAreNamed) {
     AboutBox* box = AboutBox::instance();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-    for (const AboutBox::Control& control : AboutBox::controls()) {
-        QWidget* w = box->findChild<QWidget*>(control.name);
-        ASSERT_NE(w, nullptr) << control.name;
+    for (const ControlSpec& control : AboutBox::controls()) {
+        QWidget* w = chromohm::control<QWidget>(box, control.name);
         EXPECT_FALSE(name_of(w).empty()) << control.name;
     }
     EXPECT_EQ(name_of(box->findChild<QLabel*>("picIcon")), "Chromohm icon");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace chromohm {
 
@@ -19,12 +20,6 @@ constexpr Paint kUnpicked = fixed(bands::kEndCapColour);
 constexpr Paint kModeBox = fixed({255, 192, 128});
 constexpr const char* kSelect = "Select";
 constexpr const char* kOhm = "\u03A9";
-
-// Swatch fill of a palette digit colour; gold and silver are coloured by the
-// load step.
-Paint swatch(int index) {
-    return fixed(bands::palette_colour(index));
-}
 
 } // namespace
 
@@ -42,11 +37,21 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         label("lblTolerance", {368, 32, 65, 17}, "Tolerance %"),
 
         // Pickers.
-        picker("band1", {16, 48, 73, 21}, kSelect),
-        picker("band2", {96, 48, 73, 21}, kSelect),
-        picker("cboif5", {184, 48, 73, 21}, kSelect, Hidden),
-        picker("band3", {264, 48, 81, 21}, kSelect),
-        picker("cbotol", {368, 48, 73, 21}, kSelect),
+        picker("band1", {16, 48, 73, 21}, kSelect)
+            .said("Band 1 Value", "Colour of the first band")
+            .captioned_by("lblBand1"),
+        picker("band2", {96, 48, 73, 21}, kSelect)
+            .said("Band 2 Value", "Colour of the second band")
+            .captioned_by("lblBand2"),
+        picker("cboif5", {184, 48, 73, 21}, kSelect, Hidden)
+            .said("Band 3 Value", "Colour of the third band")
+            .captioned_by("lbl5"),
+        picker("band3", {264, 48, 81, 21}, kSelect)
+            .said("Multiplier", "Colour of the multiplier band")
+            .captioned_by("lblMultiplier"),
+        picker("cbotol", {368, 48, 73, 21}, kSelect)
+            .said("Tolerance %", "Colour of the tolerance band")
+            .captioned_by("lblTolerance"),
 
         // Connector lines from each picker down to its band.
         line("l13", {48, 64, 48, 88}),
@@ -67,11 +72,11 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
 
         // The drawn resistor, bottom to top.
         filled_rect("Shape1", {120, 104, 225, 49}, kBody),
-        filled_rect("bnd1fill", {136, 104, 17, 49}, kUnpicked),
-        filled_rect("bnd2fill", {168, 104, 17, 49}, kUnpicked),
-        filled_rect("s5", {200, 104, 17, 49}, kBlack, Hidden),
-        filled_rect("bnd3fill", {232, 104, 17, 49}, kUnpicked),
-        filled_rect("bndtolfill", {312, 104, 17, 49}, kBody),
+        band("bnd1fill", {136, 104, 17, 49}, "Band 1", BandRole::Digit, kUnpicked),
+        band("bnd2fill", {168, 104, 17, 49}, "Band 2", BandRole::Digit, kUnpicked),
+        band("s5", {200, 104, 17, 49}, "Band 3", BandRole::Digit, kBlack, Hidden).showing(0),
+        band("bnd3fill", {232, 104, 17, 49}, "Multiplier", BandRole::Multiplier, kUnpicked),
+        band("bndtolfill", {312, 104, 17, 49}, "Tolerance", BandRole::Tolerance, kBody),
         filled_rect("Shape5", {352, 120, 97, 17}, kBlack),
         filled_rect("Shape3", {336, 96, 25, 65}, kEndCap),
         filled_rect("Shape4", {24, 120, 89, 17}, kBlack),
@@ -83,13 +88,15 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
                   "Check this box if you want to calculate 5 band resistors.", kModeBox),
 
         // Value displays; each "hms" lies above its ohm sign.
-        text_box("txtVal", {152, 168, 97, 19}, AlignRight),
-        label("lblOhm1", {248, 160, 33, 33}, kOhm, None, FontKind::OhmSign),
-        label("lblHms1", {272, 168, 25, 17}, "hms"),
+        text_box("txtVal", {152, 168, 97, 19}, AlignRight).said("Value in ohms"),
+        label("lblOhm1", {248, 160, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
+        label("lblHms1", {272, 168, 25, 17}, "hms", Decorative),
         label("lblAbbrv", {152, 200, 33, 17}, "Abbrv."),
-        text_box("txttemp", {184, 200, 65, 19}, AlignRight),
-        label("lblOhm2", {248, 192, 33, 33}, kOhm, None, FontKind::OhmSign),
-        label("lblHms2", {272, 200, 25, 17}, "hms"),
+        text_box("txttemp", {184, 200, 65, 19}, AlignRight)
+            .said("Abbreviated value in ohms")
+            .captioned_by("lblAbbrv"),
+        label("lblOhm2", {248, 192, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
+        label("lblHms2", {272, 200, 25, 17}, "hms", Decorative),
         label("lbltol", {304, 176, 145, 41},
               "20% Tolerance (default of Resistors without Tolerance Band).", WordWrap),
 
@@ -106,18 +113,18 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         label("lblLegend9", {240, 256, 9, 17}, "9"),
         label("lblLegendGold", {264, 256, 17, 17}, "0.1"),
         label("lblLegendSilver", {288, 256, 25, 17}, "0.01"),
-        filled_rect("black", {16, 272, 25, 57}, swatch(0)),
-        filled_rect("brown", {40, 272, 25, 57}, swatch(1)),
-        filled_rect("red", {64, 272, 25, 57}, swatch(2)),
-        filled_rect("orange", {88, 272, 25, 57}, swatch(3)),
-        filled_rect("yellow", {112, 272, 25, 57}, swatch(4)),
-        filled_rect("green", {136, 272, 25, 57}, swatch(5)),
-        filled_rect("blue", {160, 272, 25, 57}, swatch(6)),
-        filled_rect("violet", {184, 272, 25, 57}, swatch(7)),
-        filled_rect("grey", {208, 272, 25, 57}, swatch(8)),
-        filled_rect("white", {232, 272, 25, 57}, swatch(9)),
-        filled_rect("Gold", {256, 272, 25, 57}, kButtonFace),
-        filled_rect("Silver", {280, 272, 25, 57}, kButtonFace),
+        swatch("black", {16, 272, 25, 57}, 0),
+        swatch("brown", {40, 272, 25, 57}, 1),
+        swatch("red", {64, 272, 25, 57}, 2),
+        swatch("orange", {88, 272, 25, 57}, 3),
+        swatch("yellow", {112, 272, 25, 57}, 4),
+        swatch("green", {136, 272, 25, 57}, 5),
+        swatch("blue", {160, 272, 25, 57}, 6),
+        swatch("violet", {184, 272, 25, 57}, 7),
+        swatch("grey", {208, 272, 25, 57}, 8),
+        swatch("white", {232, 272, 25, 57}, 9),
+        swatch("Gold", {256, 272, 25, 57}, bands::kGold),
+        swatch("Silver", {280, 272, 25, 57}, bands::kSilver),
         // Arrows from the words "Gold" and "Silver" up to their swatches.
         line("lnGoldShaft", {272, 360, 272, 328}),
         line("lnGoldHeadLeft", {272, 328, 264, 336}),
@@ -133,135 +140,122 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
     return rows;
 }
 
-ColorsToValuePage::ColorsToValuePage(const BandColours& band_colours, QWidget* parent)
-    : TabPage(parent), band_colours_(band_colours) {
+ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colours, QWidget* parent)
+    : TabPage(parent), model_(model), band_colours_(band_colours) {
     setObjectName("ColorsToValue");
     build_controls(table(), this);
 
-    band1_ = control<QComboBox>(this, "band1");
-    band2_ = control<QComboBox>(this, "band2");
-    cboif5_ = control<QComboBox>(this, "cboif5");
-    band3_ = control<QComboBox>(this, "band3");
-    cbotol_ = control<QComboBox>(this, "cbotol");
-    chk5band_ = control<QCheckBox>(this, "chk5band");
-    lbl5_ = control<QLabel>(this, "lbl5");
-    lbltol_ = control<QLabel>(this, "lbltol");
-    txtVal_ = control<QLineEdit>(this, "txtVal");
-    txttemp_ = control<QLineEdit>(this, "txttemp");
-    cmdexit_ = control<QPushButton>(this, "cmdexit");
-    bnd1fill_ = control<Shape>(this, "bnd1fill");
-    bnd2fill_ = control<Shape>(this, "bnd2fill");
-    s5_ = control<Shape>(this, "s5");
-    bnd3fill_ = control<Shape>(this, "bnd3fill");
-    bndtolfill_ = control<Shape>(this, "bndtolfill");
+    digits_ = {{{control<QComboBox>(this, "band1"), control<Shape>(this, "bnd1fill")},
+                {control<QComboBox>(this, "band2"), control<Shape>(this, "bnd2fill")},
+                {control<QComboBox>(this, "cboif5"), control<Shape>(this, "s5")}}};
+    multiplier_picker_ = control<QComboBox>(this, "band3");
+    multiplier_band_ = control<Shape>(this, "bnd3fill");
+    tolerance_picker_ = control<QComboBox>(this, "cbotol");
+    tolerance_band_ = control<Shape>(this, "bndtolfill");
+    tolerance_caption_ = control<QLabel>(this, "lbltol");
+    five_band_box_ = control<QCheckBox>(this, "chk5band");
+    third_digit_caption_ = control<QLabel>(this, "lbl5");
+    value_box_ = control<QLineEdit>(this, "txtVal");
+    abbreviated_box_ = control<QLineEdit>(this, "txttemp");
+    exit_button_ = control<QPushButton>(this, "cmdexit");
+
+    for (const DigitBand& digit : digits_)
+        fill_picker(digit.picker, bands::digit_items());
+    fill_picker(multiplier_picker_, bands::multiplier_items());
+    fill_picker(tolerance_picker_, bands::colours_page_tolerance_items());
 
     // activated: the user chose an item from the list, by mouse or keys.
-    connect(band1_, &QComboBox::activated, this, &ColorsToValuePage::band1_picked);
-    connect(band2_, &QComboBox::activated, this, &ColorsToValuePage::band2_picked);
-    connect(cboif5_, &QComboBox::activated, this, &ColorsToValuePage::cboif5_picked);
-    connect(band3_, &QComboBox::activated, this, &ColorsToValuePage::band3_picked);
-    connect(cbotol_, &QComboBox::activated, this, &ColorsToValuePage::cbotol_picked);
-    connect(chk5band_, &QCheckBox::clicked, this, &ColorsToValuePage::chk5band_clicked);
-    connect(cmdexit_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
-}
-
-void ColorsToValuePage::reset_third_digit() {
-    if5_digit_ = 0;
-}
-
-void ColorsToValuePage::colour_metal_swatches() {
-    control<Shape>(this, "Gold")->set_fill(fixed(bands::palette_colour(bands::kGold)));
-    control<Shape>(this, "Silver")->set_fill(fixed(bands::palette_colour(bands::kSilver)));
-}
-
-std::span<const std::string_view, bands::kPaletteSize> ColorsToValuePage::legend_swatches() {
-    static constexpr std::string_view kNames[bands::kPaletteSize] = {
-        "black", "brown",  "red",  "orange", "yellow", "green",
-        "blue",  "violet", "grey", "white",  "Gold",   "Silver",
-    };
-    return kNames;
-}
-
-QRgb ColorsToValuePage::swatch_colour(int index) const {
-    return control<Shape>(this, legend_swatches()[std::size_t(index)])->fill_colour().rgb();
-}
-
-void ColorsToValuePage::fill_pickers() {
-    fill_picker(band1_, bands::digit_items());
-    fill_picker(band2_, bands::digit_items());
-    fill_picker(band3_, bands::multiplier_items());
-    fill_picker(cboif5_, bands::digit_items());
-    fill_picker(cbotol_, bands::colours_page_tolerance_items());
+    for (int i = 0; i < Model::kMostDigits; ++i)
+        connect(digits_[std::size_t(i)].picker, &QComboBox::activated, this,
+                [this, i] { digit_picked(i); });
+    connect(multiplier_picker_, &QComboBox::activated, this, &ColorsToValuePage::multiplier_picked);
+    connect(tolerance_picker_, &QComboBox::activated, this, &ColorsToValuePage::tolerance_picked);
+    connect(five_band_box_, &QCheckBox::clicked, this, &ColorsToValuePage::five_band_clicked);
+    // Text typed over a shown value stays until the next refresh writes the value back.
+    for (QLineEdit* shown : {value_box_, abbreviated_box_})
+        connect(shown, &QLineEdit::textEdited, this, [this] {
+            model_.request_refresh();
+            emit edited();
+        });
+    connect(exit_button_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
+    paint_bands();
 }
 
 void ColorsToValuePage::set_tab_order_from(QWidget* strip) {
-    chain_tab_order(
-        {strip, band2_, cboif5_, band3_, cbotol_, cmdexit_, txttemp_, txtVal_, band1_, chk5band_});
+    chain_tab_order({strip, digits_[1].picker, digits_[2].picker, multiplier_picker_,
+                     tolerance_picker_, exit_button_, abbreviated_box_, value_box_,
+                     digits_[0].picker, five_band_box_});
 }
 
-bool ColorsToValuePage::five_band() const {
-    return chk5band_->isChecked();
-}
-
-void ColorsToValuePage::band1_picked() {
-    if (const auto index = bands::find_digit_item(band1_->currentText().toStdString())) {
-        bnd1fill_->set_fill(QColor(band_colours_[std::size_t(*index)]));
-        bnd1_digit_ = std::uint8_t(*index);
+void ColorsToValuePage::digit_picked(int position) {
+    QComboBox* picker = digits_[std::size_t(position)].picker;
+    if (const auto index = bands::find_digit_item(picker->currentText().toStdString())) {
+        model_.pick_digit(position, *index);
+        paint_bands();
+        emit edited();
     }
 }
 
-void ColorsToValuePage::band2_picked() {
-    if (const auto index = bands::find_digit_item(band2_->currentText().toStdString())) {
-        bnd2fill_->set_fill(QColor(band_colours_[std::size_t(*index)]));
-        bnd2_digit_ = std::uint8_t(*index);
+void ColorsToValuePage::multiplier_picked() {
+    if (const auto index =
+            bands::find_multiplier_item(multiplier_picker_->currentText().toStdString())) {
+        model_.pick_multiplier(*index);
+        paint_bands();
+        emit edited();
     }
 }
 
-void ColorsToValuePage::cboif5_picked() {
-    if (const auto index = bands::find_digit_item(cboif5_->currentText().toStdString())) {
-        s5_->set_fill(QColor(band_colours_[std::size_t(*index)]));
-        if5_digit_ = std::uint8_t(*index);
-    }
+void ColorsToValuePage::tolerance_picked() {
+    const auto items = bands::colours_page_tolerance_items();
+    const std::string text = tolerance_picker_->currentText().toStdString();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const bands::ToleranceItem& item) {
+        return item.text == text;
+    });
+    if (it == items.end())
+        return;
+    model_.pick_tolerance(int(it - items.begin()));
+    paint_bands();
+    emit edited();
 }
 
-void ColorsToValuePage::band3_picked() {
-    if (const auto index = bands::find_multiplier_item(band3_->currentText().toStdString())) {
-        bnd3fill_->set_fill(QColor(band_colours_[std::size_t(*index)]));
-        multiplier_ = bands::multiplier_of(*index);
-    }
-}
-
-void ColorsToValuePage::cbotol_picked() {
-    if (const auto item =
-            bands::find_colours_page_tolerance(cbotol_->currentText().toStdString())) {
-        bndtolfill_->set_fill(fixed(item->band));
-        set_text_if_changed(lbltol_, qstr(item->shown));
-    }
-}
-
-void ColorsToValuePage::chk5band_clicked() {
-    const bool five = chk5band_->isChecked();
+void ColorsToValuePage::five_band_clicked() {
+    model_.set_digit_count(five_band_box_->isChecked() ? Model::kMostDigits : Model::kFewestDigits);
+    const bool five = model_.digit_count() == Model::kMostDigits;
     for (const char* name : {"l51", "l52", "l53"})
         control<QWidget>(this, name)->setVisible(five);
-    cboif5_->setVisible(five);
-    s5_->setVisible(five);
-    lbl5_->setText(five ? "Band 3 Value" : "4 Band Mode Enabled");
-    lbl5_->setEnabled(five);
+    digits_[2].picker->setVisible(five);
+    digits_[2].band->setVisible(five);
+    third_digit_caption_->setText(five ? "Band 3 Value" : "4 Band Mode Enabled");
+    third_digit_caption_->setEnabled(five);
+    emit edited();
+}
+
+void ColorsToValuePage::paint_bands() {
+    // A band not picked keeps the fill it started with.
+    const auto paint = [this](Shape* band, BandShown shown) {
+        if (shown)
+            band->show(shown, band_fill(band_colours_, *shown));
+    };
+    for (int i = 0; i < Model::kMostDigits; ++i)
+        paint(digits_[std::size_t(i)].band, model_.digit(i));
+    paint(multiplier_band_, model_.multiplier());
+    if (const auto item = model_.tolerance_item()) {
+        const bands::ToleranceItem& tolerance =
+            bands::colours_page_tolerance_items()[std::size_t(*item)];
+        tolerance_band_->show(model_.tolerance(), fixed(tolerance.band));
+        set_text_if_changed(tolerance_caption_, qstr(tolerance.shown));
+    }
 }
 
 void ColorsToValuePage::refresh() {
-    const bands::ColourPicks picks{five_band() ? bands::kFiveBand.digit_count
-                                               : bands::kFourBand.digit_count,
-                                   {bnd1_digit_, bnd2_digit_, if5_digit_},
-                                   multiplier_};
-    const bands::ColourValue value = bands::colours_to_value(picks);
+    model_.refresh();
+    const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
     const QString abbreviated = QString::fromStdString(value.abbreviated_text);
-    if (txtVal_->text() != full)
-        txtVal_->setText(full);
-    if (txttemp_->text() != abbreviated)
-        txttemp_->setText(abbreviated);
-    resistance_ = value.resistance;
+    if (value_box_->text() != full)
+        value_box_->setText(full);
+    if (abbreviated_box_->text() != abbreviated)
+        abbreviated_box_->setText(abbreviated);
 }
 
 } // namespace chromohm

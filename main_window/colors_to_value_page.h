@@ -1,18 +1,17 @@
-// Tab 0, "Colors to Value": five pickers paint the bands of a drawn resistor and
-// store what each band means; a refresh five times a second turns the stored
-// picks into the full and abbreviated value. Picking only stores and paints; only
-// the refresh writes the value boxes, and only when their text changes.
+// Tab 0, "Colors to Value": pickers paint the bands of a drawn resistor and
+// send what each band means to the page's model; the window's refresh (tmrVal)
+// turns the model's picks into the full and abbreviated value. Picking only
+// edits the model and paints the band; only the refresh writes the value boxes,
+// and only when their text changes.
 #pragma once
 
-#include "bands/palette.h"
 #include "main_window/band_colours.h"
 #include "main_window/controls.h"
+#include "main_window/page_models.h"
 #include "main_window/tab_control.h"
 
-#include <cstdint>
-#include <optional>
+#include <array>
 #include <span>
-#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -27,71 +26,49 @@ class Shape;
 class ColorsToValuePage : public TabPage {
     Q_OBJECT
 public:
-    // band_colours belongs to the main window and is filled by its load step.
-    explicit ColorsToValuePage(const BandColours& band_colours, QWidget* parent = nullptr);
+    using Model = ColorsToValueModel;
+
+    // The model and band_colours belong to the main window.
+    ColorsToValuePage(Model& model, const BandColours& band_colours, QWidget* parent = nullptr);
 
     // The page's controls, bottom to top.
     static std::span<const ControlSpec> table();
 
-    // Steps of the main window's load step.
-    void reset_third_digit();     // if5_digit = 0
-    void colour_metal_swatches(); // the gold and silver legend swatches
-    void fill_pickers();          // band1, band2, band3, cboif5, cbotol
-    // The fill of the legend swatch for a palette index.
-    QRgb swatch_colour(int index) const;
-    // The objectNames of the legend swatches, in palette order.
-    static std::span<const std::string_view, bands::kPaletteSize> legend_swatches();
-    // Chains the page's keyboard order after the tab strip.
-    void set_tab_order_from(QWidget* strip);
+    void set_tab_order_from(QWidget* strip) override;
 
-    bool five_band() const;
-    std::uint8_t bnd1_digit() const { return bnd1_digit_; }
-    std::uint8_t bnd2_digit() const { return bnd2_digit_; }
-    std::uint8_t if5_digit() const { return if5_digit_; }
-    std::optional<bands::Multiplier> multiplier() const { return multiplier_; }
-    double resistance() const { return resistance_; }
-
-public slots:
-    // The tick of tmrVal: the value boxes follow the stored picks.
-    void refresh();
-
-signals:
-    // The page's Exit button was clicked.
-    void exit_requested();
+    // The tick of tmrVal: the model derives the value, the value boxes follow.
+    void refresh() override;
 
 private slots:
-    void band1_picked();
-    void band2_picked();
-    void cboif5_picked();
-    void band3_picked();
-    void cbotol_picked();
-    void chk5band_clicked();
+    void digit_picked(int position);
+    void multiplier_picked();
+    void tolerance_picked();
+    void five_band_clicked();
 
 private:
+    // Paints every band as the model says.
+    void paint_bands();
+
+    // A digit picker and the band it paints.
+    struct DigitBand {
+        QComboBox* picker;
+        Shape* band;
+    };
+
+    Model& model_;
     const BandColours& band_colours_;
 
-    QComboBox* band1_;
-    QComboBox* band2_;
-    QComboBox* cboif5_;
-    QComboBox* band3_;
-    QComboBox* cbotol_;
-    QCheckBox* chk5band_;
-    QLabel* lbl5_;
-    QLabel* lbltol_;
-    QLineEdit* txtVal_;
-    QLineEdit* txttemp_;
-    QPushButton* cmdexit_;
-    Shape* bnd1fill_;
-    Shape* bnd2fill_;
-    Shape* s5_;
-    Shape* bnd3fill_;
-    Shape* bndtolfill_;
-
-    std::uint8_t bnd1_digit_ = 0;
-    std::uint8_t bnd2_digit_ = 0;
-    std::uint8_t if5_digit_ = 0;
-    std::optional<bands::Multiplier> multiplier_;
-    double resistance_ = 0;
+    std::array<DigitBand, Model::kMostDigits> digits_; // band1/bnd1fill, band2/bnd2fill, cboif5/s5
+    QComboBox* multiplier_picker_;                     // band3
+    Shape* multiplier_band_;                           // bnd3fill
+    QComboBox* tolerance_picker_;                      // cbotol
+    Shape* tolerance_band_;                            // bndtolfill
+    QLabel* tolerance_caption_;                        // lbltol
+    QCheckBox* five_band_box_;                         // chk5band
+    QLabel* third_digit_caption_;                      // lbl5
+    QLineEdit* value_box_;                             // txtVal
+    QLineEdit* abbreviated_box_;                       // txttemp
+    QPushButton* exit_button_;                         // cmdexit
 };
 
 } // namespace chromohm

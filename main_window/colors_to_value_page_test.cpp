@@ -38,10 +38,12 @@ protected:
     QColor seen_at_centre(const char* name) const {
         return grab_image(page).pixelColor(get(name)->geometry().center());
     }
-    // Waits until tmrVal has ticked, so the page has refreshed once more.
+    // Waits the time of one tick of tmrVal and until no refresh is pending, so
+    // the page has refreshed after everything done before.
     void wait_for_refresh() const {
-        QSignalSpy tick(window.findChild<QTimer*>("tmrVal"), &QTimer::timeout);
-        ASSERT_TRUE(tick.wait(2000));
+        auto* tmrVal = window.findChild<QTimer*>("tmrVal");
+        QTest::qWait(tmrVal->interval() + 50);
+        EXPECT_EVENTUALLY(!tmrVal->isActive());
     }
     void click_five_band() const {
         auto* chk = get<QCheckBox>("chk5band");
@@ -105,8 +107,8 @@ TEST_F(ColorsToValue, PicksPaintTheBandsInTheirStackingOrder) {
 
     EXPECT_EQ(get<QLabel>("lbltol")->text(), "10% Tolerance");
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("4.7"));
-    EXPECT_EQ(page->bnd1_digit(), 4);
-    EXPECT_EQ(page->bnd2_digit(), 7);
+    EXPECT_EQ(window.colors_to_value_model().digit(0), 4);
+    EXPECT_EQ(window.colors_to_value_model().digit(1), 7);
 }
 
 TEST_F(ColorsToValue, ValueFollowsThePicksAtTheNextRefresh) {
@@ -118,7 +120,7 @@ TEST_F(ColorsToValue, ValueFollowsThePicksAtTheNextRefresh) {
     pick_item(picker("band3"), "3 - Orange");
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("47,000.0"));
     EXPECT_EVENTUALLY_EQ(box("txttemp")->text(), QString("47 Kilo"));
-    EXPECT_DOUBLE_EQ(page->resistance(), 47000.0);
+    EXPECT_DOUBLE_EQ(window.colors_to_value_model().value().resistance, 47000.0);
 }
 
 TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
@@ -143,7 +145,7 @@ TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
     EXPECT_FALSE(get("lbl5")->isEnabled());
     EXPECT_EQ(get<QLabel>("lbl5")->text(), "4 Band Mode Enabled");
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("100.0"));
-    EXPECT_EQ(page->if5_digit(), 3);
+    EXPECT_EQ(window.colors_to_value_model().digit(2), 3);
     EXPECT_EQ(picker("cboif5")->currentText(), "3 - Orange");
 
     click_five_band();
@@ -222,7 +224,7 @@ TEST_F(ColorsToValue, TypedPickerTextChangesNothing) {
         QTest::keyClicks(band1->lineEdit(), typed);
         QTest::keyClick(band1->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(band1->count(), 10);
-        EXPECT_EQ(page->bnd1_digit(), 0);
+        EXPECT_EQ(window.colors_to_value_model().digit(0), std::nullopt);
         EXPECT_EQ(seen_at_centre("bnd1fill"), kEndCapColour);
     }
     wait_for_refresh();
@@ -246,7 +248,7 @@ TEST_F(ColorsToValue, PickingByArrowKeysCountsAsAPick) {
     QTest::keyClick(band1, Qt::Key_Down);
     QTest::keyClick(band1, Qt::Key_Down);
     EXPECT_EQ(band1->currentText(), "1 - Brown");
-    EXPECT_EQ(page->bnd1_digit(), 1);
+    EXPECT_EQ(window.colors_to_value_model().digit(0), 1);
     EXPECT_EQ(seen_at_centre("bnd1fill"), QColor(128, 64, 0));
 }
 

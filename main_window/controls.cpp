@@ -4,6 +4,7 @@
 #include "about/readable_colour.h"
 #include "bands/contrast.h"
 #include "main_window/check_box.h"
+#include "main_window/link_label.h"
 #include "main_window/shape.h"
 
 #include <QAbstractItemView>
@@ -12,10 +13,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
@@ -97,9 +100,26 @@ public:
     }
 };
 
+constexpr const char* kDecorativeProperty = "chromohm_decorative";
+
 bool is_input(Kind kind) {
     return kind == Kind::TextBox || kind == Kind::Picker || kind == Kind::Button ||
-           kind == Kind::CheckBox;
+           kind == Kind::CheckBox || kind == Kind::Link;
+}
+
+void set_up_accessibility(QWidget* w, const ControlSpec& spec) {
+    if (spec.flags & Decorative)
+        w->setProperty(kDecorativeProperty, true);
+    if (spec.band != BandRole::None)
+        return; // a shape's spoken text follows what it shows
+    if (!spec.accessible_name.empty()) {
+        w->setAccessibleName(qstr(spec.accessible_name));
+        // The picker's text field is what has the focus while typing.
+        if (auto* picker = qobject_cast<QComboBox*>(w); picker && picker->lineEdit())
+            picker->lineEdit()->setAccessibleName(qstr(spec.accessible_name));
+    }
+    if (!spec.accessible_description.empty())
+        w->setAccessibleDescription(qstr(spec.accessible_description));
 }
 
 void set_up_label(QLabel* l, const ControlSpec& spec) {
@@ -238,6 +258,10 @@ QFont ui_font(FontKind kind) {
         f.setPixelSize(32);
         f.setBold(true);
         break;
+    case FontKind::Title:
+        f = layout_sans_font(18);
+        f.setBold(true);
+        break;
     case FontKind::Credit:
         f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
         f.setStyleHint(QFont::Monospace);
@@ -253,6 +277,46 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void CellLabel::set_cells(const QString& text) {
+    const QString old = this->text();
+    if (old == text)
+        return;
+    // QLabel repaints all of itself on a new text; with updates held, only the
+    // cells that differ are marked for repainting, a pixel wider on each side
+    // for a bold glyph's overhang.
+    const qreal cell = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    QRegion changed;
+    for (qsizetype i = 0; i < std::max(old.size(), text.size()); ++i)
+        if (i >= old.size() || i >= text.size() || old[i] != text[i])
+            changed += QRectF(qreal(i) * cell - 1, 0, cell + 2, height()).toAlignedRect();
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(changed.translated(contentsRect().topLeft()));
+}
+
+void CellLabel::paintEvent(QPaintEvent* event) {
+    // As QLabel paints a left- and top-aligned plain text, one cell at a time:
+    // in a fixed-width font each character stands where the whole line puts it.
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRect inside = contentsRect();
+    const QFontMetricsF fm(font());
+    const qreal cell = fm.horizontalAdvance(QLatin1Char(' '));
+    const QString shown = text();
+    const QRect damaged = event->rect();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const qreal x = inside.left() + qreal(i) * cell;
+        if (x > damaged.right() + 1)
+            break;
+        if (x + cell < damaged.left() - 1 || shown[i].isSpace())
+            continue;
+        p.drawText(QPointF(x, inside.top() + fm.ascent()), QString(shown[i]));
+    }
 }
 
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {
@@ -282,10 +346,15 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     QWidget* w = nullptr;
     switch (spec.kind) {
     case Kind::Label:
-    case Kind::ClickLabel: {
+    case Kind::ClickLabel:
+    case Kind::CellLabel: {
         QLabel* l = nullptr;
         if (spec.kind == Kind::ClickLabel)
             l = new ClickLabel(parent);
+        else if (spec.kind == Kind::CellLabel)
+            l = new CellLabel(parent);
+        else if (spec.flags & Result)
+            l = new ResultLabel(parent);
         else if (spec.flags & Transparent)
             l = new OverShapesLabel(parent);
         else
@@ -340,23 +409,51 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
         w = b;
         break;
     }
-    case Kind::Rect:
-        w = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
+    case Kind::Rect: {
+        auto* shape = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
+        if (spec.band != BandRole::None)
+            shape->set_band_role(spec.band, spec.accessible_name,
+                                 spec.palette_index >= 0 ? std::optional<int>(spec.palette_index)
+                                                         : std::nullopt);
+        w = shape;
         break;
+    }
     case Kind::RoundRect:
         w = new Shape(Shape::Form::RoundRect, spec.rect, spec.colour, parent);
         break;
     case Kind::Line:
         w = new Shape(spec.line, spec.thickness, spec.colour, parent);
         break;
+    case Kind::Picture:
+    case Kind::Link: {
+        QLabel* l = spec.kind == Kind::Link ? new LinkLabel(parent) : new QLabel(parent);
+        if (spec.kind == Kind::Link)
+            l->setText(qstr(spec.text));
+        l->setAlignment(spec.kind == Kind::Link ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+        // On the button face, as labels are; a link's text keeps its own
+        // colour (WindowText, which the button face would swap for ButtonText).
+        l->setBackgroundRole(QPalette::Button);
+        l->setForegroundRole(QPalette::WindowText);
+        l->setAutoFillBackground(true);
+        w = l;
+        break;
+    }
     }
     w->setObjectName(qstr(spec.name));
     if (spec.kind != Kind::Line)
         w->setGeometry(spec.rect);
-    if (spec.kind != Kind::Rect && spec.kind != Kind::RoundRect && spec.kind != Kind::Line)
+    if (spec.kind == Kind::Link) {
+        QFont f = ui_font(spec.font);
+        f.setBold(true);
+        f.setUnderline(true);
+        w->setFont(f);
+    } else if (spec.kind != Kind::Rect && spec.kind != Kind::RoundRect && spec.kind != Kind::Line) {
         w->setFont(ui_font(spec.font));
-    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+    }
+    if (auto* l = qobject_cast<QLabel*>(w);
+        l && !l->wordWrap() && spec.kind != Kind::Picture && spec.kind != Kind::Link)
         fit_text_width(l);
+    set_up_accessibility(w, spec);
     if (spec.flags & Hidden)
         w->hide();
     if (spec.flags & Disabled)
@@ -370,9 +467,18 @@ void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
         QWidget* w = make_control(spec, parent);
         if (is_input(spec.kind))
             inputs.push_back(w);
+        // A screen reader names a control by the label it is labelled by.
+        if (!spec.caption.empty())
+            control<QLabel>(parent, spec.caption)->setBuddy(w);
     }
     for (QWidget* w : inputs)
         w->raise();
+}
+
+bool is_decorative(const QWidget* w) {
+    if (w->property(kDecorativeProperty).toBool())
+        return true;
+    return qobject_cast<const Shape*>(w) && w->accessibleName().isEmpty();
 }
 
 } // namespace chromohm

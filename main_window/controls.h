@@ -7,6 +7,11 @@
 // lists its drawn shapes and labels bottom to top; inputs, buttons and check
 // boxes are raised above everything drawn once the whole table is built.
 //
+// A row also says what a screen reader hears: its accessible name and
+// description, the label that captions it, and for a drawn band its role; the
+// factory gives the control all of it as it builds it, so a control and what it
+// says are written side by side.
+//
 // Texts are UTF-8. Colours are either fixed RGB values or roles of the desktop's
 // colour scheme, resolved from the application palette when painted, so a dark
 // scheme still reads.
@@ -69,6 +74,19 @@ enum class Kind : std::uint8_t {
     Rect,       // Shape: filled rectangle with a window-text outline
     RoundRect,  // Shape: filled rounded rectangle with a window-text outline
     Line,       // Shape: straight line
+    CellLabel,  // ClickLabel in a fixed-width font, repainted cell by cell
+    Picture,    // QLabel showing a picture, centred
+    Link,       // LinkLabel
+};
+
+// What a drawn rectangle stands for, for its spoken name and tooltip.
+enum class BandRole : std::uint8_t {
+    None,                   // only drawn
+    Digit,                  // a digit band
+    Multiplier,             // a multiplier band
+    Tolerance,              // a tolerance band
+    Legend,                 // a legend swatch: what its palette colour means
+    TemperatureCoefficient, // a temperature-coefficient band (the 6-band code)
 };
 
 // The fonts the program uses; family fallbacks keep each one's size and look.
@@ -77,20 +95,24 @@ enum class FontKind : std::uint8_t {
     Heading, // MS Sans Serif 13.5 pt underlined: 18 px
     OhmSign, // a bold sans at 24 pt (32 px) for the capital omega
     Credit,  // Courier New 8.25 pt bold: a fixed-width font at 11 px, bold
+    Title,   // a bold sans at 18 px, for a window's title line
 };
 QFont ui_font(FontKind kind);
 
 // Per-row options.
 enum Flag : unsigned {
     None = 0,
-    Transparent = 1u << 0,  // label paints no background
-    Hidden = 1u << 1,       // not visible at start
-    Disabled = 1u << 2,     // disabled at start
-    AlignRight = 1u << 3,   // text right-aligned (labels, text boxes)
-    AlignCenter = 1u << 4,  // text centred (labels)
-    WordWrap = 1u << 5,     // label text wraps
-    Sunken = 1u << 6,       // label with a sunken border
-    DefaultButton = 1u << 7 // button is the default button
+    Transparent = 1u << 0,   // label paints no background
+    Hidden = 1u << 1,        // not visible at start
+    Disabled = 1u << 2,      // disabled at start
+    AlignRight = 1u << 3,    // text right-aligned (labels, text boxes)
+    AlignCenter = 1u << 4,   // text centred (labels)
+    WordWrap = 1u << 5,      // label text wraps
+    Sunken = 1u << 6,        // label with a sunken border
+    DefaultButton = 1u << 7, // button is the default button
+    Decorative = 1u << 8,    // drawn to be seen, left out of the accessibility tree
+    Result = 1u << 9         // label showing a result (a ResultLabel): its accessible name
+                             // says what it is, and a screen reader reads its text as text
 };
 
 struct ControlSpec {
@@ -103,6 +125,32 @@ struct ControlSpec {
     Paint colour;          // shapes: fill (lines: the line); labels: the text colour
     FontKind font = FontKind::Default;
     unsigned flags = None;
+
+    // What a screen reader hears; empty: what the control shows. For a band, the
+    // name is its title ("Band 1"), the start of its spoken text.
+    std::string_view accessible_name = {};
+    std::string_view accessible_description = {};
+    std::string_view caption = {}; // objectName of the label (an earlier row) that captions it
+    BandRole band = BandRole::None;
+    int palette_index = -1; // a legend swatch's colour
+
+    constexpr ControlSpec said(std::string_view name, std::string_view description = {}) const {
+        ControlSpec s = *this;
+        s.accessible_name = name;
+        s.accessible_description = description;
+        return s;
+    }
+    // A band that starts out showing a palette colour rather than nothing picked.
+    constexpr ControlSpec showing(int index) const {
+        ControlSpec s = *this;
+        s.palette_index = index;
+        return s;
+    }
+    constexpr ControlSpec captioned_by(std::string_view label) const {
+        ControlSpec s = *this;
+        s.caption = label;
+        return s;
+    }
 };
 
 // Table helpers, so that a row reads like the layout it describes.
@@ -115,6 +163,10 @@ inline constexpr ControlSpec click_label(std::string_view name, QRect rect, std:
                                          unsigned flags = None, FontKind font = FontKind::Default,
                                          Paint colour = {}) {
     return {name, Kind::ClickLabel, rect, {}, 1, text, colour, font, flags};
+}
+inline constexpr ControlSpec cell_label(std::string_view name, QRect rect, unsigned flags,
+                                        FontKind font, Paint colour) {
+    return {name, Kind::CellLabel, rect, {}, 1, {}, colour, font, flags};
 }
 inline constexpr ControlSpec text_box(std::string_view name, QRect rect, unsigned flags = None) {
     return {name, Kind::TextBox, rect, {}, 1, {}, {}, FontKind::Default, flags};
@@ -143,11 +195,47 @@ inline constexpr ControlSpec line(std::string_view name, QLine from_to, Paint co
     return {name, Kind::Line, {}, from_to, thickness, {}, colour, FontKind::Default, flags};
 }
 
+// A drawn band of a resistor, titled for its spoken name ("Band 1"), in its
+// starting fill.
+inline constexpr ControlSpec band(std::string_view name, QRect rect, std::string_view title,
+                                  BandRole role, Paint fill, unsigned flags = None) {
+    ControlSpec s{name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
+    s.accessible_name = title;
+    s.band = role;
+    return s;
+}
+// A legend swatch in its palette colour.
+inline ControlSpec swatch(std::string_view name, QRect rect, int palette_index) {
+    ControlSpec s{name,
+                  Kind::Rect,
+                  rect,
+                  {},
+                  1,
+                  {},
+                  fixed(bands::palette_colour(palette_index)),
+                  FontKind::Default,
+                  None};
+    s.band = BandRole::Legend;
+    s.palette_index = palette_index;
+    return s;
+}
+inline constexpr ControlSpec picture(std::string_view name, QRect rect) {
+    return {name, Kind::Picture, rect, {}, 1, {}, {}, FontKind::Default, None};
+}
+inline constexpr ControlSpec link(std::string_view name, QRect rect) {
+    return {name, Kind::Link, rect, {}, 1, {}, {}, FontKind::Default, None};
+}
+
+// Left out of the accessibility tree: a shape without a spoken name, or a row
+// marked Decorative.
+bool is_decorative(const QWidget* widget);
+
 // Creates one widget for the row, as a child of parent, and returns it.
 QWidget* make_control(const ControlSpec& spec, QWidget* parent);
 
 // Creates every row of the table in order, then raises inputs, buttons and
-// check boxes above the drawn shapes and labels.
+// check boxes above the drawn shapes and labels, and makes each captioning label
+// the buddy of the control it captions.
 void build_controls(std::span<const ControlSpec> table, QWidget* parent);
 
 // The child of parent named name, of type T; never null for a name in the
@@ -169,6 +257,28 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label showing a result (a row with the Result flag). Its own class, so the
+// accessibility layer knows it whenever it is first asked about it.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+// A one-line label in a fixed-width font whose text changes a few characters at
+// a time (the credit line and its highlight): set_cells() repaints only the
+// character cells that differ, not the whole label, and a repaint draws only
+// the characters of the cells it covers.
+class CellLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+    void set_cells(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Appends the item texts to a picker and leaves no item chosen, its field

@@ -2,6 +2,7 @@
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/shape.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/value_to_colors_page.h"
 
 #include <QCheckBox>
@@ -26,10 +27,11 @@ bool is_input(Kind kind) {
 template <class Page> class PageTable : public ::testing::Test {
 protected:
     BandColours colours{};
-    Page page{colours};
+    typename Page::Model model;
+    Page page{model, colours};
     std::span<const ControlSpec> table = Page::table();
 };
-using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage>;
+using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage, StandardValuesPage>;
 TYPED_TEST_SUITE(PageTable, Pages);
 
 TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
@@ -41,7 +43,8 @@ TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
         ASSERT_NE(w, nullptr);
         switch (spec.kind) {
         case Kind::Label:
-        case Kind::ClickLabel: {
+        case Kind::ClickLabel:
+        case Kind::CellLabel: {
             auto* l = qobject_cast<QLabel*>(w);
             ASSERT_NE(l, nullptr);
             EXPECT_EQ(l->text(), qstr(spec.text));
@@ -80,6 +83,10 @@ TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
             break;
         case Kind::CheckBox:
             EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr);
+            EXPECT_EQ(w->geometry(), spec.rect);
+            break;
+        case Kind::Picture:
+        case Kind::Link:
             EXPECT_EQ(w->geometry(), spec.rect);
             break;
         }
@@ -133,6 +140,26 @@ TYPED_TEST(PageTable, NoLabelTextIsClipped) {
             EXPECT_GE(ink.top(), 0) << l->text().toStdString();
             EXPECT_LE(ink.bottom(), inside.height() - 1) << l->text().toStdString();
         }
+    }
+}
+
+// A label painted cell by cell looks exactly as the same label painted whole,
+// and a text change marks only the changed cells for repainting.
+TEST(CellLabel, PaintsAsALabelDoes) {
+    QWidget parent;
+    parent.resize(200, 20);
+    const ControlSpec whole = label("whole", {0, 0, 193, 17}, "@2026 Chromohm Craftsmen",
+                                    Transparent, FontKind::Credit, fixed({255, 0, 0}));
+    const ControlSpec cells =
+        cell_label("cells", {0, 0, 193, 17}, Transparent, FontKind::Credit, fixed({255, 0, 0}));
+    auto* plain = static_cast<QLabel*>(make_control(whole, &parent));
+    auto* cell = static_cast<CellLabel*>(make_control(cells, &parent));
+    for (const QString& text : {QString("@2026 Chromohm Craftsmen"), QString(7, ' ') + "C"}) {
+        SCOPED_TRACE(text.toStdString());
+        plain->setText(text);
+        cell->set_cells(text);
+        EXPECT_EQ(cell->text(), text);
+        EXPECT_EQ(cell->grab().toImage(), plain->grab().toImage());
     }
 }
 

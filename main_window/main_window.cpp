@@ -5,10 +5,12 @@
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -22,10 +24,15 @@ namespace {
 // them, covering the top row of the credit labels.
 const ControlSpec kClientTable[] = {
     line("lnTop", {0, 0, 488, 0}, kBlack, 3),
-    label("walk1", {312, 408, 185, 17}, "", Transparent, FontKind::Credit, fixed({0, 0, 255})),
-    click_label("walk2", {312, 408, 193, 17}, "", Transparent, FontKind::Credit,
-                fixed({255, 0, 0})),
+    cell_label("walk1", {312, 408, 185, 17}, Transparent, FontKind::Credit, fixed({0, 0, 255})),
+    // The highlight is rewritten four times a second; a fixed name keeps that
+    // from being announced as a name change each time.
+    cell_label("walk2", {312, 408, 193, 17}, Transparent, FontKind::Credit, fixed({255, 0, 0}))
+        .said("About Chromohm", "A click on the credit line opens the About box"),
 };
+
+constexpr int kRefreshInterval = 200; // ms
+constexpr int kSweepInterval = 250;   // ms
 
 // The client area: fixed places, so the contents stay put when the window is
 // resized.
@@ -39,6 +46,16 @@ public:
 
 } // namespace
 
+// The pages, in the order of their tabs. A new page is its class (a TabPage
+// with a Model, a table and a constructor from both) and one line here. Only
+// the page shown is built before the first frame; the others right after it,
+// or when first asked for.
+void MainWindow::register_pages() {
+    add_page<ColorsToValuePage>("Colors to Value", "tmrVal");
+    add_page<ValueToColorsPage>("Value to Colors", "Vtoc_tmr");
+    add_page<StandardValuesPage>("Standard Values", "stdv_tmr");
+}
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainWindow");
     setWindowTitle("Chromohm");
@@ -46,6 +63,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    // Before any control exists: a control's interface is made when first named.
+    install_accessibility();
+    band_colours_ = palette_band_colours();
     create_actions();
     create_menus();
     create_widgets();
@@ -55,6 +75,88 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(sizeHint());
     // The contents stand at fixed places: the window grows, but never hides them.
     setMinimumSize(sizeHint());
+}
+
+MainWindow::~MainWindow() = default;
+
+template <class Page> void MainWindow::add_page(const char* caption, const char* timer_name) {
+    PageSlot& slot = pages_.emplace_back();
+    slot.model = std::make_unique<ModelOf<Page>>();
+    slot.timer = new QTimer(this);
+    slot.timer->setObjectName(timer_name);
+    slot.timer->setInterval(kRefreshInterval);
+    const std::size_t index = pages_.size() - 1;
+    connect(slot.timer, &QTimer::timeout, this, [this, index] { refresh_page(pages_[index]); });
+    slot.tab = tabs_->count();
+    tabs_->add_page([this, index] { return build_page(pages_[index]); }, caption);
+}
+
+ColorsToValueModel& MainWindow::colors_to_value_model() {
+    return model<ColorsToValuePage>();
+}
+ValueToColorsModel& MainWindow::value_to_colors_model() {
+    return model<ValueToColorsPage>();
+}
+StandardValuesModel& MainWindow::standard_values_model() {
+    return model<StandardValuesPage>();
+}
+ColorsToValuePage* MainWindow::colors_to_value_page() {
+    return page<ColorsToValuePage>();
+}
+ValueToColorsPage* MainWindow::value_to_colors_page() {
+    return page<ValueToColorsPage>();
+}
+StandardValuesPage* MainWindow::standard_values_page() {
+    return page<StandardValuesPage>();
+}
+
+TabPage* MainWindow::build_page(PageSlot& slot) {
+    TabPage* view = slot.model->make_view(band_colours_);
+    view->setAccessibleName(tabs_->tab_bar()->tabText(slot.tab));
+    connect(view, &TabPage::exit_requested, this, &QWidget::close);
+    const std::size_t index = std::size_t(&slot - pages_.data());
+    connect(view, &TabPage::edited, this, [this, index] { page_edited(pages_[index]); });
+    make_accessible(view);
+    return view;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first frame is painted: the pages not shown are built right after it.
+    if (watched == client_ && event->type() == QEvent::Paint) {
+        client_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            for (int i = 0; i < tabs_->count(); ++i)
+                tabs_->page(i);
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::page_edited(PageSlot& slot) {
+    if (!asleep_ && !slot.timer->isActive())
+        slot.timer->start();
+}
+
+void MainWindow::page_switched(int from, int to) {
+    PageSlot& standard = slot_of<StandardValuesPage>();
+    if (to != standard.tab || from == to)
+        return;
+    StandardValuesModel& arriving = model<StandardValuesPage>();
+    if (from == slot_of<ColorsToValuePage>().tab)
+        arriving.take_value(colors_to_value_model());
+    else if (from == slot_of<ValueToColorsPage>().tab)
+        arriving.take_value(value_to_colors_model());
+    if (arriving.pending())
+        refresh_page(standard);
+}
+
+void MainWindow::refresh_page(PageSlot& slot) {
+    if (tabs_->is_built(slot.tab))
+        tabs_->page(slot.tab)->refresh();
+    else
+        slot.model->refresh();
+    if (!slot.model->pending())
+        slot.timer->stop();
 }
 
 void MainWindow::create_actions() {
@@ -83,31 +185,26 @@ void MainWindow::create_widgets() {
     setCentralWidget(client_);
 
     build_controls(kClientTable, client_);
-    walk1_ = control<QLabel>(client_, "walk1");
-    walk2_ = control<ClickLabel>(client_, "walk2");
+    walk1_ = control<CellLabel>(client_, "walk1");
+    walk2_ = control<CellLabel>(client_, "walk2");
 
     tabs_ = new TabControl(client_);
     tabs_->setObjectName("SSTab1");
     tabs_->setGeometry(0, 8, 481, 401);
-    colors_page_ = new ColorsToValuePage(band_colours_);
-    value_page_ = new ValueToColorsPage(band_colours_);
-    tabs_->add_page(colors_page_, "Colors to Value");
-    tabs_->add_page(value_page_, "Value to Colors");
+    register_pages();
     tabs_->set_current_index(0);
-
-    colors_page_->set_tab_order_from(tabs_->tab_bar());
-    value_page_->set_tab_order_from(tabs_->tab_bar());
+    // After the tab control's own handler, which has built the page shown.
+    connect(tabs_->tab_bar(), &QTabBar::currentChanged, this, [this](int index) {
+        const int from = shown_tab_;
+        shown_tab_ = index;
+        page_switched(from, index);
+    });
+    client_->installEventFilter(this);
     tabs_->tab_bar()->setFocus();
 
-    tmrVal_ = new QTimer(this);
-    tmrVal_->setObjectName("tmrVal");
-    tmrVal_->setInterval(200);
-    Vtoc_tmr_ = new QTimer(this);
-    Vtoc_tmr_->setObjectName("Vtoc_tmr");
-    Vtoc_tmr_->setInterval(200);
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
-    Timer1_->setInterval(250);
+    Timer1_->setInterval(kSweepInterval);
 }
 
 void MainWindow::create_connections() {
@@ -115,26 +212,14 @@ void MainWindow::create_connections() {
     connect(mnuWeb_, &QAction::triggered, this, [] { OpenWebPage(); });
     connect(mnuAbout_, &QAction::triggered, this, [] { AboutMe(); });
     connect(walk2_, &ClickLabel::clicked, this, [] { AboutMe(); });
-    connect(colors_page_, &ColorsToValuePage::exit_requested, this, &QWidget::close);
-    connect(value_page_, &ValueToColorsPage::exit_requested, this, &QWidget::close);
-
-    connect(tmrVal_, &QTimer::timeout, colors_page_, &ColorsToValuePage::refresh);
-    connect(Vtoc_tmr_, &QTimer::timeout, value_page_, &ValueToColorsPage::refresh);
     connect(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1_tick);
-    tmrVal_->start();
-    Vtoc_tmr_->start();
+    // The first refresh of every page runs, shown or not.
+    for (PageSlot& slot : pages_)
+        slot.timer->start();
 }
 
 void MainWindow::load() {
-    value_page_->set_initial_entry();
-    colors_page_->reset_third_digit();
-    colors_page_->colour_metal_swatches();
-    value_page_->colour_metal_swatches();
-    for (int i = 0; i < bands::kPaletteSize; ++i)
-        band_colours_[std::size_t(i)] = colors_page_->swatch_colour(i);
-    colors_page_->fill_pickers();
-    value_page_->fill_pickers();
-    walk1_->setText(kCredit);
+    walk1_->set_cells(kCredit);
     Timer1_->start();
 }
 
@@ -145,13 +230,34 @@ void MainWindow::Timer1_tick() {
     ++walk_pos_;
     // Past the end of the text the highlighted character is empty.
     const QString ch = credit.mid(walk_pos_ - 1, 1);
-    set_text_if_changed(walk2_, walk_pos_ > 1 ? QString(walk_pos_ - 1, ' ') + ch : ch);
+    walk2_->set_cells(walk_pos_ > 1 ? QString(walk_pos_ - 1, ' ') + ch : ch);
     if (walk_pos_ > walk_len_)
         walk_pos_ = 0;
 }
 
+void MainWindow::follow_visibility() {
+    const bool asleep = !isVisible() || isMinimized();
+    if (asleep == asleep_)
+        return;
+    asleep_ = asleep;
+    if (asleep_) {
+        sweep_paused_ = Timer1_->isActive();
+        Timer1_->stop();
+        for (PageSlot& slot : pages_)
+            slot.timer->stop();
+        return;
+    }
+    if (sweep_paused_)
+        Timer1_->start();
+    sweep_paused_ = false;
+    for (PageSlot& slot : pages_)
+        if (slot.model->pending() && !slot.timer->isActive())
+            slot.timer->start();
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    follow_visibility();
     if (centred_)
         return;
     centred_ = true;
@@ -160,6 +266,17 @@ void MainWindow::showEvent(QShowEvent* event) {
         frame.moveCenter(s->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    follow_visibility();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        follow_visibility();
 }
 
 } // namespace chromohm

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,11 +46,13 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_EQ(tabs->objectName(), "SSTab1");
     EXPECT_EQ(tabs->geometry(), QRect(0, 8, 481, 401));
     QTabBar* strip = tabs->tab_bar();
-    ASSERT_EQ(strip->count(), 2);
+    ASSERT_EQ(strip->count(), 3);
     EXPECT_EQ(strip->tabText(0), "Colors to Value");
     EXPECT_EQ(strip->tabText(1), "Value to Colors");
+    EXPECT_EQ(strip->tabText(2), "Standard Values");
     EXPECT_EQ(strip->tabRect(0), QRect(0, 0, 160, TabControl::kStripHeight));
     EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
+    EXPECT_EQ(strip->tabRect(2), QRect(320, 0, 160, TabControl::kStripHeight));
     EXPECT_EQ(tabs->current_index(), 0);
     // Pages cover the whole control, tab strip included.
     EXPECT_EQ(window.colors_to_value_page()->geometry(), QRect(0, 0, 481, 401));
@@ -73,13 +76,13 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     const struct {
         const char* name;
         int interval;
-    } timers[] = {{"tmrVal", 200}, {"Vtoc_tmr", 200}, {"Timer1", 250}};
+    } timers[] = {{"tmrVal", 200}, {"Vtoc_tmr", 200}, {"stdv_tmr", 200}, {"Timer1", 250}};
     for (const auto& t : timers) {
         auto* timer = window.findChild<QTimer*>(t.name);
         ASSERT_NE(timer, nullptr) << t.name;
         EXPECT_EQ(timer->interval(), t.interval) << t.name;
-        EXPECT_TRUE(timer->isActive()) << t.name;
     }
+    EXPECT_TRUE(window.findChild<QTimer*>("Timer1")->isActive());
 }
 
 TEST(MainWindow, BandColoursAreThePalette) {
@@ -136,29 +139,113 @@ TEST(MainWindow, BothRefreshesRunWhicheverPageIsShown) {
 class PaintCounter : public QObject {
 public:
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+    QStringList painted;
+    bool eventFilter(QObject* o, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            painted << o->objectName();
+        }
         return false;
     }
 };
 
-// With the marquee held, an idle window repaints nothing: the refreshes find
-// nothing new and write nothing.
+QTimer* timer(const MainWindow& w, const char* name) {
+    auto* t = w.findChild<QTimer*>(name);
+    EXPECT_NE(t, nullptr) << name;
+    return t;
+}
+
+// With the marquee held, an idle window repaints nothing and no refresh timer
+// runs: the first refreshes ran and nothing is pending.
 TEST(MainWindow, IdleRefreshesRepaintNothing) {
     MainWindow window;
     window.findChild<QTimer*>("Timer1")->stop();
     ASSERT_TRUE(test::show_and_activate(&window));
-    QSignalSpy ticks(window.findChild<QTimer*>("tmrVal"), &QTimer::timeout);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000));
+    EXPECT_EVENTUALLY(!timer(window, "tmrVal")->isActive());
+    EXPECT_EVENTUALLY(!timer(window, "Vtoc_tmr")->isActive());
+    QTest::qWait(100); // what the first refreshes wrote is painted
 
     PaintCounter counter;
     window.installEventFilter(&counter);
     for (QWidget* w : window.findChildren<QWidget*>())
         w->installEventFilter(&counter);
-    ticks.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 3000));
-    EXPECT_EQ(counter.paints, 0);
+    QTest::qWait(3 * 200 + 50);
+    EXPECT_EQ(counter.paints, 0) << counter.painted.join(' ').toStdString();
+    EXPECT_FALSE(timer(window, "tmrVal")->isActive());
+    EXPECT_FALSE(timer(window, "Vtoc_tmr")->isActive());
+}
+
+// A refresh timer runs from an edit of its page until the refresh after it,
+// whichever page is shown; while the window is minimised or hidden no timer
+// runs, and shown again the pending refreshes and the sweep go on.
+TEST(MainWindow, TimersRunOnlyWhileSomethingIsPendingAndTheWindowIsSeen) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    QTimer* tmrVal = timer(window, "tmrVal");
+    QTimer* Vtoc_tmr = timer(window, "Vtoc_tmr");
+    QTimer* Timer1 = timer(window, "Timer1");
+    EXPECT_EVENTUALLY(!tmrVal->isActive() && !Vtoc_tmr->isActive());
+    EXPECT_TRUE(Timer1->isActive());
+
+    test::pick_item(control<QComboBox>(window.colors_to_value_page(), "band1"), "4 - Yellow");
+    EXPECT_TRUE(tmrVal->isActive());
+    EXPECT_FALSE(Vtoc_tmr->isActive());
+    EXPECT_EVENTUALLY(!tmrVal->isActive());
+
+    // The entry of the page not shown.
+    QLineEdit* entry = control<QLineEdit>(window.value_to_colors_page(), "VtoC_entval");
+    entry->setText("4700");
+    EXPECT_TRUE(Vtoc_tmr->isActive());
+    EXPECT_EVENTUALLY_EQ(control<QLabel>(window.value_to_colors_page(), "vtoc_abbrev")->text(),
+                         QString("4.7 Kilo ohms"));
+    EXPECT_EVENTUALLY(!Vtoc_tmr->isActive());
+
+    const std::pair<const char*, std::function<void()>> ways_out[] = {
+        {"minimised", [&] { window.showMinimized(); }},
+        {"hidden", [&] { window.hide(); }},
+    };
+    for (const auto& [how, leave] : ways_out) {
+        SCOPED_TRACE(how);
+        leave();
+        EXPECT_EVENTUALLY(!Timer1->isActive());
+        // An edit while unseen waits for the window to be seen again.
+        entry->setText(entry->text() == "330" ? "470" : "330");
+        EXPECT_FALSE(Vtoc_tmr->isActive());
+        EXPECT_FALSE(tmrVal->isActive());
+        window.showNormal();
+        EXPECT_EVENTUALLY(Timer1->isActive());
+        EXPECT_EVENTUALLY_EQ(window.value_to_colors_model().entry_read(),
+                             entry->text().toStdString());
+        EXPECT_EVENTUALLY(!Vtoc_tmr->isActive());
+    }
+}
+
+// Each tick of the sweep repaints only the character cells that change, not the
+// whole credit line.
+TEST(MainWindow, SweepRepaintsOnlyTheCellsThatChange) {
+    MainWindow window;
+    window.findChild<QTimer*>("Timer1")->stop();
+    ASSERT_TRUE(test::show_and_activate(&window));
+    QLabel* walk2 = window.findChild<QLabel*>("walk2");
+    struct Regions : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } regions;
+    walk2->installEventFilter(&regions);
+    const int cell = QFontMetrics(walk2->font()).horizontalAdvance(' ');
+    for (int tick = 1; tick <= 5; ++tick) {
+        QCoreApplication::processEvents();
+        regions.painted = QRegion();
+        window.Timer1_tick();
+        EXPECT_EVENTUALLY(!regions.painted.isEmpty());
+        // The cell left and the cell reached, a pixel wider on either side.
+        EXPECT_LE(regions.painted.boundingRect().width(), 2 * cell + 2) << tick;
+        EXPECT_LT(regions.painted.boundingRect().width(), walk2->width() / 4) << tick;
+    }
 }
 
 // Each way of closing the window closes it at once, with no question.

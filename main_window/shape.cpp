@@ -30,9 +30,19 @@ void Shape::set_fill(Paint fill) {
     emit fill_changed();
 }
 
-void Shape::set_fill(QColor colour) {
-    set_fill(fixed(
-        {std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())}));
+void Shape::set_band_role(BandRole role, std::string_view title, std::optional<int> shown) {
+    role_ = role;
+    title_ = title;
+    shown_ = shown;
+}
+
+void Shape::show(std::optional<int> shown, Paint fill) {
+    if (shown == shown_ && fill == fill_)
+        return;
+    shown_ = shown;
+    fill_ = fill;
+    update();
+    emit fill_changed();
 }
 
 void Shape::changeEvent(QEvent* event) {

@@ -2,12 +2,19 @@
 // each a small widget that paints itself and lets mouse clicks through to what
 // lies beneath. Rectangles have a one-pixel outline in black, drawn on whole
 // device pixels at any scale.
+//
+// A rectangle that is a band or a legend swatch also knows what it shows: its
+// role, its title and the palette index it is painted with (bands::kNoBand for a
+// tolerance band left off, none while not picked). The spoken name and the
+// tooltip are made from that, never from the colour painted.
 #pragma once
 
 #include "main_window/controls.h"
 
 #include <QLine>
 #include <QWidget>
+#include <optional>
+#include <string_view>
 
 namespace chromohm {
 
@@ -30,7 +37,15 @@ public:
     QColor fill_colour() const { return fill_.resolve(palette()); }
     // Repaints, and emits fill_changed, only when the fill actually changes.
     void set_fill(Paint fill);
-    void set_fill(QColor colour);
+
+    // What a band or swatch stands for.
+    BandRole band_role() const { return role_; }
+    std::string_view title() const { return title_; }
+    std::optional<int> shown() const { return shown_; }
+    void set_band_role(BandRole role, std::string_view title, std::optional<int> shown);
+    // Shows a palette index (or none, or bands::kNoBand) in the fill given; repaints
+    // and emits fill_changed only when either changes.
+    void show(std::optional<int> shown, Paint fill);
 
 signals:
     void fill_changed();
@@ -42,6 +57,9 @@ protected:
 private:
     Form form_;
     Paint fill_;
+    BandRole role_ = BandRole::None;
+    std::string_view title_;
+    std::optional<int> shown_;
     QLine line_;
     int thickness_ = 1;
 };

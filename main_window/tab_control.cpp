@@ -50,7 +50,7 @@ TabControl::TabControl(QWidget* parent)
     tabs_->setElideMode(Qt::ElideNone);
     tabs_->setFocusPolicy(Qt::StrongFocus);
     tabs_->raise();
-    connect(tabs_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+    connect(tabs_, &QTabBar::currentChanged, this, &TabControl::show_page);
 
     // The keys of every tabbed window: Ctrl+Tab and Ctrl+PgDown to the next page,
     // Ctrl+Shift+Tab and Ctrl+PgUp to the previous one, round from the last to the
@@ -87,7 +87,31 @@ void TabControl::step_page(int step) {
 
 int TabControl::add_page(TabPage* page, const QString& caption) {
     stack_->addWidget(page);
+    page->set_tab_order_from(tabs_);
+    pages_.push_back(page);
+    factories_.emplace_back();
     return tabs_->addTab(caption);
+}
+
+int TabControl::add_page(PageFactory build, const QString& caption) {
+    pages_.push_back(nullptr);
+    factories_.push_back(std::move(build));
+    return tabs_->addTab(caption);
+}
+
+TabPage* TabControl::page(int index) {
+    TabPage*& page = pages_[std::size_t(index)];
+    if (!page) {
+        page = factories_[std::size_t(index)]();
+        stack_->addWidget(page);
+        page->set_tab_order_from(tabs_);
+    }
+    return page;
+}
+
+void TabControl::show_page(int index) {
+    if (index >= 0 && index < count())
+        stack_->setCurrentWidget(page(index));
 }
 
 void TabControl::resizeEvent(QResizeEvent*) {

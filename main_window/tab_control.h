@@ -3,11 +3,16 @@
 // control's top-left corner; the strip lies above the page's top rows. Every tab
 // is a third of the control wide, so two tabs fill the left two thirds.
 // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp switch pages.
+//
+// A page may be added as a factory: it is built the first time its tab is
+// chosen or page() asks for it, so start-up pays only for the page it shows.
 #pragma once
 
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace chromohm {
 
@@ -17,6 +22,19 @@ class TabPage : public QWidget {
     Q_OBJECT
 public:
     explicit TabPage(QWidget* parent = nullptr);
+
+    // One refresh: the page's model derives from its edits, and the page paints
+    // what differs.
+    virtual void refresh() {}
+    // Chains the page's keyboard order after the tab strip; the tab control
+    // calls it once the page is in the window.
+    virtual void set_tab_order_from(QWidget* strip) { (void)strip; }
+
+signals:
+    // The user changed something the next refresh shows.
+    void edited();
+    // The page's Exit button was clicked.
+    void exit_requested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,8 +48,17 @@ public:
 
     explicit TabControl(QWidget* parent = nullptr);
 
+    using PageFactory = std::function<TabPage*()>;
+
     // Appends a page with its tab caption; returns the tab's index.
     int add_page(TabPage* page, const QString& caption);
+    // Appends a tab whose page build() makes when first needed.
+    int add_page(PageFactory build, const QString& caption);
+    // The page of a tab, built now if it was not yet.
+    TabPage* page(int index);
+    bool is_built(int index) const { return pages_[std::size_t(index)] != nullptr; }
+    int count() const { return int(pages_.size()); }
+
     QTabBar* tab_bar() const { return tabs_; }
     QStackedWidget* stack() const { return stack_; }
     int current_index() const { return tabs_->currentIndex(); }
@@ -43,8 +70,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void show_page(int index);
+
     QTabBar* tabs_;
     QStackedWidget* stack_;
+    std::vector<TabPage*> pages_;        // null until built
+    std::vector<PageFactory> factories_; // empty for a page added built
 };
 
 } // namespace chromohm

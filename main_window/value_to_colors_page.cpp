@@ -23,12 +23,6 @@ constexpr Paint kEndCap = fixed(bands::kEndCapColour);
 constexpr Paint kUnpainted = fixed(bands::kEndCapColour);
 constexpr const char* kOhm = "\u03A9";
 
-// Swatch fill of a palette digit colour; gold and silver are coloured by the
-// load step.
-Paint swatch(int index) {
-    return fixed(bands::palette_colour(index));
-}
-
 constexpr QRect kAbbrevRect{120, 80, 97, 17};
 
 } // namespace
@@ -40,7 +34,8 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
 
         // Under the right lead of the 4-band drawing: its lower edge shows below
         // the lead, and a click on the lead reaches it.
-        click_label("Label45", {408, 160, 41, 25}, "-"),
+        click_label("Label45", {408, 160, 41, 25}, "-")
+            .said("", "A click shows or hides the digits read"),
 
         // Legend values, under the swatches' top row.
         label("vtoc_lbl0", {32, 312, 9, 17}, "0"),
@@ -73,41 +68,50 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         filled_rect("SSSS_df", {336, 136, 25, 65}, kEndCap),
         filled_rect("Shape17", {104, 240, 25, 65}, kEndCap),
         filled_rect("Shape19", {336, 240, 25, 65}, kEndCap),
-        filled_rect("vtoc_4b1", {136, 144, 17, 49}, kUnpainted),
-        filled_rect("vtoc_4b2", {168, 144, 17, 49}, kUnpainted),
-        filled_rect("vtoc_4b3", {200, 144, 17, 49}, kUnpainted),
-        filled_rect("vtoc_4b4", {312, 144, 17, 49}, kBody),
-        filled_rect("vtoc_5b1", {136, 248, 17, 49}, kUnpainted),
-        filled_rect("vtoc_5b2", {168, 248, 17, 49}, kUnpainted),
-        filled_rect("vtoc_5b3", {200, 248, 17, 49}, kUnpainted),
-        filled_rect("vtoc_5b4", {232, 248, 17, 49}, kUnpainted),
-        filled_rect("vtoc_5b5", {312, 248, 17, 49}, kBody),
+        band("vtoc_4b1", {136, 144, 17, 49}, "4-band, band 1", BandRole::Digit, kUnpainted),
+        band("vtoc_4b2", {168, 144, 17, 49}, "4-band, band 2", BandRole::Digit, kUnpainted),
+        band("vtoc_4b3", {200, 144, 17, 49}, "4-band, multiplier", BandRole::Multiplier,
+             kUnpainted),
+        band("vtoc_4b4", {312, 144, 17, 49}, "4-band, tolerance", BandRole::Tolerance, kBody),
+        band("vtoc_5b1", {136, 248, 17, 49}, "5-band, band 1", BandRole::Digit, kUnpainted),
+        band("vtoc_5b2", {168, 248, 17, 49}, "5-band, band 2", BandRole::Digit, kUnpainted),
+        band("vtoc_5b3", {200, 248, 17, 49}, "5-band, band 3", BandRole::Digit, kUnpainted),
+        band("vtoc_5b4", {232, 248, 17, 49}, "5-band, multiplier", BandRole::Multiplier,
+             kUnpainted),
+        band("vtoc_5b5", {312, 248, 17, 49}, "5-band, tolerance", BandRole::Tolerance, kBody),
 
         // Entry and results; "hms" lies above the ohm sign.
         label("vtoc_lblvalue", {40, 48, 81, 33}, "Enter Required Value in Ohms:", WordWrap),
-        text_box("VtoC_entval", {120, 56, 97, 19}, AlignRight),
-        label("vtoc_lblohm", {216, 48, 33, 33}, kOhm, None, FontKind::OhmSign),
-        label("vtoc_lblhms", {240, 64, 25, 17}, "hms"),
-        label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken),
+        text_box("VtoC_entval", {120, 56, 97, 19}, AlignRight)
+            .said("Enter Required Value in Ohms")
+            .captioned_by("vtoc_lblvalue"),
+        label("vtoc_lblohm", {216, 48, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
+        label("vtoc_lblhms", {240, 64, 25, 17}, "hms", Decorative),
+        // A label's accessible name is its text, which is what a reader reads out
+        // as it changes: these keep their text as name and say what they are in
+        // the description.
+        label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken).said("", "Abbreviated value"),
         label("vtoc_lbltol", {280, 40, 113, 17}, "Choose Tolerance %"),
-        picker("vtoc_toldbox", {280, 56, 105, 21}, ""),
-        label("ssss1", {392, 96, 49, 17}, "_", Hidden),
-        label("ssss2", {392, 112, 57, 17}, "_", Hidden),
-        label("ssss3", {392, 128, 57, 17}, "_", Hidden),
+        picker("vtoc_toldbox", {280, 56, 105, 21}, "")
+            .said("Choose Tolerance %", "Colour of both tolerance bands")
+            .captioned_by("vtoc_lbltol"),
+        label("ssss1", {392, 96, 49, 17}, "_", Hidden).said("", "First digit read"),
+        label("ssss2", {392, 112, 57, 17}, "_", Hidden).said("", "Second digit read"),
+        label("ssss3", {392, 128, 57, 17}, "_", Hidden).said("", "Third digit read"),
 
         // Legend swatches in palette order, the metals named across theirs.
-        filled_rect("Shape11", {24, 328, 25, 57}, swatch(0)),
-        filled_rect("Shape12", {48, 328, 25, 57}, swatch(1)),
-        filled_rect("Shape13", {72, 328, 25, 57}, swatch(2)),
-        filled_rect("Shape14", {96, 328, 25, 57}, swatch(3)),
-        filled_rect("Shape15", {120, 328, 25, 57}, swatch(4)),
-        filled_rect("Shape21", {144, 328, 25, 57}, swatch(5)),
-        filled_rect("Shape22", {168, 328, 25, 57}, swatch(6)),
-        filled_rect("Shape23", {192, 328, 25, 57}, swatch(7)),
-        filled_rect("Shape24", {216, 328, 25, 57}, swatch(8)),
-        filled_rect("Shape25", {240, 328, 25, 57}, swatch(9)),
-        filled_rect("Shape27", {264, 328, 25, 57}, kButtonFace),
-        filled_rect("Shape28", {288, 328, 25, 57}, kButtonFace),
+        swatch("Shape11", {24, 328, 25, 57}, 0),
+        swatch("Shape12", {48, 328, 25, 57}, 1),
+        swatch("Shape13", {72, 328, 25, 57}, 2),
+        swatch("Shape14", {96, 328, 25, 57}, 3),
+        swatch("Shape15", {120, 328, 25, 57}, 4),
+        swatch("Shape21", {144, 328, 25, 57}, 5),
+        swatch("Shape22", {168, 328, 25, 57}, 6),
+        swatch("Shape23", {192, 328, 25, 57}, 7),
+        swatch("Shape24", {216, 328, 25, 57}, 8),
+        swatch("Shape25", {240, 328, 25, 57}, 9),
+        swatch("Shape27", {264, 328, 25, 57}, bands::kGold),
+        swatch("Shape28", {288, 328, 25, 57}, bands::kSilver),
         label("vtoc_lblgold", {264, 336, 33, 17}, "Gold", Transparent),
         label("vtoc_lblsilver", {296, 360, 33, 17}, "Silver", Transparent),
 
@@ -116,53 +120,95 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
     return rows;
 }
 
-ValueToColorsPage::ValueToColorsPage(const BandColours& band_colours, QWidget* parent)
-    : TabPage(parent), band_colours_(band_colours) {
+ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colours, QWidget* parent)
+    : TabPage(parent), model_(model), band_colours_(band_colours) {
     setObjectName("ValueToColors");
     build_controls(table(), this);
 
-    VtoC_entval_ = control<QLineEdit>(this, "VtoC_entval");
-    vtoc_abbrev_ = control<QLabel>(this, "vtoc_abbrev");
-    vtoc_toldbox_ = control<QComboBox>(this, "vtoc_toldbox");
-    ssss_ = {control<QLabel>(this, "ssss1"), control<QLabel>(this, "ssss2"),
-             control<QLabel>(this, "ssss3")};
-    Label45_ = control<ClickLabel>(this, "Label45");
-    cmdExit2_ = control<QPushButton>(this, "cmdExit2");
-    four_digit_bands_ = {control<Shape>(this, "vtoc_4b1"), control<Shape>(this, "vtoc_4b2")};
-    five_digit_bands_ = {control<Shape>(this, "vtoc_5b1"), control<Shape>(this, "vtoc_5b2"),
-                         control<Shape>(this, "vtoc_5b3")};
-    vtoc_4b3_ = control<Shape>(this, "vtoc_4b3");
-    vtoc_5b4_ = control<Shape>(this, "vtoc_5b4");
-    tolerance_bands_ = {control<Shape>(this, "vtoc_4b4"), control<Shape>(this, "vtoc_5b5")};
+    entry_ = control<QLineEdit>(this, "VtoC_entval");
+    abbreviated_label_ = control<QLabel>(this, "vtoc_abbrev");
+    tolerance_picker_ = control<QComboBox>(this, "vtoc_toldbox");
+    digit_labels_ = {control<QLabel>(this, "ssss1"), control<QLabel>(this, "ssss2"),
+                     control<QLabel>(this, "ssss3")};
+    digit_labels_switch_ = control<ClickLabel>(this, "Label45");
+    exit_button_ = control<QPushButton>(this, "cmdExit2");
+    drawings_ = {{{{control<Shape>(this, "vtoc_4b1"), control<Shape>(this, "vtoc_4b2")},
+                   control<Shape>(this, "vtoc_4b3"),
+                   control<Shape>(this, "vtoc_4b4")},
+                  {{control<Shape>(this, "vtoc_5b1"), control<Shape>(this, "vtoc_5b2"),
+                    control<Shape>(this, "vtoc_5b3")},
+                   control<Shape>(this, "vtoc_5b4"),
+                   control<Shape>(this, "vtoc_5b5")}}};
 
     // The entry takes text of any length; the refresh decides what is too long.
-    VtoC_entval_->setMaxLength(std::numeric_limits<int>::max());
+    entry_->setMaxLength(std::numeric_limits<int>::max());
+    entry_->setText(qstr(model_.entry()));
+    fill_picker(tolerance_picker_, bands::value_page_tolerance_items());
 
+    connect(entry_, &QLineEdit::textChanged, this, &ValueToColorsPage::entry_changed);
     // activated: the user chose an item from the list, by mouse or keys.
-    connect(vtoc_toldbox_, &QComboBox::activated, this, &ValueToColorsPage::vtoc_toldbox_picked);
-    connect(Label45_, &ClickLabel::clicked, this, &ValueToColorsPage::Label45_clicked);
-    connect(cmdExit2_, &QPushButton::clicked, this, &ValueToColorsPage::exit_requested);
-}
-
-void ValueToColorsPage::set_initial_entry() {
-    VtoC_entval_->setText("0");
-}
-
-void ValueToColorsPage::colour_metal_swatches() {
-    control<Shape>(this, "Shape27")->set_fill(fixed(bands::palette_colour(bands::kGold)));
-    control<Shape>(this, "Shape28")->set_fill(fixed(bands::palette_colour(bands::kSilver)));
-}
-
-void ValueToColorsPage::fill_pickers() {
-    fill_picker(vtoc_toldbox_, bands::value_page_tolerance_items());
+    connect(tolerance_picker_, &QComboBox::activated, this, &ValueToColorsPage::tolerance_picked);
+    connect(digit_labels_switch_, &ClickLabel::clicked, this,
+            &ValueToColorsPage::digit_labels_switch_clicked);
+    connect(exit_button_, &QPushButton::clicked, this, &ValueToColorsPage::exit_requested);
+    paint();
 }
 
 void ValueToColorsPage::set_tab_order_from(QWidget* strip) {
-    chain_tab_order({strip, cmdExit2_, VtoC_entval_, vtoc_toldbox_});
+    chain_tab_order({strip, exit_button_, entry_, tolerance_picker_});
 }
 
-void ValueToColorsPage::paint_band(Shape* band, int palette_index) {
-    band->set_fill(QColor(band_colours_[std::size_t(palette_index)]));
+QString ValueToColorsPage::entry_read() const {
+    return qstr(model_.entry_read());
+}
+
+void ValueToColorsPage::entry_changed(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    model_.set_entry(std::string(utf8.constData(), std::size_t(utf8.size())));
+    emit edited();
+}
+
+void ValueToColorsPage::paint_band(Shape* band, BandShown shown) {
+    // A band never painted keeps its placeholder colour.
+    if (shown)
+        band->show(shown, band_fill(band_colours_, *shown));
+}
+
+void ValueToColorsPage::paint_tolerance() {
+    if (const auto item = model_.tolerance_item()) {
+        const bands::ToleranceItem& tolerance =
+            bands::value_page_tolerance_items()[std::size_t(*item)];
+        for (const Drawing& drawing : drawings_)
+            drawing.tolerance->show(model_.tolerance(), fixed(tolerance.band));
+    }
+}
+
+void ValueToColorsPage::paint() {
+    // 1. The hidden digit labels.
+    const auto& read = model_.digits_read();
+    for (std::size_t i = 0; i < digit_labels_.size(); ++i)
+        if (read[i])
+            set_text_if_changed(digit_labels_[i],
+                                qstr(bands::general_text(*read[i], bands::Precision::Single)));
+    // 2. The bands of every drawing.
+    for (std::size_t d = 0; d < drawings_.size(); ++d) {
+        const Model::Drawing& code = model_.drawing(int(d));
+        for (std::size_t i = 0; i < drawings_[d].digits.size(); ++i)
+            paint_band(drawings_[d].digits[i], code.digits[i]);
+        paint_band(drawings_[d].multiplier, code.multiplier);
+    }
+    paint_tolerance();
+    paint_abbreviated();
+}
+
+void ValueToColorsPage::paint_abbreviated() {
+    // A long text widens the label from its own place, so a shorter one later
+    // takes back the narrow box.
+    const QString abbreviated = qstr(model_.abbreviated_text());
+    if (abbreviated_label_->text() != abbreviated) {
+        abbreviated_label_->setGeometry(kAbbrevRect);
+        set_text_if_changed(abbreviated_label_, abbreviated);
+    }
 }
 
 void ValueToColorsPage::refresh() {
@@ -170,49 +216,22 @@ void ValueToColorsPage::refresh() {
     // meanwhile does nothing, so each entry brings one warning.
     if (warning_open_)
         return;
-
-    // 1. Read the entry and derive its bands.
-    const QString text = VtoC_entval_->text();
-    const QByteArray utf8 = text.toUtf8();
-    const bands::BandCode code =
-        bands::value_to_colours({utf8.constData(), std::size_t(utf8.size())}, multipliers_);
-    vtoc_text_ = text;
-    vtoc_value_ = code.value;
-    // The drawn codes: [0] the 4-band one, [1] the 5-band one.
-    std::copy_n(code.digits[1].begin(), vtoc_digit_.size(), vtoc_digit_.begin());
-
-    // 2. The hidden digit labels.
-    for (std::size_t i = 0; i < ssss_.size(); ++i)
-        set_text_if_changed(ssss_[i],
-                            qstr(bands::general_text(vtoc_digit_[i], bands::Precision::Single)));
-
-    // 3. Digit bands.
-    for (std::size_t i = 0; i < four_digit_bands_.size(); ++i)
-        paint_band(four_digit_bands_[i], code.digits[0][i]);
-    for (std::size_t i = 0; i < five_digit_bands_.size(); ++i)
-        paint_band(five_digit_bands_[i], code.digits[1][i]);
-
-    // 4. Multiplier bands, or the warning; a band never painted keeps its
-    // placeholder colour.
-    if (code.too_long) {
-        if (!warn_too_long())
-            return; // the window went while the warning was open
-        VtoC_entval_->setText("1");
-    } else {
-        multipliers_ = code.multipliers;
-        if (multipliers_[0])
-            paint_band(vtoc_4b3_, *multipliers_[0]);
-        if (multipliers_[1])
-            paint_band(vtoc_5b4_, *multipliers_[1]);
+    if (!model_.pending())
+        return;
+    model_.refresh();
+    if (!model_.too_long()) {
+        paint();
+        return;
     }
-
-    // 5. The abbreviated value. A long text widens the label from its own place,
-    // so a shorter one later takes back the narrow box.
-    const QString abbreviated = qstr(code.abbreviated_text);
-    if (vtoc_abbrev_->text() != abbreviated) {
-        vtoc_abbrev_->setGeometry(kAbbrevRect);
-        set_text_if_changed(vtoc_abbrev_, abbreviated);
-    }
+    // Too long: the digit bands show what was read, the multiplier bands keep
+    // what they showed, and the warning comes before the entry reads "1".
+    for (std::size_t d = 0; d < drawings_.size(); ++d)
+        for (std::size_t i = 0; i < drawings_[d].digits.size(); ++i)
+            paint_band(drawings_[d].digits[i], model_.drawing(int(d)).digits[i]);
+    if (!warn_too_long())
+        return; // the window went while the warning was open
+    entry_->setText("1");
+    paint();
 }
 
 bool ValueToColorsPage::warn_too_long() {
@@ -232,15 +251,21 @@ bool ValueToColorsPage::warn_too_long() {
     return true;
 }
 
-void ValueToColorsPage::vtoc_toldbox_picked() {
-    if (const auto item =
-            bands::find_value_page_tolerance(vtoc_toldbox_->currentText().toStdString()))
-        for (Shape* band : tolerance_bands_)
-            band->set_fill(fixed(item->band));
+void ValueToColorsPage::tolerance_picked() {
+    const auto items = bands::value_page_tolerance_items();
+    const std::string text = tolerance_picker_->currentText().toStdString();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const bands::ToleranceItem& item) {
+        return item.text == text;
+    });
+    if (it == items.end())
+        return;
+    model_.pick_tolerance(int(it - items.begin()));
+    paint_tolerance();
+    emit edited();
 }
 
-void ValueToColorsPage::Label45_clicked() {
-    for (QLabel* digit : ssss_)
+void ValueToColorsPage::digit_labels_switch_clicked() {
+    for (QLabel* digit : digit_labels_)
         digit->setHidden(!digit->isHidden());
 }
 

@@ -103,11 +103,12 @@ protected:
         ASSERT_EQ(entry()->text(), text);
     }
     // Waits until a refresh has read the entry as it now stands.
-    void wait_until_read() const { EXPECT_EVENTUALLY_EQ(page->vtoc_text(), entry()->text()); }
+    void wait_until_read() const { EXPECT_EVENTUALLY_EQ(page->entry_read(), entry()->text()); }
+    // Waits the time of that many ticks of Vtoc_tmr and until no refresh is
+    // pending.
     void wait_for_ticks(int ticks) const {
-        QSignalSpy tick(vtoc_tmr(), &QTimer::timeout);
-        for (int i = 0; i < ticks; ++i)
-            ASSERT_TRUE(tick.wait(2000));
+        QTest::qWait(ticks * vtoc_tmr()->interval() + 50);
+        EXPECT_EVENTUALLY(!vtoc_tmr()->isActive());
     }
 
     // The colours a user sees at the centres of the bands of both drawings.

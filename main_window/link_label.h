@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace chromohm {
+
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+} // namespace chromohm

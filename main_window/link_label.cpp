@@ -1,4 +1,4 @@
-#include "about/link_label.h"
+#include "main_window/link_label.h"
 
 #include "about/readable_colour.h"
 
@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+namespace chromohm {
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
@@ -64,3 +66,5 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
+
+} // namespace chromohm

@@ -1,0 +1,158 @@
+#include "main_window/page_models.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace chromohm {
+
+void ColorsToValueModel::set_digit_count(int count) {
+    digit_count_ = std::clamp(count, kFewestDigits, kMostDigits);
+    pending_ = true;
+}
+
+void ColorsToValueModel::pick_digit(int position, int palette_index) {
+    digits_[std::size_t(position)] = palette_index;
+    pending_ = true;
+}
+
+void ColorsToValueModel::pick_multiplier(int palette_index) {
+    multiplier_ = palette_index;
+    pending_ = true;
+}
+
+void ColorsToValueModel::pick_tolerance(int item) {
+    tolerance_item_ = item;
+    pending_ = true;
+}
+
+BandShown ColorsToValueModel::tolerance() const {
+    if (!tolerance_item_)
+        return kNoBand;
+    return bands::colours_page_tolerance_items()[std::size_t(*tolerance_item_)].colour;
+}
+
+void ColorsToValueModel::refresh() {
+    pending_ = false;
+    bands::ColourPicks picks;
+    picks.digit_count = digit_count_;
+    // A digit not yet picked counts as 0.
+    for (int i = 0; i < kMostDigits; ++i)
+        picks.digits[std::size_t(i)] = digits_[std::size_t(i)].value_or(0);
+    if (multiplier_)
+        picks.multiplier = bands::multiplier_of(*multiplier_);
+    value_ = bands::colours_to_value(picks);
+}
+
+ValueToColorsModel::ValueToColorsModel() {
+    for (int digits : bands::kDrawnDigitCounts)
+        drawings_.push_back({std::vector<BandShown>(std::size_t(digits)), std::nullopt});
+}
+
+void ValueToColorsModel::set_entry(std::string text) {
+    if (text == entry_)
+        return;
+    entry_ = std::move(text);
+    pending_ = true;
+}
+
+void ValueToColorsModel::pick_tolerance(int item) {
+    tolerance_item_ = item;
+    pending_ = true;
+}
+
+BandShown ValueToColorsModel::tolerance() const {
+    if (!tolerance_item_)
+        return kNoBand;
+    return bands::value_page_tolerance_items()[std::size_t(*tolerance_item_)].colour;
+}
+
+void ValueToColorsModel::refresh() {
+    pending_ = false;
+    bands::MultiplierBands previous;
+    for (std::size_t d = 0; d < drawings_.size(); ++d)
+        previous[d] = drawings_[d].multiplier;
+    const bands::BandCode code = bands::value_to_colours(entry_, previous);
+    entry_read_ = entry_;
+    value_ = code.value;
+    too_long_ = code.too_long;
+    for (std::size_t d = 0; d < drawings_.size(); ++d) {
+        Drawing& drawing = drawings_[d];
+        for (std::size_t i = 0; i < drawing.digits.size(); ++i)
+            drawing.digits[i] = code.digits[d][i];
+        // Too long: the multiplier bands keep what they showed.
+        if (!too_long_)
+            drawing.multiplier = code.multipliers[d];
+    }
+    abbreviated_ = code.abbreviated_text;
+}
+
+void StandardValuesModel::set_entry(std::string text) {
+    if (text == entry_)
+        return;
+    entry_ = std::move(text);
+    picked_.reset();
+    pending_ = true;
+}
+
+void StandardValuesModel::set_marking(std::string text) {
+    if (text == marking_)
+        return;
+    marking_ = std::move(text);
+    pending_ = true;
+}
+
+void StandardValuesModel::pick_series(int item) {
+    series_item_ = item;
+    pending_ = true;
+}
+
+void StandardValuesModel::pick_tolerance(int item) {
+    tolerance_item_ = item;
+    pending_ = true;
+}
+
+void StandardValuesModel::pick_temperature_coefficient(int item) {
+    tc_item_ = item;
+    pending_ = true;
+}
+
+void StandardValuesModel::take_value(const ColorsToValueModel& from) {
+    std::optional<bands::ColourCode> code;
+    std::string text = "0";
+    if (from.multiplier()) {
+        code.emplace();
+        // A digit not yet picked counts as 0, as on that page.
+        for (int i = 0; i < from.digit_count(); ++i)
+            code->digits.push_back(from.digit(i).value_or(0));
+        code->multiplier = *from.multiplier();
+        // No tolerance picked there: the one chosen here.
+        if (from.tolerance_item())
+            code->tolerance = from.tolerance();
+        text = bands::code_value_text(*code);
+    }
+    set_entry(std::move(text));
+    if (picked_ != code)
+        pending_ = true;
+    picked_ = std::move(code);
+}
+
+void StandardValuesModel::take_value(const ValueToColorsModel& from) {
+    set_entry(from.entry());
+    if (picked_)
+        pending_ = true;
+    picked_.reset();
+}
+
+void StandardValuesModel::refresh() {
+    pending_ = false;
+    bands::StandardValuesQuery query;
+    query.value_text = entry_;
+    query.series = series_item_;
+    query.tolerance_item = tolerance_item_;
+    query.tc_item = tc_item_;
+    query.smd_marking = marking_;
+    query.picked = picked_;
+    answer_ = bands::answer(query);
+}
+
+} // namespace chromohm
