@@ -2,18 +2,25 @@
 """Works the real program as a screen reader user does: through the
 accessibility bus only.
 
-Run inside an X server and a session bus (run_under_xvfb.sh provides both):
+Run on a display server and a session bus (run_headless.sh provides both, X11 or
+Wayland; QT_QPA_PLATFORM names the platform the program is to use):
     accessibility_e2e.py PROGRAM BUS_LAUNCHER
 
 Starts the accessibility bus, starts the program, then through the AT-SPI
 interfaces alone (actions to press and choose, editable text to type, names
 and text to read): picks band colours on the first page and reads the full and
 abbreviated values and the bands' spoken names; types values on the second
-page and reads the abbreviation and the bands' names; opens the About box and
-reads its version; closes the program with its Exit button.
+page and reads the abbreviation and the bands' names; on the Standard Values
+page takes the value along, types values and a marking, picks a series, a
+tolerance and a temperature coefficient, and reads the membership, nearest
+values, range, markings, the marking's value, the backwards readings and the
+6-band code's bands; opens the About box and reads its version; closes the
+program with its Exit button.
 
-Every wait is for a condition, polled, with a bound. Exit status 0 when all
-checks hold, 1 otherwise.
+Every wait is for a condition, polled, with a bound, and ends early when the
+program has ended. The bus launcher's and the program's output go to files in
+CHROMOHM_E2E_LOGS (when set), which run_headless.sh prints when the run fails.
+Exit status 0 when all checks hold, 1 otherwise.
 """
 
 import os
@@ -27,8 +34,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-TIMEOUT = 15.0  # seconds for any one condition
+TIMEOUT = 30.0  # seconds for any one condition
 POLL = 0.05
+LOGS = os.environ.get("CHROMOHM_E2E_LOGS")
+
+# The program under test, once started: every wait stops when it has ended.
+program_process = None
 
 
 class CheckFailed(Exception):
@@ -40,6 +51,9 @@ def wait_for(condition, what, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
+        if program_process is not None and program_process.poll() is not None:
+            raise CheckFailed(f"the program ended with status {program_process.returncode} "
+                              f"while waiting for {what}")
         try:
             result = condition()
             if result:
@@ -52,10 +66,18 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(POLL)
 
 
+def log_file(name):
+    """Where a child's output goes: a file in LOGS, or this script's own output."""
+    return open(os.path.join(LOGS, name), "ab") if LOGS else None
+
+
 def start_accessibility_bus(launcher):
     """Starts the accessibility bus in this session and waits until it answers."""
-    process = subprocess.Popen([launcher, "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session = wait_for(lambda: Gio.bus_get_sync(Gio.BusType.SESSION, None),
+                       "the session bus")
+    output = log_file("accessibility-bus.log")
+    process = subprocess.Popen([launcher, "--launch-immediately"], stdout=output,
+                               stderr=subprocess.STDOUT)
 
     def address():
         if process.poll() is not None:
@@ -70,8 +92,32 @@ def start_accessibility_bus(launcher):
             "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
             GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
 
-    print("accessibility bus at", wait_for(address, "the accessibility bus"))
+    bus_address = wait_for(address, "the accessibility bus to give its address")
+
+    def answers():
+        if process.poll() is not None:
+            raise CheckFailed(f"{launcher} exited with status {process.returncode}")
+        bus = Gio.DBusConnection.new_for_address_sync(
+            bus_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                      "org.freedesktop.DBus", "GetId", None, GLib.VariantType("(s)"),
+                      Gio.DBusCallFlags.NONE, 5000, None)
+        bus.close_sync(None)
+        return True
+
+    wait_for(answers, f"the accessibility bus at {bus_address} to answer")
+    print("accessibility bus answers at", bus_address)
     return process
+
+
+def wait_for_registry(pyatspi):
+    """The registry (started on the accessibility bus when first asked) answers."""
+    def answers():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return desktop is not None and desktop.childCount >= 0
+
+    wait_for(answers, "the accessibility registry to answer")
 
 
 class Reader:
@@ -273,6 +319,69 @@ def value_to_colors(r):
     r.expect_band("4-band, multiplier", "4-band, multiplier: Gold, × 0.1", page)
 
 
+def standard_values(r):
+    print("Standard Values")
+    r.act(r.by_role("page tab", "Standard Values"), "Press")
+    page = r.by_role("panel", "Standard Values")
+    expect_every_control_named(r, page, "the Standard Values page")
+    entry = r.by_role("text", "Value in ohms", page)
+    # Value to Colors was left reading 1: the page takes it along.
+    wait_for(lambda: r.text(entry) == "1", f"the value taken along to read '1' "
+             f"(reads {r.text(entry)!r})")
+    r.expect_text("label", "Series membership",
+                  "1 \u03a9 is in E24, also E3, E6, E12, E48, E96, E192", page)
+
+    entry.queryEditableText().setTextContents("4.8k")
+    r.expect_text("label", "Series membership", "4.8 k\u03a9 is not in E24 or any other E series",
+                  page)
+    r.expect_text("label", "Nearest values",
+                  "4.7 k\u03a9 (\u22122.1 %) and 5.1 k\u03a9 (+6.3 %)", page)
+    r.expect_text("label", "Tolerance range", "4.56 k\u03a9 to 5.04 k\u03a9", page)
+    r.expect_text("label", "SMD markings", "3-digit: 482, 4-digit: 4801, EIA-96: none", page)
+    r.expect_band("6-band, band 1", "6-band, band 1: Yellow, 4", page)
+    r.expect_band("6-band, multiplier", "6-band, multiplier: Brown, \u00d7 10", page)
+
+    r.choose("Tolerance", "\u00b11 % F - Brown", page)
+    entry.queryEditableText().setTextContents("10k")
+    r.expect_text("label", "Tolerance range", "9.9 k\u03a9 to 10.1 k\u03a9", page)
+    r.expect_text("label", "Read backwards",
+                  "brown, orange, black, brown: 13 \u03a9, in E24\n"
+                  "brown, red, black, black, brown: 120 \u03a9, in E24", page)
+    r.expect_band("6-band, tolerance", "6-band, tolerance: Brown, 1 %", page)
+    r.choose("Series", "E96", page)
+    r.expect_text("label", "Series membership",
+                  "10 k\u03a9 is in E96, also E3, E6, E12, E24, E48, E192", page)
+    r.expect_text("label", "Nearest values",
+                  "9.76 k\u03a9 (\u22122.4 %) and 10.2 k\u03a9 (+2.0 %)", page)
+    r.choose("Temperature coefficient", "50 ppm/K - Red", page)
+    r.expect_band("6-band, temperature coefficient",
+                  "6-band, temperature coefficient: Red, 50 ppm/K", page)
+
+    marking = r.by_role("text", "SMD marking", page)
+    marking.queryEditableText().setTextContents("01C")
+    r.expect_text("label", "SMD value", "10 k\u03a9 (EIA-96)", page)
+    marking.queryEditableText().setTextContents("4R7")
+    r.expect_text("label", "SMD value", "4.7 \u03a9 (3-digit)", page)
+
+    # Nothing readable: nothing shown, and no box to close.
+    entry.queryEditableText().setTextContents("abc")
+    r.expect_text("label", "Series membership", "", page)
+    r.expect_text("label", "Read backwards", "", page)
+
+    # From Colors to Value: the picked bands (yellow, violet, red, gold, green)
+    # are what is read backwards.
+    r.act(r.by_role("page tab", "Colors to Value"), "Press")
+    r.by_role("panel", "Colors to Value")
+    r.act(r.by_role("page tab", "Standard Values"), "Press")
+    wait_for(lambda: r.text(entry) == "47.2 \u03a9",
+             f"the picked bands' value to read '47.2 \u03a9' (reads {r.text(entry)!r})")
+    backwards = r.by_role("label", "Read backwards", page)
+    picked = "green, gold, red, violet, yellow: cannot be read backwards (gold as a digit)"
+    wait_for(lambda: r.text(backwards).split("\n")[-1] == picked,
+             f"the picked bands to read {picked!r} backwards (reads {r.text(backwards)!r})")
+    print("  Read backwards:", " / ".join(r.text(backwards).split("\n")))
+
+
 def about_box(r):
     print("About box")
     r.act(r.by_role("menu item", "Help"), "ShowMenu")
@@ -296,16 +405,27 @@ def about_box(r):
 
 
 def main():
+    global program_process
     program, launcher = sys.argv[1], sys.argv[2]
-    bus = start_accessibility_bus(launcher)
+    try:
+        bus = start_accessibility_bus(launcher)
+    except CheckFailed as failure:
+        print("FAILED:", failure)
+        return 1
     # Read the bus only once it is up: the client connects when first used.
     import pyatspi
     from gi.repository import Atspi
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=env)
+    platform = os.environ.get("QT_QPA_PLATFORM", "xcb")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
+    process = None
     status = 1
     try:
+        wait_for_registry(pyatspi)
+        process = subprocess.Popen([program], env=env, stdout=log_file("program.log"),
+                                   stderr=subprocess.STDOUT)
+        program_process = process
+        print(f"program started on the {platform} platform")
         app = find_application(pyatspi, process.pid)
         # No caching: every look asks the program, so nothing read is stale.
         app.set_cache_mask(Atspi.Cache.NONE)
@@ -313,11 +433,13 @@ def main():
         r.by_role("frame", "Chromohm")
         colors_to_value(r)
         value_to_colors(r)
+        standard_values(r)
         about_box(r)
         print("Closing")
         exit_button = r.find("the shown Exit button",
                              lambda n: n.getRoleName() == "push button" and n.name == "Exit")
         r.act(exit_button, "Press")
+        program_process = None  # from here on its end is expected
         try:
             code = process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -332,7 +454,7 @@ def main():
         traceback.print_exc()
         print("FAILED: error while talking to the accessibility bus")
     finally:
-        if process.poll() is None:
+        if process is not None and process.poll() is None:
             process.kill()
             process.wait()
         bus.terminate()

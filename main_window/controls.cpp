@@ -421,6 +421,8 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
             l = new ClickLabel(parent);
         else if (spec.kind == Kind::CellLabel)
             l = new CellLabel(parent);
+        else if (spec.flags & Result)
+            l = new ResultLabel(parent);
         else if (spec.flags & Transparent)
             l = new OverShapesLabel(parent);
         else

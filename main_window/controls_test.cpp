@@ -2,6 +2,7 @@
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/shape.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/value_to_colors_page.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ protected:
     Page page{model, colours};
     std::span<const ControlSpec> table = Page::table();
 };
-using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage>;
+using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage, StandardValuesPage>;
 TYPED_TEST_SUITE(PageTable, Pages);
 
 TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
