@@ -1,12 +1,14 @@
 // The page tables against the widgets built from them.
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
+#include "main_window/gui_test.h"
 #include "main_window/shape.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/value_to_colors_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +163,51 @@ TEST(CellLabel, PaintsAsALabelDoes) {
         EXPECT_EQ(cell->text(), text);
         EXPECT_EQ(cell->grab().toImage(), plain->grab().toImage());
     }
+}
+
+// A cell label that paints its parent's background itself looks the same over
+// that parent as one that leaves the background to the parent, and a changed
+// cell no longer repaints the parent beneath it.
+TEST(CellLabel, PaintsItsParentsBackgroundAsTheParentWould) {
+    const ControlSpec cells =
+        cell_label("cells", {3, 2, 193, 17}, Transparent, FontKind::Credit, fixed({0, 0, 255}));
+    struct Parent : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    };
+    Parent under, own;
+    for (Parent* parent : {&under, &own}) {
+        parent->resize(200, 22);
+        QPalette palette = parent->palette();
+        palette.setColor(QPalette::Window, QColor(250, 240, 200));
+        parent->setPalette(palette);
+        parent->setAutoFillBackground(true);
+    }
+    auto* left_to_parent = static_cast<CellLabel*>(make_control(cells, &under));
+    auto* painting = static_cast<CellLabel*>(make_control(cells, &own));
+    painting->paint_parent_background();
+    for (const QString& text : {QString("@2026 Chromohm Craftsmen"), QString(7, ' ') + "C"}) {
+        SCOPED_TRACE(text.toStdString());
+        left_to_parent->set_cells(text);
+        painting->set_cells(text);
+        EXPECT_EQ(own.grab().toImage(), under.grab().toImage());
+    }
+
+    struct Count : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } label_paints;
+    painting->installEventFilter(&label_paints);
+    ASSERT_TRUE(test::show_and_activate(&own));
+    QCoreApplication::processEvents();
+    const int before = own.paints;
+    label_paints.paints = 0;
+    painting->set_cells(QString(8, ' ') + "h");
+    EXPECT_EVENTUALLY(label_paints.paints > 0);
+    EXPECT_EQ(own.paints, before);
 }
 
 // No caption runs into another: between the texts of any two labels there is
