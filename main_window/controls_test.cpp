@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -186,13 +187,6 @@ TEST(CellLabel, PaintsItsParentsBackgroundAsTheParentWould) {
     auto* left_to_parent = static_cast<CellLabel*>(make_control(cells, &under));
     auto* painting = static_cast<CellLabel*>(make_control(cells, &own));
     painting->paint_parent_background();
-    for (const QString& text : {QString("@2026 Chromohm Craftsmen"), QString(7, ' ') + "C"}) {
-        SCOPED_TRACE(text.toStdString());
-        left_to_parent->set_cells(text);
-        painting->set_cells(text);
-        EXPECT_EQ(own.grab().toImage(), under.grab().toImage());
-    }
-
     struct Count : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -201,13 +195,24 @@ TEST(CellLabel, PaintsItsParentsBackgroundAsTheParentWould) {
         }
     } label_paints;
     painting->installEventFilter(&label_paints);
+    ASSERT_TRUE(test::show_and_activate(&under));
     ASSERT_TRUE(test::show_and_activate(&own));
-    QCoreApplication::processEvents();
-    const int before = own.paints;
-    label_paints.paints = 0;
-    painting->set_cells(QString(8, ' ') + "h");
-    EXPECT_EVENTUALLY(label_paints.paints > 0);
-    EXPECT_EQ(own.paints, before);
+    // What the window shows, as its repaints left it.
+    const auto shown = [](QWidget& w) {
+        QCoreApplication::processEvents();
+        return w.screen()->grabWindow(w.winId()).toImage();
+    };
+    for (const QString& text :
+         {QString("@2026 Chromohm Craftsmen"), QString(7, ' ') + "C", QString(8, ' ') + "h"}) {
+        SCOPED_TRACE(text.toStdString());
+        const int parent_paints = own.paints;
+        label_paints.paints = 0;
+        left_to_parent->set_cells(text);
+        painting->set_cells(text);
+        EXPECT_EVENTUALLY(label_paints.paints > 0);
+        EXPECT_EQ(own.paints, parent_paints);
+        EXPECT_EQ(shown(own), shown(under));
+    }
 }
 
 // No caption runs into another: between the texts of any two labels there is
