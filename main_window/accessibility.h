@@ -30,7 +30,9 @@ namespace chromohm {
 // "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Green, 0.5 %",
 // "Band 2: not picked" (none), "Tolerance: no band, 20 %" (kNoBand, or a
 // tolerance band not picked).
-QString describe_band(std::string_view title, BandRole role, std::optional<int> shown);
+// Every word is in the program's language (title as given, in it already); the
+// numbers keep the program's own format.
+QString describe_band(const QString& title, BandRole role, std::optional<int> shown);
 
 // A legend swatch's spoken text: "Yellow: 4, × 10,000", "Gold: × 0.1".
 QString describe_swatch(int palette_index);

@@ -91,7 +91,7 @@ TEST(DescribeBand, SaysRoleColourAndMeaning) {
         {"Tolerance", BandRole::Tolerance, kNoBand, "Tolerance: no band, 20 %"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describe_band(c.title, c.role, c.shown).toStdString(), c.expected)
+        EXPECT_EQ(describe_band(qstr(c.title), c.role, c.shown).toStdString(), c.expected)
             << c.shown.value_or(-1);
 }
 
