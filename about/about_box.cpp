@@ -18,48 +18,51 @@ namespace {
 
 // Every label wraps, as the box was drawn for.
 const ControlSpec kControls[] = {
-    //: Spoken name of the program's icon in the About box.
     picture("picIcon", {16, 16, 36, 36})
-        .said(QT_TRANSLATE_NOOP("chromohm::AboutBox", "Chromohm icon")),
+        .said(
+            //: Spoken name of the program's icon in the About box.
+            QT_TRANSLATE_NOOP("chromohm::AboutBox", "Chromohm icon")),
     label("lblTitle", {80, 8, 315, 24}, "", WordWrap, FontKind::Title, kBlack),
     label("lblVersion", {80, 32, 259, 15}, "", WordWrap),
-    //: Line above the web address: one line of 89 px (the address follows below).
-    label("Label2", {80, 64, 89, 17}, QT_TRANSLATE_NOOP("chromohm::AboutBox", "Head On Over To "),
-          WordWrap),
-    //: Spoken description of the web address link.
+    label("Label2", {80, 64, 89, 17},
+          //: Line above the web address: one line of 89 px (the address follows below).
+          QT_TRANSLATE_NOOP("chromohm::AboutBox", "Head On Over To "), WordWrap),
     link("Label1", {80, 80, 201, 17})
-        .said("", QT_TRANSLATE_NOOP("chromohm::AboutBox", "Opens the web page")),
-    //: Under the web address: two lines of 265 px at most.
+        .said("",
+              //: Spoken description of the web address link.
+              QT_TRANSLATE_NOOP("chromohm::AboutBox", "Opens the web page")),
     label("Label3", {80, 96, 265, 33},
+          //: Under the web address: two lines of 265 px at most.
           QT_TRANSLATE_NOOP("chromohm::AboutBox",
                             "To check out my other projects, and  check for any updates "
                             "that might of happened to this program."),
           WordWrap),
-    //: Two lines of 273 px at most.
     label("Label7", {80, 128, 273, 33},
+          //: Two lines of 273 px at most.
           QT_TRANSLATE_NOOP("chromohm::AboutBox",
                             "If you really like this program, donations are of course accepted!!!"),
           WordWrap),
     // 16 pixels wider than it was drawn for MS Sans Serif, so that its two
     // lines stay two in the wider fonts of today's desktops.
-    //: Above "Email Me At:" and the mail address: two lines of 185 px at most.
     label(
         "Label4", {16, 176, 185, 33},
+        //: Above "Email Me At:" and the mail address: two lines of 185 px at most.
         QT_TRANSLATE_NOOP("chromohm::AboutBox",
                           "If you find any bugs or errors, in this program or have any questions"),
         WordWrap),
-    //: The button that closes the About box: 84 px wide.
-    button("cmdOK", {283, 175, 84, 23}, QT_TRANSLATE_NOOP("chromohm::AboutBox", "OK"),
-           DefaultButton),
-    //: Left of the mail address, which starts at 64 px from this text's start: one line.
-    label("Label5", {16, 208, 65, 17}, QT_TRANSLATE_NOOP("chromohm::AboutBox", "Email Me At:"),
-          WordWrap),
-    //: Spoken description of the mail address link.
+    button("cmdOK", {283, 175, 84, 23},
+           //: The button that closes the About box: 84 px wide.
+           QT_TRANSLATE_NOOP("chromohm::AboutBox", "OK"), DefaultButton),
+    label("Label5", {16, 208, 65, 17},
+          //: Left of the mail address, which starts at 64 px from this text's start: one line.
+          QT_TRANSLATE_NOOP("chromohm::AboutBox", "Email Me At:"), WordWrap),
     link("Label6", {80, 208, 145, 17})
-        .said("", QT_TRANSLATE_NOOP("chromohm::AboutBox", "Starts a mail")),
-    //: Button that starts the system information viewer: 83 px wide; & marks the Alt key's
-    //: letter.
+        .said("",
+              //: Spoken description of the mail address link.
+              QT_TRANSLATE_NOOP("chromohm::AboutBox", "Starts a mail")),
     button("cmdSysInfo", {284, 205, 83, 23},
+           //: Button that starts the system information viewer: 83 px wide; & marks the Alt key's
+           //: letter.
            QT_TRANSLATE_NOOP("chromohm::AboutBox", "&System Info...")),
 };
 

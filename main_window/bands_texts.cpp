@@ -37,98 +37,110 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "Gold"),
     //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
     QT_TRANSLATE_NOOP("bands", "Silver"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "0 - Black"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "1 - Brown"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "2 - Red"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "3 - Orange"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "4 - Yellow"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "5 - Green"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "6 - Blue"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "7 - Violet"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "8 - Grey"),
-    //: Digit picker item: the digit, " - " and the colour. Keep the digit. The picker has a fixed
-    //: width.
+    //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
+    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "9 - White"),
     //: Multiplier picker item: the factor as the program writes numbers (a point, not a comma), " -
-    //: " and the colour. Fixed width.
+    //: " and the colour. Its field shows 62 px; where wider, leave out the dash ("0.01 Argent").
     QT_TRANSLATE_NOOP("bands", "0.1 - Gold"),
     //: Multiplier picker item: the factor as the program writes numbers (a point, not a comma), " -
-    //: " and the colour. Fixed width.
+    //: " and the colour. Its field shows 62 px; where wider, leave out the dash ("0.01 Argent").
     QT_TRANSLATE_NOOP("bands", "0.01 - Silver"),
-    //: Tolerance picker item on Colors to Value: a resistor with no tolerance band. Fixed width.
+    //: Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field
+    //: shows 54 px; the same words end "20% - No Band".
     QT_TRANSLATE_NOOP("bands", "No Band"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "1% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "2% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "5% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "10% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "20% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "0.5% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "0.25% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "0.1% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "0.05% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "0.02% Tolerance"),
-    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.
+    //: Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines
+    //: of 145 px.
     QT_TRANSLATE_NOOP("bands", "0.01% Tolerance"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "1% - Brown"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "2% - Red"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "5% - Gold"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "10% - Silver"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "20% - No Band"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "0.5% - Green"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "0.25% - Blue"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "0.1% - Violet"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "0.05% - Orange"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "0.02% - Yellow"),
     //: Tolerance picker item on Value to Colors: the percentage as it is, " - " and the colour ("No
-    //: Band": none). Fixed width.
+    //: Band": none). Its field shows 86 px.
     QT_TRANSLATE_NOOP("bands", "0.01% - Grey"),
 };
 

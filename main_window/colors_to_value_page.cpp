@@ -33,22 +33,22 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         line("lnAccentStub", {152, 24, 153, 25}),
 
         // Captions above the pickers.
-        //: Caption above the first digit picker, one line, 65 px wide (80 px to the next).
         label("lblBand1", {16, 32, 65, 17},
+              //: Caption above the first digit picker, one line, 65 px wide (80 px to the next).
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1 Value")),
-        //: Caption above the second digit picker, one line, 65 px wide (88 px to the next).
         label("lblBand2", {96, 32, 65, 17},
+              //: Caption above the second digit picker, one line, 65 px wide (88 px to the next).
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2 Value")),
-        //: Greyed caption where the third digit picker appears in 5-band mode: two lines of
-        //: 73 px at most.
         label("lbl5", {184, 32, 73, 33},
+              //: Greyed caption where the third digit picker appears in 5-band mode: two lines of
+              //: 73 px at most.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "4 Band Mode Enabled"),
               AlignCenter | WordWrap | Disabled),
-        //: Caption above the multiplier picker, one line; it may grow to 80 px.
         label("lblMultiplier", {280, 32, 41, 17},
+              //: Caption above the multiplier picker, one line; it may grow to 80 px.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier")),
-        //: Caption above the tolerance picker, one line, 65 px wide (80 px at most).
         label("lblTolerance", {368, 32, 65, 17},
+              //: Caption above the tolerance picker, one line, 65 px wide (80 px at most).
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance %")),
 
         // Pickers.
@@ -99,23 +99,24 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
 
         // The drawn resistor, bottom to top.
         filled_rect("Shape1", {120, 104, 225, 49}, kBody),
-        //: A band's spoken name starts with its title: "Band 1: Yellow, 4".
         band("bnd1fill", {136, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Band 1: Yellow, 4".
              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1"), BandRole::Digit,
              kUnpicked),
-        //: A band's spoken name starts with its title: "Band 2: Violet, 7".
         band("bnd2fill", {168, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Band 2: Violet, 7".
              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2"), BandRole::Digit,
              kUnpicked),
-        //: A band's spoken name starts with its title: "Band 3: Black, 0".
-        band("s5", {200, 104, 17, 49}, QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 3"),
-             BandRole::Digit, kBlack, Hidden)
+        band("s5", {200, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Band 3: Black, 0".
+             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 3"), BandRole::Digit, kBlack,
+             Hidden)
             .showing(0),
         band("bnd3fill", {232, 104, 17, 49},
              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier"), BandRole::Multiplier,
              kUnpicked),
-        //: A band's spoken name starts with its title: "Tolerance: Gold, 5 %".
         band("bndtolfill", {312, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Tolerance: Gold, 5 %".
              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance"), BandRole::Tolerance,
              kBody),
         filled_rect("Shape5", {352, 120, 97, 17}, kBlack),
@@ -132,16 +133,17 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
                   kModeBox),
 
         // Value displays; each "hms" lies above its ohm sign.
-        //: Spoken name of the box showing the value.
         text_box("txtVal", {152, 168, 97, 19}, AlignRight)
-            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Value in ohms")),
+            .said(
+                //: Spoken name of the box showing the value.
+                QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Value in ohms")),
         label("lblOhm1", {248, 160, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
-        //: Written right after a large ohm sign, so that the two read as the unit's name
-        //: ("Ω" + "hms"); 25 px wide, not read aloud.
         label("lblHms1", {272, 168, 25, 17},
+              //: Written right after a large ohm sign, so that the two read as the unit's name
+              //: ("Ω" + "hms"); 25 px wide, not read aloud.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "hms"), Decorative),
-        //: Caption left of the abbreviated value: one line of 33 px, so an abbreviation.
         label("lblAbbrv", {152, 200, 33, 17},
+              //: Caption left of the abbreviated value: one line of 33 px, so an abbreviation.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Abbrv.")),
         text_box("txttemp", {184, 200, 65, 19}, AlignRight)
             //: Spoken name of the box showing the abbreviated value.
@@ -185,18 +187,19 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         line("lnGoldShaft", {272, 360, 272, 328}),
         line("lnGoldHeadLeft", {272, 328, 264, 336}),
         line("lnGoldHeadRight", {280, 336, 272, 328}),
-        //: Colour name under the arrow to the gold swatch; one line, at most 24 px to "Silver".
-        label("lblGold", {256, 360, 33, 17},
-              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Gold")),
+        label(
+            "lblGold", {256, 360, 33, 17},
+            //: Colour name under the arrow to the gold swatch; one line, at most 24 px to "Silver".
+            QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Gold")),
         line("lnSilverShaft", {296, 376, 296, 328}),
         line("lnSilverHeadLeft", {296, 328, 288, 336}),
         line("lnSilverHeadRight", {304, 336, 296, 328}),
-        //: Colour name under the arrow to the silver swatch; one line of about 40 px.
         label("lblSilver", {280, 376, 33, 17},
+              //: Colour name under the arrow to the silver swatch; one line of about 40 px.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Silver")),
 
-        //: The button that ends the program: 81 px wide.
         button("cmdexit", {368, 296, 81, 41},
+               //: The button that ends the program: 81 px wide.
                QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Exit")),
     };
     return rows;

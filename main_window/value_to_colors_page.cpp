@@ -55,12 +55,12 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         label("vtoc_lbl001", {296, 312, 25, 17}, "0.01"),
 
         // Headings; the end caps' tops lie on their lower edges.
-        //: Heading above the upper drawing, in an 18 px font: one line of 241 px.
         label("Label28", {112, 112, 241, 33},
+              //: Heading above the upper drawing, in an 18 px font: one line of 241 px.
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4 Band Resistor Code"), AlignCenter,
               FontKind::Heading),
-        //: Heading above the lower drawing, in an 18 px font: one line of 241 px.
         label("Label27", {112, 216, 241, 33},
+              //: Heading above the lower drawing, in an 18 px font: one line of 241 px.
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5 Band Resistor Code"), AlignCenter,
               FontKind::Heading),
 
@@ -75,8 +75,8 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         filled_rect("SSSS_df", {336, 136, 25, 65}, kEndCap),
         filled_rect("Shape17", {104, 240, 25, 65}, kEndCap),
         filled_rect("Shape19", {336, 240, 25, 65}, kEndCap),
-        //: A band's spoken name starts with its title: "4-band, band 1: Yellow, 4".
         band("vtoc_4b1", {136, 144, 17, 49},
+             //: A band's spoken name starts with its title: "4-band, band 1: Yellow, 4".
              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 1"), BandRole::Digit,
              kUnpainted),
         band("vtoc_4b2", {168, 144, 17, 49},
@@ -105,8 +105,8 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
              BandRole::Tolerance, kBody),
 
         // Entry and results; "hms" lies above the ohm sign.
-        //: Caption left of the entry: two lines of 81 px at most.
         label("vtoc_lblvalue", {40, 48, 81, 33},
+              //: Caption left of the entry: two lines of 81 px at most.
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Enter Required Value in Ohms:"),
               WordWrap),
         text_box("VtoC_entval", {120, 56, 97, 19}, AlignRight)
@@ -114,9 +114,9 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
             .said(QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Enter Required Value in Ohms"))
             .captioned_by("vtoc_lblvalue"),
         label("vtoc_lblohm", {216, 48, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
-        //: Written right after a large ohm sign, so that the two read as the unit's name
-        //: ("Ω" + "hms"); 25 px wide, not read aloud.
         label("vtoc_lblhms", {240, 64, 25, 17},
+              //: Written right after a large ohm sign, so that the two read as the unit's name
+              //: ("Ω" + "hms"); 25 px wide, not read aloud.
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "hms"), Decorative),
         // A label's accessible name is its text, which is what a reader reads out
         // as it changes: these keep their text as name and say what they are in
@@ -124,8 +124,8 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         //: Spoken description of the label showing the abbreviated value.
         label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken)
             .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Abbreviated value")),
-        //: Caption above the tolerance picker: one line, 113 px wide (at most 160 px).
         label("vtoc_lbltol", {280, 40, 113, 17},
+              //: Caption above the tolerance picker: one line, 113 px wide (at most 160 px).
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Choose Tolerance %")),
         picker("vtoc_toldbox", {280, 56, 105, 21}, "")
             .said(
@@ -133,9 +133,10 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
                 //: Spoken description of the tolerance picker.
                 QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Colour of both tolerance bands"))
             .captioned_by("vtoc_lbltol"),
-        //: Spoken descriptions of the hidden labels with the digits read.
         label("ssss1", {392, 96, 49, 17}, "_", Hidden)
-            .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "First digit read")),
+            .said("",
+                  //: Spoken descriptions of the hidden labels with the digits read.
+                  QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "First digit read")),
         label("ssss2", {392, 112, 57, 17}, "_", Hidden)
             .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Second digit read")),
         label("ssss3", {392, 128, 57, 17}, "_", Hidden)
@@ -154,15 +155,15 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         swatch("Shape25", {240, 328, 25, 57}, 9),
         swatch("Shape27", {264, 328, 25, 57}, bands::kGold),
         swatch("Shape28", {288, 328, 25, 57}, bands::kSilver),
-        //: Colour name written across the gold swatch (24 px) and the next: about 30 px.
         label("vtoc_lblgold", {264, 336, 33, 17},
+              //: Colour name written across the gold swatch (24 px) and the next: about 30 px.
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Gold"), Transparent),
-        //: Colour name written across the silver swatch and beyond: about 40 px.
         label("vtoc_lblsilver", {296, 360, 33, 17},
+              //: Colour name written across the silver swatch and beyond: about 40 px.
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Silver"), Transparent),
 
-        //: The button that ends the program: 81 px wide.
         button("cmdExit2", {368, 328, 81, 41},
+               //: The button that ends the program: 81 px wide.
                QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Exit")),
     };
     return rows;

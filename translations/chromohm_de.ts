@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="55"/>
+        <source>%1 %</source>
+        <extracomment>A tolerance in a band&apos;s spoken name and tooltip: %1 is the percentage (&quot;0.5&quot;), written with a point as the program writes numbers.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="59"/>
+        <source> (IEC 60062:2016; ±%1 % in older editions)</source>
+        <extracomment>After a tolerance whose meaning changed with the 2016 edition of the standard: %1 is the older percentage (&quot;0.05&quot;).</extracomment>
+        <translation> (IEC 60062:2016; ±%1 % in älteren Ausgaben)</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="230"/>
+        <source>Colour band</source>
+        <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
+        <translation>Farbring</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="295"/>
+        <source>%1: %2</source>
+        <extracomment>A band&apos;s spoken name and tooltip: %1 its title (&quot;Band 1&quot;), %2 what it shows (&quot;Yellow, 4&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="299"/>
+        <source>no band, %1</source>
+        <extracomment>A tolerance band left off: %1 is the tolerance that stands for (&quot;20 %&quot;).</extracomment>
+        <translation>kein Ring, %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="303"/>
+        <source>not picked</source>
+        <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
+        <translation>nicht gewählt</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="310"/>
+        <location filename="../main_window/accessibility.cpp" line="322"/>
+        <source>%1, %2</source>
+        <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
+----------
+A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="316"/>
+        <source>%1, × %2</source>
+        <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
+        <translation>%1, × %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="335"/>
+        <source>%1: %2, × %3</source>
+        <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
+        <translation>%1: %2, × %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="338"/>
+        <source>%1: × %2</source>
+        <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
+        <translation>%1: × %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="355"/>
+        <source>Colour legend</source>
+        <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
+        <translation>Farblegende</translation>
+    </message>
+</context>
+<context>
+    <name>Launchers</name>
+    <message>
+        <location filename="../about/launchers.h" line="37"/>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message when the system information viewer cannot be started (its title is the program&apos;s name).</extracomment>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>bands</name>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="17"/>
@@ -78,212 +159,691 @@
     <message>
         <location filename="../main_window/bands_texts.cpp" line="42"/>
         <source>0 - Black</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
-        <translation>0 - Schwarz</translation>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <translation>0 Schwarz</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="45"/>
         <source>1 - Brown</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>1 - Braun</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="48"/>
         <source>2 - Red</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>2 - Rot</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="51"/>
         <source>3 - Orange</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="54"/>
         <source>4 - Yellow</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>4 - Gelb</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="57"/>
         <source>5 - Green</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>5 - Grün</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="60"/>
         <source>6 - Blue</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>6 - Blau</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="63"/>
         <source>7 - Violet</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>7 - Violett</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="66"/>
         <source>8 - Grey</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>8 - Grau</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="69"/>
         <source>9 - White</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. The picker has a fixed width.</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>9 - Weiß</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="72"/>
         <source>0.1 - Gold</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Fixed width.</extracomment>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.1 - Gold</translation>
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="75"/>
         <source>0.01 - Silver</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Fixed width.</extracomment>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.01 - Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="77"/>
+        <location filename="../main_window/bands_texts.cpp" line="78"/>
         <source>No Band</source>
-        <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field shows 54 px; the same words end &quot;20% - No Band&quot;.</extracomment>
         <translation>Kein Ring</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="79"/>
+        <location filename="../main_window/bands_texts.cpp" line="81"/>
         <source>1% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="81"/>
+        <location filename="../main_window/bands_texts.cpp" line="84"/>
         <source>2% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>2% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="83"/>
+        <location filename="../main_window/bands_texts.cpp" line="87"/>
         <source>5% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="85"/>
+        <location filename="../main_window/bands_texts.cpp" line="90"/>
         <source>10% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>10% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="87"/>
+        <location filename="../main_window/bands_texts.cpp" line="93"/>
         <source>20% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>20% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="89"/>
+        <location filename="../main_window/bands_texts.cpp" line="96"/>
         <source>0.5% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="91"/>
+        <location filename="../main_window/bands_texts.cpp" line="99"/>
         <source>0.25% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.25% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="93"/>
+        <location filename="../main_window/bands_texts.cpp" line="102"/>
         <source>0.1% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="95"/>
+        <location filename="../main_window/bands_texts.cpp" line="105"/>
         <source>0.05% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.05% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="97"/>
+        <location filename="../main_window/bands_texts.cpp" line="108"/>
         <source>0.02% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.02% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="99"/>
+        <location filename="../main_window/bands_texts.cpp" line="111"/>
         <source>0.01% Tolerance</source>
-        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Fixed width.</extracomment>
+        <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.01% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="102"/>
+        <location filename="../main_window/bands_texts.cpp" line="114"/>
         <source>1% - Brown</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>1% - Braun</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="105"/>
+        <location filename="../main_window/bands_texts.cpp" line="117"/>
         <source>2% - Red</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>2% - Rot</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="108"/>
+        <location filename="../main_window/bands_texts.cpp" line="120"/>
         <source>5% - Gold</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>5% - Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="111"/>
+        <location filename="../main_window/bands_texts.cpp" line="123"/>
         <source>10% - Silver</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>10% - Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="114"/>
+        <location filename="../main_window/bands_texts.cpp" line="126"/>
         <source>20% - No Band</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>20% - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="117"/>
+        <location filename="../main_window/bands_texts.cpp" line="129"/>
         <source>0.5% - Green</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.5% - Grün</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="120"/>
+        <location filename="../main_window/bands_texts.cpp" line="132"/>
         <source>0.25% - Blue</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.25% - Blau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="123"/>
+        <location filename="../main_window/bands_texts.cpp" line="135"/>
         <source>0.1% - Violet</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.1% - Violett</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="126"/>
+        <location filename="../main_window/bands_texts.cpp" line="138"/>
         <source>0.05% - Orange</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.05% - Orange</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="129"/>
+        <location filename="../main_window/bands_texts.cpp" line="141"/>
         <source>0.02% - Yellow</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.02% - Gelb</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="132"/>
+        <location filename="../main_window/bands_texts.cpp" line="144"/>
         <source>0.01% - Grey</source>
-        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Fixed width.</extracomment>
+        <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.01% - Grau</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="152"/>
+        <source>Kilo</source>
+        <extracomment>After a number on Colors to Value (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
+        <translation>Kilo</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="154"/>
+        <source>Mega</source>
+        <extracomment>After a number on Colors to Value (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="156"/>
+        <source>Giga</source>
+        <extracomment>After a number on Colors to Value (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
+        <translation>Giga</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="158"/>
+        <source>Kilo ohms</source>
+        <extracomment>After a number on Value to Colors (&quot;4.7 Kilo ohms&quot;): the unit, written out.</extracomment>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="160"/>
+        <source>Mega ohms</source>
+        <extracomment>After a number on Value to Colors (&quot;4.7 Mega ohms&quot;): the unit, written out.</extracomment>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="162"/>
+        <source>Giga ohms</source>
+        <extracomment>After a number on Value to Colors (&quot;1.0 Giga ohms&quot;): the unit, written out.</extracomment>
+        <translation>Gigaohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="164"/>
+        <source>ohms</source>
+        <extracomment>After a number on Value to Colors (&quot;330 ohms&quot;): the unit, written out.</extracomment>
+        <translation>Ohm</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::AboutBox</name>
+    <message>
+        <location filename="../about/about_box.cpp" line="24"/>
+        <source>Chromohm icon</source>
+        <extracomment>Spoken name of the program&apos;s icon in the About box.</extracomment>
+        <translation>Chromohm-Symbol</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="29"/>
+        <source>Head On Over To </source>
+        <extracomment>Line above the web address: one line of 89 px (the address follows below).</extracomment>
+        <translation>Besuchen Sie </translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="33"/>
+        <source>Opens the web page</source>
+        <extracomment>Spoken description of the web address link.</extracomment>
+        <translation>Öffnet die Webseite</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="36"/>
+        <source>To check out my other projects, and  check for any updates that might of happened to this program.</source>
+        <extracomment>Under the web address: two lines of 265 px at most.</extracomment>
+        <translation>Dort finden Sie meine anderen Projekte und Neuigkeiten zu diesem Programm.</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="42"/>
+        <source>If you really like this program, donations are of course accepted!!!</source>
+        <extracomment>Two lines of 273 px at most.</extracomment>
+        <translation>Wenn Ihnen dieses Programm gefällt, sind Spenden natürlich willkommen!!!</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="50"/>
+        <source>If you find any bugs or errors, in this program or have any questions</source>
+        <extracomment>Above &quot;Email Me At:&quot; and the mail address: two lines of 185 px at most.</extracomment>
+        <translation>Fehler gefunden oder Fragen zu diesem Programm?</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="55"/>
+        <source>OK</source>
+        <extracomment>The button that closes the About box: 84 px wide.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="58"/>
+        <source>Email Me At:</source>
+        <extracomment>Left of the mail address, which starts at 64 px from this text&apos;s start: one line.</extracomment>
+        <translation>E-Mail an:</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="62"/>
+        <source>Starts a mail</source>
+        <extracomment>Spoken description of the mail address link.</extracomment>
+        <translation>Beginnt eine E-Mail</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="66"/>
+        <source>&amp;System Info...</source>
+        <extracomment>Button that starts the system information viewer: 83 px wide; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="77"/>
+        <source>Version %1.%2.%3</source>
+        <extracomment>The program&apos;s version under its title: the three numbers stay as they are.</extracomment>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <location filename="../about/about_box.cpp" line="153"/>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title: %1 is the program&apos;s name, Chromohm.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::ColorsToValuePage</name>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="24"/>
+        <source>Select</source>
+        <extracomment>Shown in every picker of this page until a colour is picked; the narrowest is 73 px wide, its field 56 px.</extracomment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="38"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="56"/>
+        <source>Band 1 Value</source>
+        <extracomment>Caption above the first digit picker, one line, 65 px wide (80 px to the next).</extracomment>
+        <translation>Wert Ring 1</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="41"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="61"/>
+        <source>Band 2 Value</source>
+        <extracomment>Caption above the second digit picker, one line, 65 px wide (88 px to the next).</extracomment>
+        <translation>Wert Ring 2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="45"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <source>4 Band Mode Enabled</source>
+        <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
+        <translation>4-Ring-Modus aktiv</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="49"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="73"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="116"/>
+        <source>Multiplier</source>
+        <extracomment>Caption above the multiplier picker, one line; it may grow to 80 px.</extracomment>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="52"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="78"/>
+        <source>Tolerance %</source>
+        <extracomment>Caption above the tolerance picker, one line, 65 px wide (80 px at most).</extracomment>
+        <translation>Toleranz %</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="58"/>
+        <source>Colour of the first band</source>
+        <extracomment>Spoken description of the first digit picker.</extracomment>
+        <translation>Farbe des ersten Rings</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="63"/>
+        <source>Colour of the second band</source>
+        <extracomment>Spoken description of the second digit picker.</extracomment>
+        <translation>Farbe des zweiten Rings</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="68"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <source>Band 3 Value</source>
+        <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
+        <translation>Wert Ring 3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="70"/>
+        <source>Colour of the third band</source>
+        <extracomment>Spoken description of the third digit picker.</extracomment>
+        <translation>Farbe des dritten Rings</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="75"/>
+        <source>Colour of the multiplier band</source>
+        <extracomment>Spoken description of the multiplier picker.</extracomment>
+        <translation>Farbe des Multiplikatorrings</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="80"/>
+        <source>Colour of the tolerance band</source>
+        <extracomment>Spoken description of the tolerance picker.</extracomment>
+        <translation>Farbe des Toleranzrings</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="104"/>
+        <source>Band 1</source>
+        <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 1: Yellow, 4&quot;.</extracomment>
+        <translation>Ring 1</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="108"/>
+        <source>Band 2</source>
+        <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 2: Violet, 7&quot;.</extracomment>
+        <translation>Ring 2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="112"/>
+        <source>Band 3</source>
+        <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 3: Black, 0&quot;.</extracomment>
+        <translation>Ring 3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="120"/>
+        <source>Tolerance</source>
+        <extracomment>A band&apos;s spoken name starts with its title: &quot;Tolerance: Gold, 5 %&quot;.</extracomment>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="131"/>
+        <source>Check this box if you want to calculate 5 band resistors.</source>
+        <extracomment>The mode check box&apos;s caption, wrapped left of the box: 3 lines of 88 px.</extracomment>
+        <translation>Ankreuzen für Widerstände mit 5 Ringen.</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="139"/>
+        <source>Value in ohms</source>
+        <extracomment>Spoken name of the box showing the value.</extracomment>
+        <translation>Wert in Ohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="144"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="154"/>
+        <source>hms</source>
+        <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
+        <translation>hm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="147"/>
+        <source>Abbrv.</source>
+        <extracomment>Caption left of the abbreviated value: one line of 33 px, so an abbreviation.</extracomment>
+        <translation>Abk.</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="150"/>
+        <source>Abbreviated value in ohms</source>
+        <extracomment>Spoken name of the box showing the abbreviated value.</extracomment>
+        <translation>Abgekürzter Wert in Ohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="157"/>
+        <source>20% Tolerance (default of Resistors without Tolerance Band).</source>
+        <extracomment>Caption under the drawing before a tolerance is picked: 3 lines of 145 px.</extracomment>
+        <translation>20% Toleranz (Standard bei Widerständen ohne Toleranzring).</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="193"/>
+        <source>Gold</source>
+        <extracomment>Colour name under the arrow to the gold swatch; one line, at most 24 px to &quot;Silver&quot;.</extracomment>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="199"/>
+        <source>Silver</source>
+        <extracomment>Colour name under the arrow to the silver swatch; one line of about 40 px.</extracomment>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="203"/>
+        <source>Exit</source>
+        <extracomment>The button that ends the program: 81 px wide.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::MainWindow</name>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="32"/>
+        <source>About Chromohm</source>
+        <extracomment>Spoken name of the credit line, which opens the About box (&quot;About&quot; and the program&apos;s name).</extracomment>
+        <translation>Über Chromohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="34"/>
+        <source>A click on the credit line opens the About box</source>
+        <extracomment>Spoken description of the credit line.</extracomment>
+        <translation>Ein Klick auf die Urheberzeile öffnet „Über Chromohm“</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="59"/>
+        <source>Colors to Value</source>
+        <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
+        <translation>Farben zu Wert</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="62"/>
+        <source>Value to Colors</source>
+        <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
+        <translation>Wert zu Farben</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="152"/>
+        <source>&amp;Exit</source>
+        <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="155"/>
+        <source>Visit Chromohm on the Web</source>
+        <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
+        <translation>Chromohm im Web besuchen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="158"/>
+        <source>&amp;About This Program...</source>
+        <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Ü&amp;ber dieses Programm...</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="165"/>
+        <source>&amp;Help</source>
+        <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::ValueToColorsPage</name>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="40"/>
+        <source>A click shows or hides the digits read</source>
+        <extracomment>Spoken description of the right lead, which shows or hides the digits read.</extracomment>
+        <translation>Ein Klick zeigt oder verbirgt die gelesenen Ziffern</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="60"/>
+        <source>4 Band Resistor Code</source>
+        <extracomment>Heading above the upper drawing, in an 18 px font: one line of 241 px.</extracomment>
+        <translation>Farbcode mit 4 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="64"/>
+        <source>5 Band Resistor Code</source>
+        <extracomment>Heading above the lower drawing, in an 18 px font: one line of 241 px.</extracomment>
+        <translation>Farbcode mit 5 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="80"/>
+        <source>4-band, band 1</source>
+        <extracomment>A band&apos;s spoken name starts with its title: &quot;4-band, band 1: Yellow, 4&quot;.</extracomment>
+        <translation>4 Ringe, Ring 1</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="83"/>
+        <source>4-band, band 2</source>
+        <translation>4 Ringe, Ring 2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="86"/>
+        <source>4-band, multiplier</source>
+        <translation>4 Ringe, Multiplikator</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="89"/>
+        <source>4-band, tolerance</source>
+        <translation>4 Ringe, Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="92"/>
+        <source>5-band, band 1</source>
+        <translation>5 Ringe, Ring 1</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="95"/>
+        <source>5-band, band 2</source>
+        <translation>5 Ringe, Ring 2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="98"/>
+        <source>5-band, band 3</source>
+        <translation>5 Ringe, Ring 3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="101"/>
+        <source>5-band, multiplier</source>
+        <translation>5 Ringe, Multiplikator</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="104"/>
+        <source>5-band, tolerance</source>
+        <translation>5 Ringe, Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="110"/>
+        <source>Enter Required Value in Ohms:</source>
+        <extracomment>Caption left of the entry: two lines of 81 px at most.</extracomment>
+        <translation>Gewünschter Wert in Ohm:</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="114"/>
+        <source>Enter Required Value in Ohms</source>
+        <extracomment>Spoken name of the entry (its caption without the colon).</extracomment>
+        <translation>Gewünschter Wert in Ohm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="120"/>
+        <source>hms</source>
+        <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
+        <translation>hm</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="126"/>
+        <source>Abbreviated value</source>
+        <extracomment>Spoken description of the label showing the abbreviated value.</extracomment>
+        <translation>Abgekürzter Wert</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="129"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="132"/>
+        <source>Choose Tolerance %</source>
+        <extracomment>Caption above the tolerance picker: one line, 113 px wide (at most 160 px).</extracomment>
+        <translation>Toleranz % wählen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="134"/>
+        <source>Colour of both tolerance bands</source>
+        <extracomment>Spoken description of the tolerance picker.</extracomment>
+        <translation>Farbe beider Toleranzringe</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="139"/>
+        <source>First digit read</source>
+        <extracomment>Spoken descriptions of the hidden labels with the digits read.</extracomment>
+        <translation>Erste gelesene Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="141"/>
+        <source>Second digit read</source>
+        <translation>Zweite gelesene Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="143"/>
+        <source>Third digit read</source>
+        <translation>Dritte gelesene Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="160"/>
+        <source>Gold</source>
+        <extracomment>Colour name written across the gold swatch (24 px) and the next: about 30 px.</extracomment>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="163"/>
+        <source>Silver</source>
+        <extracomment>Colour name written across the silver swatch and beyond: about 40 px.</extracomment>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="167"/>
+        <source>Exit</source>
+        <extracomment>The button that ends the program: 81 px wide.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.h" line="42"/>
+        <source>I can&apos;t count that High! 8-}</source>
+        <extracomment>Title of the warning for a value too long to code; a joke in the English.</extracomment>
+        <translation>So hoch kann ich nicht zählen! 8-}</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.h" line="46"/>
+        <source>Hold your Horses!<byte value="xd"/>Thats one huge resistor!<byte value="xd"/>Program will crash if you go bigger!!</source>
+        <extracomment>The warning&apos;s text: three lines, each ended by a carriage return alone (keep the two carriage returns). A joking tone in the English.</extracomment>
+        <translation>Immer langsam mit den jungen Pferden!<byte value="xd"/>Das ist ein riesiger Widerstand!<byte value="xd"/>Noch größer, und das Programm stürzt ab!!</translation>
     </message>
 </context>
 </TS>
