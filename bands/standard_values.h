@@ -90,4 +90,11 @@ struct StandardValuesAnswer {
 // Never throws for any input (texts of any bytes and length, any item indices).
 StandardValuesAnswer answer(const StandardValuesQuery& query);
 
+// The value a code's digit and multiplier bands carry, as ohms_text writes it, for
+// the entry to hold while the code is the query's picked one: read_entry reads it
+// back as exactly that value. Brown, black, black, red is "10 kΩ"; yellow, violet,
+// gold "4.7 Ω"; black, black, black "0 Ω". Empty where a band has no meaning in
+// its place (gold as a digit, no band as a multiplier).
+std::string code_value_text(const ColourCode& code);
+
 } // namespace bands

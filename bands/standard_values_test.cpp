@@ -207,6 +207,35 @@ TEST(StandardValues, PickedBandsAreReadInPlaceOfTheValuesCode) {
     EXPECT_EQ(answer(q).backwards_4, "red, orange, black, brown: 23 Ω, not in E24");
 }
 
+// The entry text of picked bands reads back as their value, and asked with those
+// bands picked, the page reads the same code backwards.
+TEST(StandardValues, PickedBandsGiveAnEntryOfTheirExactValue) {
+    struct Case {
+        ColourCode code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{Br, Bk, Bk}, Rd, Br, {}}, "10 kΩ"},   {{{Ye, Vi}, Au, {}, {}}, "4.7 Ω"},
+        {{{Ye, Vi}, Ag, {}, {}}, "0.47 Ω"},      {{{Bk, Bk, Bk}, Bk, {}, {}}, "0 Ω"},
+        {{{Bk, Vi}, Rd, {}, {}}, "700 Ω"},       {{{Wh, Wh, Wh}, Wh, {}, {}}, "999 GΩ"},
+        {{{Ye, Gy, Vi}, Rd, {}, {}}, "48.7 kΩ"}, {{{Au, Vi}, Rd, {}, {}}, ""},
+        {{{Ye, Vi}, kNoBand, {}, {}}, ""},       {{{}, Rd, {}, {}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = code_value_text(c.code);
+        EXPECT_EQ(text, c.text);
+        if (text.empty())
+            continue;
+        StandardValuesQuery q;
+        q.value_text = text;
+        q.picked = c.code;
+        const StandardValuesAnswer a = answer(q);
+        EXPECT_TRUE(a.has_value);
+        EXPECT_EQ(a.value, text);
+    }
+}
+
 TEST(StandardValues, NoValueNoResults) {
     for (const char* value : {"", "abc", "-", ".", "k", "Ω"}) {
         SCOPED_TRACE(value);

@@ -9,8 +9,12 @@ Starts the accessibility bus, starts the program, then through the AT-SPI
 interfaces alone (actions to press and choose, editable text to type, names
 and text to read): picks band colours on the first page and reads the full and
 abbreviated values and the bands' spoken names; types values on the second
-page and reads the abbreviation and the bands' names; opens the About box and
-reads its version; closes the program with its Exit button.
+page and reads the abbreviation and the bands' names; on the Standard Values
+page takes the value along, types values and a marking, picks a series, a
+tolerance and a temperature coefficient, and reads the membership, nearest
+values, range, markings, the marking's value, the backwards readings and the
+6-band code's bands; opens the About box and reads its version; closes the
+program with its Exit button.
 
 Every wait is for a condition, polled, with a bound. Exit status 0 when all
 checks hold, 1 otherwise.
@@ -273,6 +277,69 @@ def value_to_colors(r):
     r.expect_band("4-band, multiplier", "4-band, multiplier: Gold, × 0.1", page)
 
 
+def standard_values(r):
+    print("Standard Values")
+    r.act(r.by_role("page tab", "Standard Values"), "Press")
+    page = r.by_role("panel", "Standard Values")
+    expect_every_control_named(r, page, "the Standard Values page")
+    entry = r.by_role("text", "Value in ohms", page)
+    # Value to Colors was left reading 1: the page takes it along.
+    wait_for(lambda: r.text(entry) == "1", f"the value taken along to read '1' "
+             f"(reads {r.text(entry)!r})")
+    r.expect_text("label", "Series membership",
+                  "1 \u03a9 is in E24, also E3, E6, E12, E48, E96, E192", page)
+
+    entry.queryEditableText().setTextContents("4.8k")
+    r.expect_text("label", "Series membership", "4.8 k\u03a9 is not in E24 or any other E series",
+                  page)
+    r.expect_text("label", "Nearest values",
+                  "4.7 k\u03a9 (\u22122.1 %) and 5.1 k\u03a9 (+6.3 %)", page)
+    r.expect_text("label", "Tolerance range", "4.56 k\u03a9 to 5.04 k\u03a9", page)
+    r.expect_text("label", "SMD markings", "3-digit: 482, 4-digit: 4801, EIA-96: none", page)
+    r.expect_band("6-band, band 1", "6-band, band 1: Yellow, 4", page)
+    r.expect_band("6-band, multiplier", "6-band, multiplier: Brown, \u00d7 10", page)
+
+    r.choose("Tolerance", "\u00b11 % F - Brown", page)
+    entry.queryEditableText().setTextContents("10k")
+    r.expect_text("label", "Tolerance range", "9.9 k\u03a9 to 10.1 k\u03a9", page)
+    r.expect_text("label", "Read backwards",
+                  "brown, orange, black, brown: 13 \u03a9, in E24\n"
+                  "brown, red, black, black, brown: 120 \u03a9, in E24", page)
+    r.expect_band("6-band, tolerance", "6-band, tolerance: Brown, 1 %", page)
+    r.choose("Series", "E96", page)
+    r.expect_text("label", "Series membership",
+                  "10 k\u03a9 is in E96, also E3, E6, E12, E24, E48, E192", page)
+    r.expect_text("label", "Nearest values",
+                  "9.76 k\u03a9 (\u22122.4 %) and 10.2 k\u03a9 (+2.0 %)", page)
+    r.choose("Temperature coefficient", "50 ppm/K - Red", page)
+    r.expect_band("6-band, temperature coefficient",
+                  "6-band, temperature coefficient: Red, 50 ppm/K", page)
+
+    marking = r.by_role("text", "SMD marking", page)
+    marking.queryEditableText().setTextContents("01C")
+    r.expect_text("label", "SMD value", "10 k\u03a9 (EIA-96)", page)
+    marking.queryEditableText().setTextContents("4R7")
+    r.expect_text("label", "SMD value", "4.7 \u03a9 (3-digit)", page)
+
+    # Nothing readable: nothing shown, and no box to close.
+    entry.queryEditableText().setTextContents("abc")
+    r.expect_text("label", "Series membership", "", page)
+    r.expect_text("label", "Read backwards", "", page)
+
+    # From Colors to Value: the picked bands (yellow, violet, red, gold, green)
+    # are what is read backwards.
+    r.act(r.by_role("page tab", "Colors to Value"), "Press")
+    r.by_role("panel", "Colors to Value")
+    r.act(r.by_role("page tab", "Standard Values"), "Press")
+    wait_for(lambda: r.text(entry) == "47.2 \u03a9",
+             f"the picked bands' value to read '47.2 \u03a9' (reads {r.text(entry)!r})")
+    backwards = r.by_role("label", "Read backwards", page)
+    picked = "green, gold, red, violet, yellow: cannot be read backwards (gold as a digit)"
+    wait_for(lambda: r.text(backwards).split("\n")[-1] == picked,
+             f"the picked bands to read {picked!r} backwards (reads {r.text(backwards)!r})")
+    print("  Read backwards:", " / ".join(r.text(backwards).split("\n")))
+
+
 def about_box(r):
     print("About box")
     r.act(r.by_role("menu item", "Help"), "ShowMenu")
@@ -313,6 +380,7 @@ def main():
         r.by_role("frame", "Chromohm")
         colors_to_value(r)
         value_to_colors(r)
+        standard_values(r)
         about_box(r)
         print("Closing")
         exit_button = r.find("the shown Exit button",

@@ -137,6 +137,57 @@ private:
     LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
+// A label showing a result: named for what it shows ("Series membership"), with
+// what it shows as its text, read-only, as a screen reader reads a label's text.
+class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    QString text(int start, int end) const override {
+        const QString all = shown();
+        start = std::clamp(start, 0, int(all.size()));
+        end = std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shown().size()); }
+
+    // Nothing to select, no caret, no layout to point into.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+};
+
 // A page whose purely drawn parts are left out of the accessibility tree.
 class PageAccessible : public QAccessibleWidget {
 public:
@@ -179,6 +230,8 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
         return new CheckBoxAccessible(w);
     if (class_name == QLatin1String("chromohm::LinkLabel"))
         return new LinkAccessible(w);
+    if (class_name == QLatin1String("chromohm::ResultLabel"))
+        return new ResultAccessible(w);
     return nullptr;
 }
 
@@ -321,6 +374,13 @@ QString describe_band(const QString& title, BandRole role, std::optional<int> sh
             return said(
                 QCoreApplication::translate("Accessibility", "%1, %2").arg(colour, *tolerance));
         return said(colour);
+    case BandRole::TemperatureCoefficient:
+        if (const auto ppm = bands::temperature_coefficient_of(index))
+            //: A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K
+            //: ("Brown, 100 ppm/K").
+            return said(QCoreApplication::translate("Accessibility", "%1, %2 ppm/K")
+                            .arg(colour, QString::number(*ppm)));
+        return said(colour);
     default:
         return said(colour);
     }
@@ -365,6 +425,18 @@ void make_descendants_accessible(QWidget* parent) {
 }
 
 } // namespace
+
+void set_result_text(QLabel* label, const QString& text) {
+    const QString old = label->text();
+    if (old == text)
+        return;
+    set_text_if_changed(label, text);
+    label->setToolTip(text);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(label, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 void make_accessible(QWidget* root) {
     install_accessibility();

@@ -22,12 +22,14 @@
 #include <optional>
 #include <string_view>
 
+class QLabel;
 class QWidget;
 
 namespace chromohm {
 
 // A band's spoken text from its title, role and the palette index it shows:
 // "Band 1: Yellow, 4", "Multiplier: Gold, × 0.1", "Tolerance: Green, 0.5 %",
+// "Temperature coefficient: Brown, 100 ppm/K",
 // "Band 2: not picked" (none), "Tolerance: no band, 20 %" (kNoBand, or a
 // tolerance band not picked).
 // Every word is in the program's language (title as given, in it already); the
@@ -40,6 +42,11 @@ QString describe_swatch(int palette_index);
 // Installs the layer's interfaces for the program's own controls and its
 // watcher of windows shown later; once, before the first control is built.
 void install_accessibility();
+
+// Shows a new text in a result label (a row flagged Result), its tooltip the same
+// (a long text may run past the page's edge), and tells a screen reader the text
+// changed; the label's name stays what it is.
+void set_result_text(QLabel* label, const QString& text);
 
 // Describes and hooks the controls under root (a window or a page). Calling it
 // again on the same root does nothing.

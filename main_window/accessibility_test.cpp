@@ -89,6 +89,15 @@ TEST(DescribeBand, SaysRoleColourAndMeaning) {
         // Not picked, "No Band" and "20% - No Band".
         {"Tolerance", BandRole::Tolerance, std::nullopt, "Tolerance: no band, 20 %"},
         {"Tolerance", BandRole::Tolerance, kNoBand, "Tolerance: no band, 20 %"},
+        // The 6-band code's temperature-coefficient band.
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, 1,
+         "6-band, temperature coefficient: Brown, 100 ppm/K"},
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, 4,
+         "6-band, temperature coefficient: Yellow, 25 ppm/K"},
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, 8,
+         "6-band, temperature coefficient: Grey, 1 ppm/K"},
+        {"6-band, temperature coefficient", BandRole::TemperatureCoefficient, bands::kGold,
+         "6-band, temperature coefficient: Gold"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(describe_band(qstr(c.title), c.role, c.shown).toStdString(), c.expected)

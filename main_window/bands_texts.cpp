@@ -144,6 +144,53 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "0.01% - Grey"),
 };
 
+// The picker items of bands/standard_values.cpp (the series names, "E24", are not
+// words and are not marked). bands_text() translates them as it does the palette's.
+constexpr std::array kStandardValuesMarked{
+    //: Tolerance picker item on Standard Values: the tolerance as it is, its letter, " - " and
+    //: the colour. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±20 % M - No Band"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±10 % K - Silver"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±5 % J - Gold"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±2 % G - Red"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±1 % F - Brown"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±0.5 % D - Green"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±0.25 % C - Blue"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±0.1 % B - Violet"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±0.05 % W - Orange"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±0.02 % P - Yellow"),
+    //: Tolerance picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "±0.01 % L - Grey"),
+    //: Temperature-coefficient picker item on Standard Values: the coefficient as it is, " - "
+    //: and the colour. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "250 ppm/K - Black"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "100 ppm/K - Brown"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "50 ppm/K - Red"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "15 ppm/K - Orange"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "25 ppm/K - Yellow"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "20 ppm/K - Green"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "10 ppm/K - Blue"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "5 ppm/K - Violet"),
+    //: Temperature-coefficient picker item on Standard Values. Its field shows 102 px.
+    QT_TRANSLATE_NOOP("bands", "1 ppm/K - Grey"),
+};
+
 // The words after the number of an abbreviated value: bands/colours_to_value.cpp
 // (the first page's short value, no unit) and bands/value_to_colours.cpp (the
 // second page's, with it).
@@ -179,15 +226,22 @@ QString value_text(std::string_view english) {
     return QString::fromUtf8(number.data(), qsizetype(number.size())) + u' ' + shown;
 }
 
+std::span<const char* const> marked_standard_values_texts() {
+    return kStandardValuesMarked;
+}
+
 std::span<const char* const> marked_unit_words() {
     return kUnitWords;
 }
 
 QString bands_text(std::string_view english) {
-    const auto marked = std::find(kMarked.begin(), kMarked.end(), english);
-    if (marked == kMarked.end())
-        return QString::fromUtf8(english.data(), qsizetype(english.size()));
-    return QCoreApplication::translate(kBandsContext, *marked);
+    for (const auto& marked_texts : {std::span<const char* const>(kMarked),
+                                     std::span<const char* const>(kStandardValuesMarked)}) {
+        const auto marked = std::find(marked_texts.begin(), marked_texts.end(), english);
+        if (marked != marked_texts.end())
+            return QCoreApplication::translate(kBandsContext, *marked);
+    }
+    return QString::fromUtf8(english.data(), qsizetype(english.size()));
 }
 
 std::span<const char* const> marked_bands_texts() {

@@ -1,5 +1,6 @@
 #include "bands/colours_to_value.h"
 #include "bands/palette.h"
+#include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 #include "main_window/bands_texts.h"
 
@@ -42,6 +43,20 @@ TEST(BandsTexts, MarkedAreExactlyTheTextsOfBands) {
         EXPECT_TRUE(marked.contains(text)) << "not marked for translation: " << text;
     for (const std::string& text : marked)
         EXPECT_TRUE(from_bands.contains(text)) << "marked, but bands has no such text: " << text;
+}
+
+TEST(BandsTexts, MarkedAreExactlyTheItemsOfStandardValues) {
+    std::set<std::string> items;
+    for (const auto& item : bands::standard_tolerance_items())
+        items.emplace(item.text);
+    for (const auto& item : bands::temperature_coefficient_items())
+        items.emplace(item.text);
+    std::set<std::string> marked;
+    for (const char* text : marked_standard_values_texts())
+        marked.emplace(text);
+    EXPECT_EQ(marked, items);
+    for (const std::string& text : items)
+        EXPECT_EQ(bands_text(text).toStdString(), text);
 }
 
 TEST(BandsTexts, EnglishWithoutATranslation) {

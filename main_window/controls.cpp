@@ -375,6 +375,8 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* cont
             l = new ClickLabel(parent);
         else if (spec.kind == Kind::CellLabel)
             l = new CellLabel(parent);
+        else if (spec.flags & Result)
+            l = new ResultLabel(parent);
         else if (spec.flags & Transparent)
             l = new OverShapesLabel(parent);
         else

@@ -88,11 +88,12 @@ enum class Kind : std::uint8_t {
 
 // What a drawn rectangle stands for, for its spoken name and tooltip.
 enum class BandRole : std::uint8_t {
-    None,       // only drawn
-    Digit,      // a digit band
-    Multiplier, // a multiplier band
-    Tolerance,  // a tolerance band
-    Legend,     // a legend swatch: what its palette colour means
+    None,                   // only drawn
+    Digit,                  // a digit band
+    Multiplier,             // a multiplier band
+    Tolerance,              // a tolerance band
+    Legend,                 // a legend swatch: what its palette colour means
+    TemperatureCoefficient, // a temperature-coefficient band (the 6-band code)
 };
 
 // The fonts the program uses; family fallbacks keep each one's size and look.
@@ -116,7 +117,9 @@ enum Flag : unsigned {
     WordWrap = 1u << 5,      // label text wraps
     Sunken = 1u << 6,        // label with a sunken border
     DefaultButton = 1u << 7, // button is the default button
-    Decorative = 1u << 8     // drawn to be seen, left out of the accessibility tree
+    Decorative = 1u << 8,    // drawn to be seen, left out of the accessibility tree
+    Result = 1u << 9         // label showing a result (a ResultLabel): its accessible name
+                             // says what it is, and a screen reader reads its text as text
 };
 
 struct ControlSpec {
@@ -267,6 +270,14 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label showing a result (a row with the Result flag). Its own class, so the
+// accessibility layer knows it whenever it is first asked about it.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
 };
 
 // A one-line label in a fixed-width font whose text changes a few characters at

@@ -7,6 +7,7 @@
 #include "main_window/controls.h"
 #include "main_window/main_window.h"
 #include "main_window/shape.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 
@@ -43,7 +44,7 @@ protected:
     // The translation context of the table's texts.
     const char* context = Page::staticMetaObject.className();
 };
-using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage>;
+using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage, StandardValuesPage>;
 TYPED_TEST_SUITE(PageTable, Pages);
 
 TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {

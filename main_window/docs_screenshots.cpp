@@ -1,4 +1,4 @@
-// Writes the screenshots of docs/: both pages and the About box, under the
+// Writes the screenshots of docs/: the three pages and the About box, under the
 // light and the dark scheme, as a user leaves them after a few picks, and the
 // same in German under the light scheme (de-*.png).
 //   docs_screenshots DIRECTORY
@@ -7,6 +7,7 @@
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/main_window.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 #include "testing/schemes.h"
@@ -80,6 +81,15 @@ int main(int argc, char** argv) {
         window.tab_control()->set_current_index(1);
         QTest::qWait(300);
         ok &= save(&window, dir.filePath(prefix + "value-to-colors.png"));
+        // Standard Values takes the value along; a value off the series shows its
+        // nearest members.
+        window.tab_control()->set_current_index(2);
+        QWidget* standard = window.standard_values_page();
+        control<QLineEdit>(standard, "stdv_value")->setText("4.8k");
+        pick(standard, "stdv_tolerance", "±1 % F - Brown");
+        control<QLineEdit>(standard, "stdv_marking")->setText("01C");
+        QTest::qWait(300);
+        ok &= save(&window, dir.filePath(prefix + "standard-values.png"));
 
         AboutBox box;
         box.show();

@@ -5,6 +5,7 @@
 #include "main_window/gui_test.h"
 #include "main_window/main_window.h"
 #include "main_window/shape.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 #include "testing/schemes.h"
@@ -127,6 +128,13 @@ TEST_P(Drawing, OutlinesAreWholeAndFillsStayInside) {
     control<QLineEdit>(value, "VtoC_entval")->setText("4700");
     EXPECT_EVENTUALLY_EQ(control<QLabel>(value, "vtoc_abbrev")->text(), QString("4.7 Kilo ohms"));
     expect_outlines_whole(value);
+
+    // The 6-band drawing of the value brought along.
+    window.tab_control()->set_current_index(2);
+    StandardValuesPage* standard = window.standard_values_page();
+    EXPECT_EQ(control<QLabel>(standard, "stdv_membership")->text(),
+              QString("4.7 kΩ is in E24, also E3, E6, E12, E192"));
+    expect_outlines_whole(standard);
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, Drawing, ::testing::Values(Scheme::Light, Scheme::Dark),

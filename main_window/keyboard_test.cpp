@@ -80,9 +80,11 @@ TEST(PageKeys, WorkFromEveryControlOfTheWindow) {
         int page;
         const char* name;
     } controls[] = {
-        {0, "band1"},   {0, "cbotol"},      {0, "txtVal"},       {0, "chk5band"},
-        {0, "cmdexit"}, {1, "VtoC_entval"}, {1, "vtoc_toldbox"}, {1, "cmdExit2"},
+        {0, "band1"},      {0, "cbotol"},      {0, "txtVal"},       {0, "chk5band"},
+        {0, "cmdexit"},    {1, "VtoC_entval"}, {1, "vtoc_toldbox"}, {1, "cmdExit2"},
+        {2, "stdv_value"}, {2, "stdv_series"}, {2, "stdv_marking"}, {2, "stdv_exit"},
     };
+    const int pages = tabs->count();
     for (const PageKey& k : kPageKeys)
         for (const auto& c : controls) {
             SCOPED_TRACE(testing::Message() << k.name << " in " << c.name);
@@ -94,7 +96,7 @@ TEST(PageKeys, WorkFromEveryControlOfTheWindow) {
             auto* picker = qobject_cast<QComboBox*>(w);
             const int item = picker ? picker->currentIndex() : 0;
             press(k);
-            EXPECT_EQ(tabs->current_index(), 1 - c.page);
+            EXPECT_EQ(tabs->current_index(), (c.page + k.step + pages) % pages);
             if (picker) {
                 EXPECT_EQ(picker->currentIndex(), item);
             }
@@ -112,8 +114,9 @@ TEST(Pickers, OpenListsShowTheirItemsWhole) {
     const struct {
         int page;
         const char* name;
-    } pickers[] = {{0, "band1"}, {0, "band2"},  {0, "cboif5"},
-                   {0, "band3"}, {0, "cbotol"}, {1, "vtoc_toldbox"}};
+    } pickers[] = {{0, "band1"},       {0, "band2"},          {0, "cboif5"},
+                   {0, "band3"},       {0, "cbotol"},         {1, "vtoc_toldbox"},
+                   {2, "stdv_series"}, {2, "stdv_tolerance"}, {2, "stdv_tc"}};
     for (const auto& p : pickers) {
         window.tab_control()->set_current_index(p.page);
         auto* picker = control<QComboBox>(window.tab_control()->stack()->widget(p.page), p.name);

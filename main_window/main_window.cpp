@@ -5,6 +5,7 @@
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
+#include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 
@@ -61,6 +62,9 @@ void MainWindow::register_pages() {
     //: Tab caption: a third of the 481 px wide strip each (160 px).
     add_page<ValueToColorsPage>(QT_TRANSLATE_NOOP("chromohm::MainWindow", "Value to Colors"),
                                 "Vtoc_tmr");
+    //: Tab caption: a third of the 481 px wide strip each (160 px).
+    add_page<StandardValuesPage>(QT_TRANSLATE_NOOP("chromohm::MainWindow", "Standard Values"),
+                                 "stdv_tmr");
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -104,11 +108,17 @@ ColorsToValueModel& MainWindow::colors_to_value_model() {
 ValueToColorsModel& MainWindow::value_to_colors_model() {
     return model<ValueToColorsPage>();
 }
+StandardValuesModel& MainWindow::standard_values_model() {
+    return model<StandardValuesPage>();
+}
 ColorsToValuePage* MainWindow::colors_to_value_page() {
     return page<ColorsToValuePage>();
 }
 ValueToColorsPage* MainWindow::value_to_colors_page() {
     return page<ValueToColorsPage>();
+}
+StandardValuesPage* MainWindow::standard_values_page() {
+    return page<StandardValuesPage>();
 }
 
 TabPage* MainWindow::build_page(PageSlot& slot) {
@@ -136,6 +146,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::page_edited(PageSlot& slot) {
     if (!asleep_ && !slot.timer->isActive())
         slot.timer->start();
+}
+
+void MainWindow::page_switched(int from, int to) {
+    PageSlot& standard = slot_of<StandardValuesPage>();
+    if (to != standard.tab || from == to)
+        return;
+    StandardValuesModel& arriving = model<StandardValuesPage>();
+    if (from == slot_of<ColorsToValuePage>().tab)
+        arriving.take_value(colors_to_value_model());
+    else if (from == slot_of<ValueToColorsPage>().tab)
+        arriving.take_value(value_to_colors_model());
+    if (arriving.pending())
+        refresh_page(standard);
 }
 
 void MainWindow::refresh_page(PageSlot& slot) {
@@ -185,6 +208,12 @@ void MainWindow::create_widgets() {
     tabs_->setGeometry(0, 8, 481, 401);
     register_pages();
     tabs_->set_current_index(0);
+    // After the tab control's own handler, which has built the page shown.
+    connect(tabs_->tab_bar(), &QTabBar::currentChanged, this, [this](int index) {
+        const int from = shown_tab_;
+        shown_tab_ = index;
+        page_switched(from, index);
+    });
     client_->installEventFilter(this);
     tabs_->tab_bar()->setFocus();
 

@@ -6,11 +6,10 @@
 // for, so the first frame pays only for the page it shows; the others are built
 // right after it. User picks, typing and menu
 // commands edit a model and start that page's refresh timer (tmrVal for Colors
-// to Value, Vtoc_tmr for Value to Colors); each tick refreshes the model and,
-// when built, its page, whichever page is shown, and the timer stops once
-// nothing is pending. Timer1 moves the credit highlight four times a second.
-// While the window is hidden or minimised no timer runs; shown again, pending
-// refreshes catch up and the sweep goes on.
+// to Value, Vtoc_tmr for Value to Colors, stdv_tmr for Standard Values); each tick refreshes the
+// model and, when built, its page, whichever page is shown, and the timer stops once nothing is
+// pending. Timer1 moves the credit highlight four times a second. While the window is hidden or
+// minimised no timer runs; shown again, pending refreshes catch up and the sweep goes on.
 #pragma once
 
 #include "main_window/band_colours.h"
@@ -30,6 +29,7 @@ namespace chromohm {
 
 class CellLabel;
 class ColorsToValuePage;
+class StandardValuesPage;
 class ValueToColorsPage;
 
 class MainWindow : public QMainWindow {
@@ -52,8 +52,10 @@ public:
     template <class Page> Page* page();
     ColorsToValueModel& colors_to_value_model();
     ValueToColorsModel& value_to_colors_model();
+    StandardValuesModel& standard_values_model();
     ColorsToValuePage* colors_to_value_page();
     ValueToColorsPage* value_to_colors_page();
+    StandardValuesPage* standard_values_page();
 
     std::int16_t walk_len() const { return walk_len_; }
     std::int16_t walk_pos() const { return walk_pos_; }
@@ -91,6 +93,9 @@ private:
     TabPage* build_page(PageSlot& slot);
     void refresh_page(PageSlot& slot);
     void page_edited(PageSlot& slot);
+    // The tab strip went from one page to another: Standard Values takes the value
+    // of the page the user comes from, and shows what it says of it at once.
+    void page_switched(int from, int to);
 
     void create_actions();
     void create_menus();
@@ -115,6 +120,7 @@ private:
 
     QTimer* Timer1_ = nullptr;
 
+    int shown_tab_ = 0;
     std::int16_t walk_len_ = 0;
     std::int16_t walk_pos_ = 0;
     bool centred_ = false;

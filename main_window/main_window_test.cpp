@@ -46,11 +46,13 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_EQ(tabs->objectName(), "SSTab1");
     EXPECT_EQ(tabs->geometry(), QRect(0, 8, 481, 401));
     QTabBar* strip = tabs->tab_bar();
-    ASSERT_EQ(strip->count(), 2);
+    ASSERT_EQ(strip->count(), 3);
     EXPECT_EQ(strip->tabText(0), "Colors to Value");
     EXPECT_EQ(strip->tabText(1), "Value to Colors");
+    EXPECT_EQ(strip->tabText(2), "Standard Values");
     EXPECT_EQ(strip->tabRect(0), QRect(0, 0, 160, TabControl::kStripHeight));
     EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
+    EXPECT_EQ(strip->tabRect(2), QRect(320, 0, 160, TabControl::kStripHeight));
     EXPECT_EQ(tabs->current_index(), 0);
     // Pages cover the whole control, tab strip included.
     EXPECT_EQ(window.colors_to_value_page()->geometry(), QRect(0, 0, 481, 401));
@@ -74,7 +76,7 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     const struct {
         const char* name;
         int interval;
-    } timers[] = {{"tmrVal", 200}, {"Vtoc_tmr", 200}, {"Timer1", 250}};
+    } timers[] = {{"tmrVal", 200}, {"Vtoc_tmr", 200}, {"stdv_tmr", 200}, {"Timer1", 250}};
     for (const auto& t : timers) {
         auto* timer = window.findChild<QTimer*>(t.name);
         ASSERT_NE(timer, nullptr) << t.name;

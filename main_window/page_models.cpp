@@ -86,4 +86,73 @@ void ValueToColorsModel::refresh() {
     abbreviated_ = code.abbreviated_text;
 }
 
+void StandardValuesModel::set_entry(std::string text) {
+    if (text == entry_)
+        return;
+    entry_ = std::move(text);
+    picked_.reset();
+    pending_ = true;
+}
+
+void StandardValuesModel::set_marking(std::string text) {
+    if (text == marking_)
+        return;
+    marking_ = std::move(text);
+    pending_ = true;
+}
+
+void StandardValuesModel::pick_series(int item) {
+    series_item_ = item;
+    pending_ = true;
+}
+
+void StandardValuesModel::pick_tolerance(int item) {
+    tolerance_item_ = item;
+    pending_ = true;
+}
+
+void StandardValuesModel::pick_temperature_coefficient(int item) {
+    tc_item_ = item;
+    pending_ = true;
+}
+
+void StandardValuesModel::take_value(const ColorsToValueModel& from) {
+    std::optional<bands::ColourCode> code;
+    std::string text = "0";
+    if (from.multiplier()) {
+        code.emplace();
+        // A digit not yet picked counts as 0, as on that page.
+        for (int i = 0; i < from.digit_count(); ++i)
+            code->digits.push_back(from.digit(i).value_or(0));
+        code->multiplier = *from.multiplier();
+        // No tolerance picked there: the one chosen here.
+        if (from.tolerance_item())
+            code->tolerance = from.tolerance();
+        text = bands::code_value_text(*code);
+    }
+    set_entry(std::move(text));
+    if (picked_ != code)
+        pending_ = true;
+    picked_ = std::move(code);
+}
+
+void StandardValuesModel::take_value(const ValueToColorsModel& from) {
+    set_entry(from.entry());
+    if (picked_)
+        pending_ = true;
+    picked_.reset();
+}
+
+void StandardValuesModel::refresh() {
+    pending_ = false;
+    bands::StandardValuesQuery query;
+    query.value_text = entry_;
+    query.series = series_item_;
+    query.tolerance_item = tolerance_item_;
+    query.tc_item = tc_item_;
+    query.smd_marking = marking_;
+    query.picked = picked_;
+    answer_ = bands::answer(query);
+}
+
 } // namespace chromohm

@@ -14,6 +14,7 @@
 #include "bands/band_code.h"
 #include "bands/colours_to_value.h"
 #include "bands/palette.h"
+#include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 
 #include <optional>
@@ -111,6 +112,48 @@ private:
     bool too_long_ = false;
     std::vector<Drawing> drawings_;
     std::string abbreviated_;
+};
+
+// Standard Values: the typed value and marking, the picked series, tolerance and
+// temperature coefficient, and the answer they get.
+class StandardValuesModel {
+public:
+    // Edits. Typing a value of its own lets go of bands taken from Colors to Value.
+    void set_entry(std::string text);            // UTF-8
+    void set_marking(std::string text);          // UTF-8
+    void pick_series(int item);                  // index into bands::series_items()
+    void pick_tolerance(int item);               // index into bands::standard_tolerance_items()
+    void pick_temperature_coefficient(int item); // into bands::temperature_coefficient_items()
+
+    // Arriving from another page: its value becomes the entry. From Colors to Value
+    // the picked bands go with it, to be read backwards as they are; before a
+    // multiplier is picked that page shows zero, and so does this one.
+    void take_value(const ColorsToValueModel& from);
+    void take_value(const ValueToColorsModel& from);
+
+    const std::string& entry() const { return entry_; }
+    const std::string& marking() const { return marking_; }
+    int series_item() const { return series_item_; }
+    int tolerance_item() const { return tolerance_item_; }
+    int temperature_coefficient_item() const { return tc_item_; }
+    const std::optional<bands::ColourCode>& picked() const { return picked_; }
+
+    bool pending() const { return pending_; }
+    void refresh();
+
+    // Derived by the last refresh.
+    const bands::StandardValuesAnswer& answer() const { return answer_; }
+
+private:
+    std::string entry_;
+    std::string marking_;
+    int series_item_ = bands::kDefaultSeriesItem;
+    int tolerance_item_ = bands::kDefaultToleranceItem;
+    int tc_item_ = bands::kDefaultTcItem;
+    std::optional<bands::ColourCode> picked_;
+    bool pending_ = true; // the first refresh after start-up runs
+
+    bands::StandardValuesAnswer answer_;
 };
 
 } // namespace chromohm

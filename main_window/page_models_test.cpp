@@ -94,5 +94,67 @@ TEST(ValueToColorsModel, TooLongKeepsTheMultipliers) {
     EXPECT_EQ(model.drawing(1).digits[2], 3);
 }
 
+TEST(StandardValuesModel, EditsAnswerAtTheRefreshThatFollows) {
+    StandardValuesModel model;
+    EXPECT_TRUE(model.pending());
+    model.refresh();
+    EXPECT_FALSE(model.answer().has_value); // nothing typed yet
+    model.set_entry("4.8k");
+    model.pick_series(5); // E96
+    model.set_marking("01C");
+    EXPECT_TRUE(model.pending());
+    EXPECT_FALSE(model.answer().has_value);
+    model.refresh();
+    EXPECT_FALSE(model.pending());
+    EXPECT_EQ(model.answer().membership, "4.8 kΩ is not in E96 or any other E series");
+    EXPECT_EQ(model.answer().smd_value, "10 kΩ (EIA-96)");
+    // The same text again is no edit.
+    model.set_entry("4.8k");
+    EXPECT_FALSE(model.pending());
+}
+
+// Arriving from Colors to Value takes the picked bands and their exact value; a
+// value typed afterwards lets go of the bands, as does arriving from Value to Colors.
+TEST(StandardValuesModel, TakesTheValueOfThePageItComesFrom) {
+    StandardValuesModel model;
+    ColorsToValueModel colours;
+    model.take_value(colours); // no multiplier picked: that page shows zero
+    EXPECT_EQ(model.entry(), "0");
+    EXPECT_FALSE(model.picked());
+
+    colours.pick_digit(0, 4);
+    colours.pick_digit(1, 7);
+    colours.pick_multiplier(bands::kGold);
+    model.take_value(colours);
+    EXPECT_EQ(model.entry(), "4.7 Ω");
+    ASSERT_TRUE(model.picked());
+    EXPECT_EQ(*model.picked(), (bands::ColourCode{{4, 7}, bands::kGold, std::nullopt, {}}));
+
+    colours.set_digit_count(ColorsToValueModel::kMostDigits); // third digit not picked: 0
+    colours.pick_tolerance(0);                                // "Brown"
+    model.refresh();
+    model.take_value(colours);
+    EXPECT_TRUE(model.pending());
+    EXPECT_EQ(model.entry(), "47 Ω");
+    EXPECT_EQ(*model.picked(), (bands::ColourCode{{4, 7, 0}, bands::kGold, 1, {}}));
+    model.refresh();
+    EXPECT_EQ(model.answer().backwards_5,
+              "brown, gold, black, violet, yellow: cannot be read backwards (gold as a digit)");
+
+    // The same bands again: nothing to refresh.
+    model.take_value(colours);
+    EXPECT_FALSE(model.pending());
+
+    model.set_entry("47");
+    EXPECT_FALSE(model.picked());
+
+    model.take_value(colours);
+    ValueToColorsModel typed;
+    typed.set_entry("4k7");
+    model.take_value(typed);
+    EXPECT_EQ(model.entry(), "4k7");
+    EXPECT_FALSE(model.picked());
+}
+
 } // namespace
 } // namespace chromohm

@@ -1,9 +1,9 @@
 // A long run of seeded random user input on the real main window: typing and pasting
 // random Unicode (up to 10,000 characters) into the value entry, picks in every
 // picker by keys, mouse and typed text, 5-band toggles, tab switches, the About box
-// opened and closed, the too-long warning accepted. Afterwards both pages must show
-// what the band arithmetic computes from the final state, and the heap must not grow
-// with the number of events.
+// opened and closed, the too-long warning accepted, values and markings typed on the
+// Standard Values page. Afterwards every page must show what the band arithmetic
+// computes from the final state, and the heap must not grow with the number of events.
 //
 // The seed is printed; CHROMOHM_RANDOM_SEED=N replays a run, CHROMOHM_RANDOM_EVENTS=N
 // changes its length (the build sets the default: longest in the sanitizer build).
@@ -11,6 +11,7 @@
 #include "bands/colours_to_value.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 #include "main_window/gui_test.h"
 #include "main_window/main_window.h"
@@ -177,22 +178,29 @@ protected:
         ASSERT_TRUE(test::show_and_activate(window_.get()));
         // A page not shown is built after the first frame; have it built now.
         window_->value_to_colors_page();
+        window_->standard_values_page();
         tabs_ = window_->findChild<QWidget*>("SSTab1")->findChild<QTabBar*>();
         colours_page_ = find<QWidget>("ColorsToValue");
         entry_ = find<QLineEdit>("VtoC_entval");
         value_page_ = entry_->parentWidget();
-        ASSERT_TRUE(tabs_ && colours_page_ && value_page_);
+        standard_page_ = find<QWidget>("StandardValues");
+        standard_entry_ = find<QLineEdit>("stdv_value");
+        marking_ = find<QLineEdit>("stdv_marking");
+        ASSERT_TRUE(tabs_ && colours_page_ && value_page_ && standard_page_);
 
         // The window's own refresh timers, ticking at every pass of the event loop
         // rather than five times a second, so that every event meets a refresh.
         tmrVal_ = find<QTimer>("tmrVal");
         Vtoc_tmr_ = find<QTimer>("Vtoc_tmr");
+        stdv_tmr_ = find<QTimer>("stdv_tmr");
         tmrVal_->setInterval(0);
         Vtoc_tmr_->setInterval(0);
+        stdv_tmr_->setInterval(0);
 
         // What the user chose, seen from outside: each picker's text when an item
         // was chosen from its list.
-        for (const char* name : {"band1", "band2", "cboif5", "band3", "cbotol", "vtoc_toldbox"}) {
+        for (const char* name : {"band1", "band2", "cboif5", "band3", "cbotol", "vtoc_toldbox",
+                                 "stdv_series", "stdv_tolerance", "stdv_tc"}) {
             QComboBox* picker = find<QComboBox>(name);
             pickers_.push_back(picker);
             QObject::connect(picker, &QComboBox::activated, picker, [this, picker] {
@@ -261,8 +269,24 @@ protected:
             update(multiplier_, bands::find_multiplier_item(t));
         else if (picker == "cbotol")
             update(colours_tolerance_, bands::find_colours_page_tolerance(t));
-        else
+        else if (picker == "vtoc_toldbox")
             update(value_tolerance_, bands::find_value_page_tolerance(t));
+        else if (picker == "stdv_series")
+            update(series_item_, item_of(bands::series_items(), t, [](auto s) { return s; }));
+        else if (picker == "stdv_tolerance")
+            update(standard_tolerance_item_, item_of(bands::standard_tolerance_items(), t,
+                                                     [](const auto& i) { return i.text; }));
+        else
+            update(tc_item_, item_of(bands::temperature_coefficient_items(), t,
+                                     [](const auto& i) { return i.text; }));
+    }
+
+    template <class Items, class TextOf>
+    static std::optional<int> item_of(const Items& items, const std::string& text, TextOf text_of) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (text_of(items[i]) == text)
+                return int(i);
+        return std::nullopt;
     }
 
     // One random user event on whatever the window shows.
@@ -274,15 +298,21 @@ protected:
             return about_box();
         if (tabs_->currentIndex() == 0)
             return colours_page_event();
-        return value_page_event();
+        if (tabs_->currentIndex() == 1)
+            return value_page_event();
+        return standard_page_event();
     }
 
     void switch_tab() {
-        const int other = 1 - tabs_->currentIndex();
+        const int here = tabs_->currentIndex();
+        const int other =
+            (here + 1 + int(maker_.pick(std::uint64_t(tabs_->count() - 1)))) % tabs_->count();
         if (maker_.pick(2) == 0)
             QTest::mouseClick(tabs_, Qt::LeftButton, {}, tabs_->tabRect(other).center());
-        else
-            QTest::keyClick(tabs_, other == 1 ? Qt::Key_Right : Qt::Key_Left);
+        else if (other == here + 1 || other == here - 1)
+            QTest::keyClick(tabs_, other > here ? Qt::Key_Right : Qt::Key_Left);
+        else // round the ends
+            QTest::keyClick(tabs_, Qt::Key_Tab, Qt::ControlModifier);
     }
 
     void about_box() {
@@ -382,6 +412,41 @@ protected:
         QTest::keyClick(entry_, k.key, k.modifiers);
     }
 
+    // Edits of a text field of the Standard Values page: typing, pasting and keys.
+    void field_event(QLineEdit* field) {
+        const std::uint64_t r = maker_.pick(100);
+        if (r < 50) {
+            type_text(field, maker_.text(1 + maker_.pick(maker_.pick(4) == 0 ? 14 : 4)));
+            return;
+        }
+        if (r < 60) {
+            QApplication::clipboard()->setText(maker_.text(maker_.length()));
+            if (maker_.pick(3) == 0)
+                field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
+        static const Qt::Key kKeys[] = {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete,
+                                        Qt::Key_Left,      Qt::Key_Home,      Qt::Key_End,
+                                        Qt::Key_Return};
+        if (r < 65) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            return;
+        }
+        QTest::keyClick(field, kKeys[maker_.pick(std::size(kKeys))]);
+    }
+
+    void standard_page_event() {
+        const std::uint64_t r = maker_.pick(100);
+        if (r < 30) {
+            static const char* const kPickers[] = {"stdv_series", "stdv_tolerance", "stdv_tc"};
+            return picker_event(find<QComboBox>(kPickers[maker_.pick(std::size(kPickers))]));
+        }
+        if (r < 80)
+            return field_event(standard_entry_);
+        return field_event(marking_);
+    }
+
     void run_events(std::uint64_t count) {
         for (std::uint64_t i = 0; i < count && !HasFatalFailure(); ++i) {
             random_event();
@@ -394,7 +459,7 @@ protected:
     void settle() {
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(QTest::qWaitFor([&] {
-                return !tmrVal_->isActive() && !Vtoc_tmr_->isActive() &&
+                return !tmrVal_->isActive() && !Vtoc_tmr_->isActive() && !stdv_tmr_->isActive() &&
                        !QApplication::activeModalWidget();
             }));
             QCoreApplication::processEvents();
@@ -405,7 +470,8 @@ protected:
 
     // Brings the window to one fixed state by user actions, so that a stretch of
     // events played from it twice takes the same course both times: the About box
-    // closed, the entry reading "0", 4-band mode, the first page shown. Also drops
+    // closed, the entry reading "0" and taken to Standard Values, no marking typed
+    // there, 4-band mode, the first page shown. Also drops
     // what merely happens to be held: the clipboard's text and Qt's pixmap cache,
     // which keeps up to 10 MB of the icons of About boxes long closed.
     void normalise() {
@@ -416,6 +482,15 @@ protected:
         show_page(1);
         entry_->selectAll();
         type_text(entry_, "0");
+        show_page(2);
+        // Cleared as a program clears it, which also drops the field's undo
+        // history: typed a character at a time, it grows with every event.
+        marking_->setText(QString());
+        // The Standard Values lists back at their first items, by the keys.
+        for (const char* name : {"stdv_series", "stdv_tolerance", "stdv_tc"}) {
+            auto* picker = find<QComboBox>(name);
+            test::pick_item_with_keys(picker, picker->itemText(0));
+        }
         show_page(0);
         if (auto* five = find<QCheckBox>("chk5band"); five->isChecked())
             QTest::mouseClick(five, Qt::LeftButton);
@@ -504,6 +579,63 @@ protected:
         }
     }
 
+    // Standard Values, reached from Colors to Value: the entry holds the picked
+    // bands' value, and the page shows what bands::answer says of them with the
+    // items chosen in its lists and the marking typed.
+    void check_standard_page() {
+        show_page(0);
+        show_page(2);
+        std::optional<bands::ColourCode> picked;
+        std::string entry = "0";
+        if (multiplier_) {
+            picked.emplace();
+            const bool five_band = find<QCheckBox>("chk5band")->isChecked();
+            picked->digits = {digit1_.value_or(0), digit2_.value_or(0)};
+            if (five_band)
+                picked->digits.push_back(digit3_.value_or(0));
+            picked->multiplier = *multiplier_;
+            if (colours_tolerance_)
+                picked->tolerance = colours_tolerance_->colour;
+            entry = bands::code_value_text(*picked);
+        }
+        EXPECT_EQ(standard_entry_->text().toStdString(), entry);
+        bands::StandardValuesQuery q;
+        q.value_text = entry;
+        q.series = series_item_.value_or(bands::kDefaultSeriesItem);
+        q.tolerance_item = standard_tolerance_item_.value_or(bands::kDefaultToleranceItem);
+        q.tc_item = tc_item_.value_or(bands::kDefaultTcItem);
+        const std::string marking = marking_->text().toUtf8().toStdString();
+        q.smd_marking = marking;
+        q.picked = picked;
+        const bands::StandardValuesAnswer a = bands::answer(q);
+        SCOPED_TRACE("marking \"" + marking.substr(0, 60) + "\"");
+        const auto shown = [&](const char* name) {
+            return find<QLabel>(name)->text().toUtf8().toStdString();
+        };
+        EXPECT_EQ(shown("stdv_membership"), a.membership);
+        EXPECT_EQ(shown("stdv_range"), a.tolerance_range);
+        EXPECT_EQ(shown("stdv_markings"), a.smd_markings);
+        EXPECT_EQ(shown("stdv_smdvalue"), a.smd_value);
+        EXPECT_EQ(shown("stdv_backwards"), a.backwards_4 + "\n" + a.backwards_5);
+        EXPECT_NE(shown("stdv_nearest").find(a.nearest_above), std::string::npos);
+
+        const QImage page = test::grab_image(standard_page_);
+        auto band = [&](const char* name) {
+            return band_pixel(page, standard_page_, find<QWidget>(name));
+        };
+        ASSERT_TRUE(a.six_band);
+        const char* const digits[] = {"stdv_6b1", "stdv_6b2", "stdv_6b3"};
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(band(digits[i]), rgb(bands::palette_colour(a.six_band->digits[i])));
+        EXPECT_EQ(band("stdv_6b4"), rgb(bands::palette_colour(a.six_band->multiplier)));
+        const int tolerance = *a.six_band->tolerance;
+        EXPECT_EQ(band("stdv_6b5"), tolerance == bands::kNoBand
+                                        ? rgb(bands::kBodyColour)
+                                        : rgb(bands::palette_colour(tolerance)));
+        EXPECT_EQ(band("stdv_6b6"),
+                  rgb(bands::palette_colour(*a.six_band->temperature_coefficient)));
+    }
+
     std::uint64_t seed_ = 0;
     std::uint64_t events_ = 0;
     std::mt19937_64 random_;
@@ -516,13 +648,18 @@ protected:
     QWidget* colours_page_ = nullptr;
     QWidget* value_page_ = nullptr;
     QLineEdit* entry_ = nullptr;
+    QWidget* standard_page_ = nullptr;
+    QLineEdit* standard_entry_ = nullptr;
+    QLineEdit* marking_ = nullptr;
     QTimer* tmrVal_ = nullptr;
     QTimer* Vtoc_tmr_ = nullptr;
+    QTimer* stdv_tmr_ = nullptr;
     std::vector<QComboBox*> pickers_;
 
     // The user's choices, and what the derivation made of the entries read.
     std::optional<int> digit1_, digit2_, digit3_, multiplier_;
     std::optional<bands::ToleranceItem> colours_tolerance_, value_tolerance_;
+    std::optional<int> series_item_, standard_tolerance_item_, tc_item_;
     bands::BandCode value_code_;
     std::uint64_t value_ticks_ = 0;
     int warnings_ = 0;
@@ -560,6 +697,7 @@ TEST_F(RandomInput, WindowShowsWhatTheCoreComputesAndHoldsNoMoreMemory) {
 
     check_value_page();
     check_colours_page();
+    check_standard_page();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -176,6 +177,16 @@ TEST_P(Schemes, EveryTextOfBothPagesReads) {
     expect_readable(&window, "Value to Colors",
                     {"vtoc_lblgold", "vtoc_lblsilver", "Label28", "Label27", "vtoc_lblvalue",
                      "vtoc_abbrev", "walk1"});
+
+    // Standard Values with the value brought along, and a marking typed.
+    window.tab_control()->set_current_index(2);
+    window.findChild<QLineEdit*>("stdv_marking")->setText("4R7");
+    EXPECT_EVENTUALLY(!window.findChild<QLabel*>("stdv_smdvalue")->text().isEmpty());
+    // The page alone: the credit line was measured above.
+    expect_readable(window.tab_control()->page(2), "Standard Values",
+                    {"stdv_lblvalue", "stdv_lbltc", "stdv_lblmembership", "stdv_membership",
+                     "stdv_nearest", "stdv_range", "stdv_markings", "stdv_backwards",
+                     "stdv_smdvalue", "stdv_lbl6band"});
 }
 
 TEST_P(Schemes, EveryTextOfTheAboutBoxReads) {
