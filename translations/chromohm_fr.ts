@@ -16,32 +16,32 @@
         <translation> (IEC 60062:2016 ; ±%1 % dans les éditions antérieures)</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="230"/>
+        <location filename="../main_window/accessibility.cpp" line="283"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Anneau de couleur</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="295"/>
+        <location filename="../main_window/accessibility.cpp" line="348"/>
         <source>%1: %2</source>
         <extracomment>A band&apos;s spoken name and tooltip: %1 its title (&quot;Band 1&quot;), %2 what it shows (&quot;Yellow, 4&quot;).</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="299"/>
+        <location filename="../main_window/accessibility.cpp" line="352"/>
         <source>no band, %1</source>
         <extracomment>A tolerance band left off: %1 is the tolerance that stands for (&quot;20 %&quot;).</extracomment>
         <translation>sans anneau, %1</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="303"/>
+        <location filename="../main_window/accessibility.cpp" line="356"/>
         <source>not picked</source>
         <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
         <translation>non choisi</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="310"/>
-        <location filename="../main_window/accessibility.cpp" line="322"/>
+        <location filename="../main_window/accessibility.cpp" line="363"/>
+        <location filename="../main_window/accessibility.cpp" line="375"/>
         <source>%1, %2</source>
         <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
 ----------
@@ -49,25 +49,31 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="316"/>
+        <location filename="../main_window/accessibility.cpp" line="369"/>
         <source>%1, × %2</source>
         <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
         <translation>%1, × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="335"/>
+        <location filename="../main_window/accessibility.cpp" line="381"/>
+        <source>%1, %2 ppm/K</source>
+        <extracomment>A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K (&quot;Brown, 100 ppm/K&quot;).</extracomment>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../main_window/accessibility.cpp" line="395"/>
         <source>%1: %2, × %3</source>
         <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
         <translation>%1 : %2, × %3</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="338"/>
+        <location filename="../main_window/accessibility.cpp" line="398"/>
         <source>%1: × %2</source>
         <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
         <translation>%1 : × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="355"/>
+        <location filename="../main_window/accessibility.cpp" line="415"/>
         <source>Colour legend</source>
         <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
         <translation>Légende des couleurs</translation>
@@ -368,42 +374,162 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="152"/>
+        <source>±20 % M - No Band</source>
+        <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
+        <translation>±20 % M - Aucun</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="154"/>
+        <source>±10 % K - Silver</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±10 % K - Argent</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="156"/>
+        <source>±5 % J - Gold</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±5 % J - Or</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="158"/>
+        <source>±2 % G - Red</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±2 % G - Rouge</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="160"/>
+        <source>±1 % F - Brown</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±1 % F - Marron</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="162"/>
+        <source>±0.5 % D - Green</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±0.5 % D - Vert</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="164"/>
+        <source>±0.25 % C - Blue</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±0.25 % C - Bleu</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="166"/>
+        <source>±0.1 % B - Violet</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±0.1 % B - Violet</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="168"/>
+        <source>±0.05 % W - Orange</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±0.05 % W - Orange</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="170"/>
+        <source>±0.02 % P - Yellow</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±0.02 % P - Jaune</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="172"/>
+        <source>±0.01 % L - Grey</source>
+        <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>±0.01 % L - Gris</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="175"/>
+        <source>250 ppm/K - Black</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
+        <translation>250 ppm/K - Noir</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="177"/>
+        <source>100 ppm/K - Brown</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>100 ppm/K - Marron</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="179"/>
+        <source>50 ppm/K - Red</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>50 ppm/K - Rouge</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="181"/>
+        <source>15 ppm/K - Orange</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>15 ppm/K - Orange</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="183"/>
+        <source>25 ppm/K - Yellow</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>25 ppm/K - Jaune</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="185"/>
+        <source>20 ppm/K - Green</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>20 ppm/K - Vert</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="187"/>
+        <source>10 ppm/K - Blue</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>10 ppm/K - Bleu</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="189"/>
+        <source>5 ppm/K - Violet</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>5 ppm/K - Violet</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="191"/>
+        <source>1 ppm/K - Grey</source>
+        <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
+        <translation>1 ppm/K - Gris</translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="199"/>
         <source>Kilo</source>
         <extracomment>After a number on Colors to Value (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>kilo</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="154"/>
+        <location filename="../main_window/bands_texts.cpp" line="201"/>
         <source>Mega</source>
         <extracomment>After a number on Colors to Value (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>méga</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="156"/>
+        <location filename="../main_window/bands_texts.cpp" line="203"/>
         <source>Giga</source>
         <extracomment>After a number on Colors to Value (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>giga</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="158"/>
+        <location filename="../main_window/bands_texts.cpp" line="205"/>
         <source>Kilo ohms</source>
         <extracomment>After a number on Value to Colors (&quot;4.7 Kilo ohms&quot;): the unit, written out.</extracomment>
         <translation>kilohms</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="160"/>
+        <location filename="../main_window/bands_texts.cpp" line="207"/>
         <source>Mega ohms</source>
         <extracomment>After a number on Value to Colors (&quot;4.7 Mega ohms&quot;): the unit, written out.</extracomment>
         <translation>mégohms</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="162"/>
+        <location filename="../main_window/bands_texts.cpp" line="209"/>
         <source>Giga ohms</source>
         <extracomment>After a number on Value to Colors (&quot;1.0 Giga ohms&quot;): the unit, written out.</extracomment>
         <translation>gigaohms</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="164"/>
+        <location filename="../main_window/bands_texts.cpp" line="211"/>
         <source>ohms</source>
         <extracomment>After a number on Value to Colors (&quot;330 ohms&quot;): the unit, written out.</extracomment>
         <translation>ohms</translation>
@@ -648,52 +774,204 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::MainWindow</name>
     <message>
-        <location filename="../main_window/main_window.cpp" line="32"/>
+        <location filename="../main_window/main_window.cpp" line="33"/>
         <source>About Chromohm</source>
         <extracomment>Spoken name of the credit line, which opens the About box (&quot;About&quot; and the program&apos;s name).</extracomment>
         <translation>À propos de Chromohm</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="34"/>
+        <location filename="../main_window/main_window.cpp" line="35"/>
         <source>A click on the credit line opens the About box</source>
         <extracomment>Spoken description of the credit line.</extracomment>
         <translation>Un clic sur la ligne des auteurs ouvre « À propos de Chromohm »</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="59"/>
+        <location filename="../main_window/main_window.cpp" line="60"/>
         <source>Colors to Value</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Couleurs vers valeur</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="62"/>
+        <location filename="../main_window/main_window.cpp" line="63"/>
         <source>Value to Colors</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Valeur vers couleurs</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="152"/>
+        <location filename="../main_window/main_window.cpp" line="66"/>
+        <source>Standard Values</source>
+        <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
+        <translation>Valeurs normalisées</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="175"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="155"/>
+        <location filename="../main_window/main_window.cpp" line="178"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Visiter Chromohm sur le Web</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="158"/>
+        <location filename="../main_window/main_window.cpp" line="181"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;À propos de ce programme...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="165"/>
+        <location filename="../main_window/main_window.cpp" line="188"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>A&amp;ide</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::StandardValuesPage</name>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="51"/>
+        <location filename="../main_window/standard_values_page.cpp" line="64"/>
+        <source>Value in ohms</source>
+        <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
+        <translation>Valeur en ohms</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="54"/>
+        <location filename="../main_window/standard_values_page.cpp" line="67"/>
+        <source>Series</source>
+        <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="58"/>
+        <location filename="../main_window/standard_values_page.cpp" line="73"/>
+        <source>Tolerance</source>
+        <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="62"/>
+        <location filename="../main_window/standard_values_page.cpp" line="79"/>
+        <source>Temperature coefficient</source>
+        <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
+        <translation>Coef. de température</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="69"/>
+        <source>E series the value is looked up in</source>
+        <extracomment>Spoken description of the E-series picker.</extracomment>
+        <translation>Série E dans laquelle chercher la valeur</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="75"/>
+        <source>Tolerance of the range and colour of the tolerance band</source>
+        <extracomment>Spoken description of the tolerance picker.</extracomment>
+        <translation>Tolérance de la plage et couleur de l’anneau de tolérance</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="81"/>
+        <source>Colour of the temperature-coefficient band</source>
+        <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
+        <translation>Couleur de l’anneau du coefficient de température</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="91"/>
+        <location filename="../main_window/standard_values_page.cpp" line="93"/>
+        <source>Series membership</source>
+        <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
+        <translation>Appartenance</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="97"/>
+        <location filename="../main_window/standard_values_page.cpp" line="99"/>
+        <source>Nearest values</source>
+        <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
+        <translation>Valeurs proches</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="103"/>
+        <location filename="../main_window/standard_values_page.cpp" line="105"/>
+        <source>Tolerance range</source>
+        <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
+        <translation>Plage de tolérance</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="109"/>
+        <location filename="../main_window/standard_values_page.cpp" line="111"/>
+        <source>SMD markings</source>
+        <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
+        <translation>Marquages CMS</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="115"/>
+        <location filename="../main_window/standard_values_page.cpp" line="117"/>
+        <source>Read backwards</source>
+        <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
+        <translation>Lu à l’envers</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="121"/>
+        <location filename="../main_window/standard_values_page.cpp" line="123"/>
+        <source>SMD marking</source>
+        <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
+        <translation>Marquage CMS</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="128"/>
+        <source>SMD value</source>
+        <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
+        <translation>Valeur CMS</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="133"/>
+        <source>6 Band Resistor Code</source>
+        <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
+        <translation>Code à 6 anneaux</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <source>6-band, band 1</source>
+        <extracomment>A band&apos;s spoken name starts with its title: &quot;6-band, band 1: Yellow, 4&quot;.</extracomment>
+        <translation>6 anneaux, anneau 1</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="147"/>
+        <source>6-band, band 2</source>
+        <translation>6 anneaux, anneau 2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="150"/>
+        <source>6-band, band 3</source>
+        <translation>6 anneaux, anneau 3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="153"/>
+        <source>6-band, multiplier</source>
+        <translation>6 anneaux, multiplicateur</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="156"/>
+        <source>6-band, tolerance</source>
+        <translation>6 anneaux, tolérance</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="159"/>
+        <source>6-band, temperature coefficient</source>
+        <translation>6 anneaux, coefficient de température</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="164"/>
+        <source>Exit</source>
+        <extracomment>The button that ends the program: 81 px wide.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="293"/>
+        <source>%1 and %2</source>
+        <extracomment>The two nearest members of the series, below and above the value.</extracomment>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
