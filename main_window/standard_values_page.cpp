@@ -4,6 +4,7 @@
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
 #include "main_window/shape.h"
+#include "main_window/standard_values_texts.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -284,19 +285,13 @@ void StandardValuesPage::paint() {
     if (entry_->text() != qstr(model_.entry()))
         entry_->setText(qstr(model_.entry()));
 
-    set_result_text(membership_, qstr(a.membership));
-    QString nearest;
-    if (a.has_value)
-        nearest = a.nearest_below == a.nearest_above
-                      ? qstr(a.nearest_below)
-                      //: The two nearest members of the series, below and above the value.
-                      : tr("%1 and %2").arg(qstr(a.nearest_below), qstr(a.nearest_above));
-    set_result_text(nearest_, nearest);
-    set_result_text(range_, qstr(a.tolerance_range));
-    set_result_text(markings_, qstr(a.smd_markings));
-    set_result_text(smd_value_, qstr(a.smd_value));
-    set_result_text(backwards_,
-                    a.has_value ? qstr(a.backwards_4 + "\n" + a.backwards_5) : QString());
+    const ShownAnswer shown = shown_answer(a);
+    set_result_text(membership_, shown.membership);
+    set_result_text(nearest_, shown.nearest);
+    set_result_text(range_, shown.range);
+    set_result_text(markings_, shown.markings);
+    set_result_text(smd_value_, shown.smd_value);
+    set_result_text(backwards_, shown.backwards);
 
     // The digits and multiplier of the 6-band code, unpainted where there is none.
     for (std::size_t i = 0; i < digit_bands_.size(); ++i) {

@@ -89,6 +89,147 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>StandardValuesResults</name>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="33"/>
+        <source>no band</source>
+        <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
+        <translation>kein Ring</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="52"/>
+        <source>%1 as a digit</source>
+        <extracomment>Why a code cannot be read backwards: %1 a band colour (&quot;gold&quot;) read as a digit.</extracomment>
+        <translation>%1 als Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="55"/>
+        <source>%1 as a multiplier</source>
+        <extracomment>Why a code cannot be read backwards: %1 a band colour read as a multiplier.</extracomment>
+        <translation>%1 als Multiplikator</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="58"/>
+        <source>%1 as a tolerance</source>
+        <extracomment>Why a code cannot be read backwards: %1 a band colour (&quot;black&quot;) read as a tolerance.</extracomment>
+        <translation>%1 als Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="67"/>
+        <source>%1 is in no E series</source>
+        <extracomment>Series membership: %1 a value (&quot;0 Ω&quot;) in no E series at all.</extracomment>
+        <translation>%1 ist in keiner E-Reihe</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="70"/>
+        <source>%1 is below zero: not a resistance</source>
+        <extracomment>Series membership of a negative value (%1, &quot;−4.7 kΩ&quot;).</extracomment>
+        <translation>%1 ist kleiner als null: kein Widerstand</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="74"/>
+        <source>%1 is in %2, also %3</source>
+        <extracomment>Series membership: %1 the value, %2 the series picked (&quot;E24&quot;), %3 the other series it is in (&quot;E3, E6, E12, E192&quot;). One line of 335 px with the longest lists.</extracomment>
+        <translation>%1 ist in %2, auch in %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="77"/>
+        <source>%1 is in %2</source>
+        <extracomment>Series membership: %1 the value, %2 the series picked, the only one it is in.</extracomment>
+        <translation>%1 ist in %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="80"/>
+        <source>%1 is not in %2 or any other E series</source>
+        <extracomment>Series membership: %1 the value, %2 the series picked; it is in no E series.</extracomment>
+        <translation>%1 ist weder in %2 noch in einer anderen E-Reihe</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="83"/>
+        <source>%1 is not in %2, but in %3</source>
+        <extracomment>Series membership: %1 the value, %2 the series picked, %3 the series it is in.</extracomment>
+        <translation>%1 ist nicht in %2, aber in %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="86"/>
+        <source>%1 to %2</source>
+        <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="101"/>
+        <source>none</source>
+        <extracomment>No such value, range, marking or code (&quot;none&quot;).</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="104"/>
+        <source>not a marking</source>
+        <extracomment>The typed SMD marking is not one.</extracomment>
+        <translation>kein SMD-Code</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="107"/>
+        <source>no 4-band code</source>
+        <extracomment>The value has no 4-band colour code.</extracomment>
+        <translation>kein Code mit 4 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="110"/>
+        <source>no 5-band code</source>
+        <extracomment>The value has no 5-band colour code.</extracomment>
+        <translation>kein Code mit 5 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="119"/>
+        <source>3-digit</source>
+        <extracomment>An SMD code of three digits (&quot;472&quot;).</extracomment>
+        <translation>3-stellig</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="122"/>
+        <source>4-digit</source>
+        <extracomment>An SMD code of four digits (&quot;4701&quot;).</extracomment>
+        <translation>4-stellig</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="124"/>
+        <source>%1 (%2)</source>
+        <extracomment>The typed SMD marking&apos;s value, %1, and its code, %2 (&quot;3-digit&quot;, &quot;EIA-96&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="137"/>
+        <source>%1: cannot be read backwards (%2)</source>
+        <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 why it cannot be read (&quot;gold as a digit&quot;). Up to four lines of 335 px.</extracomment>
+        <translation>%1: rückwärts nicht lesbar (%2)</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="147"/>
+        <source>%1: %2, in %3</source>
+        <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
+        <translation>%1: %2, in %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="151"/>
+        <source>%1: %2, not in %3</source>
+        <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
+        <translation>%1: %2, nicht in %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="182"/>
+        <source>%1 and %2</source>
+        <extracomment>The two nearest members of the series, below and above the value.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_texts.cpp" line="187"/>
+        <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
+        <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
+        <translation>3-stellig: %1, 4-stellig: %2, EIA-96: %3</translation>
+    </message>
+</context>
+<context>
     <name>bands</name>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="17"/>
@@ -831,147 +972,141 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="51"/>
-        <location filename="../main_window/standard_values_page.cpp" line="64"/>
+        <location filename="../main_window/standard_values_page.cpp" line="52"/>
+        <location filename="../main_window/standard_values_page.cpp" line="65"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="54"/>
-        <location filename="../main_window/standard_values_page.cpp" line="67"/>
+        <location filename="../main_window/standard_values_page.cpp" line="55"/>
+        <location filename="../main_window/standard_values_page.cpp" line="68"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="58"/>
-        <location filename="../main_window/standard_values_page.cpp" line="73"/>
+        <location filename="../main_window/standard_values_page.cpp" line="59"/>
+        <location filename="../main_window/standard_values_page.cpp" line="74"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="62"/>
-        <location filename="../main_window/standard_values_page.cpp" line="79"/>
+        <location filename="../main_window/standard_values_page.cpp" line="63"/>
+        <location filename="../main_window/standard_values_page.cpp" line="80"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="69"/>
+        <location filename="../main_window/standard_values_page.cpp" line="70"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="75"/>
+        <location filename="../main_window/standard_values_page.cpp" line="76"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="81"/>
+        <location filename="../main_window/standard_values_page.cpp" line="82"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="91"/>
-        <location filename="../main_window/standard_values_page.cpp" line="93"/>
+        <location filename="../main_window/standard_values_page.cpp" line="92"/>
+        <location filename="../main_window/standard_values_page.cpp" line="94"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="97"/>
-        <location filename="../main_window/standard_values_page.cpp" line="99"/>
+        <location filename="../main_window/standard_values_page.cpp" line="98"/>
+        <location filename="../main_window/standard_values_page.cpp" line="100"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="103"/>
-        <location filename="../main_window/standard_values_page.cpp" line="105"/>
+        <location filename="../main_window/standard_values_page.cpp" line="104"/>
+        <location filename="../main_window/standard_values_page.cpp" line="106"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="109"/>
-        <location filename="../main_window/standard_values_page.cpp" line="111"/>
+        <location filename="../main_window/standard_values_page.cpp" line="110"/>
+        <location filename="../main_window/standard_values_page.cpp" line="112"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="115"/>
-        <location filename="../main_window/standard_values_page.cpp" line="117"/>
+        <location filename="../main_window/standard_values_page.cpp" line="116"/>
+        <location filename="../main_window/standard_values_page.cpp" line="118"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="121"/>
-        <location filename="../main_window/standard_values_page.cpp" line="123"/>
+        <location filename="../main_window/standard_values_page.cpp" line="122"/>
+        <location filename="../main_window/standard_values_page.cpp" line="124"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="128"/>
+        <location filename="../main_window/standard_values_page.cpp" line="129"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="133"/>
+        <location filename="../main_window/standard_values_page.cpp" line="134"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <location filename="../main_window/standard_values_page.cpp" line="145"/>
         <source>6-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;6-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>6 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="147"/>
+        <location filename="../main_window/standard_values_page.cpp" line="148"/>
         <source>6-band, band 2</source>
         <translation>6 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="150"/>
+        <location filename="../main_window/standard_values_page.cpp" line="151"/>
         <source>6-band, band 3</source>
         <translation>6 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="153"/>
+        <location filename="../main_window/standard_values_page.cpp" line="154"/>
         <source>6-band, multiplier</source>
         <translation>6 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="156"/>
+        <location filename="../main_window/standard_values_page.cpp" line="157"/>
         <source>6-band, tolerance</source>
         <translation>6 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="159"/>
+        <location filename="../main_window/standard_values_page.cpp" line="160"/>
         <source>6-band, temperature coefficient</source>
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="164"/>
+        <location filename="../main_window/standard_values_page.cpp" line="165"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <location filename="../main_window/standard_values_page.cpp" line="293"/>
-        <source>%1 and %2</source>
-        <extracomment>The two nearest members of the series, below and above the value.</extracomment>
-        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
