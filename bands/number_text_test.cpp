@@ -1,6 +1,7 @@
 #include "bands/colours_to_value.h"
 #include "bands/number_text.h"
 #include "bands/value_to_colours.h"
+#include "testing/missing_tool.h"
 
 #include <clocale>
 #include <cmath>
@@ -326,7 +327,8 @@ protected:
             setenv("LOCPATH", CHROMOHM_TEST_LOCALES, 1);
             set_locpath_ = true;
             if (!install())
-                GTEST_SKIP() << "no German locale installed or buildable here";
+                CHROMOHM_SKIP_FOR_MISSING(
+                    "no German locale installed or buildable here (Debian package locales)");
         }
     }
     void TearDown() override {

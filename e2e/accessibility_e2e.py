@@ -2,7 +2,8 @@
 """Works the real program as a screen reader user does: through the
 accessibility bus only.
 
-Run inside an X server and a session bus (run_under_xvfb.sh provides both):
+Run on a display server and a session bus (run_headless.sh provides both, X11 or
+Wayland; QT_QPA_PLATFORM names the platform the program is to use):
     accessibility_e2e.py PROGRAM BUS_LAUNCHER
 
 Starts the accessibility bus, starts the program, then through the AT-SPI
@@ -22,8 +23,10 @@ picker's caption, bands' spoken names, a value and the abbreviation, the About
 box's title and version; it ends with the German Exit button. Otherwise the
 program is started in English (LANGUAGE=C), whatever the desktop's language.
 
-Every wait is for a condition, polled, with a bound. Exit status 0 when all
-checks hold, 1 otherwise.
+Every wait is for a condition, polled, with a bound, and ends early when the
+program has ended. The bus launcher's and the program's output go to files in
+CHROMOHM_E2E_LOGS (when set), which run_headless.sh prints when the run fails.
+Exit status 0 when all checks hold, 1 otherwise.
 """
 
 import os
@@ -37,8 +40,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-TIMEOUT = 15.0  # seconds for any one condition
+TIMEOUT = 30.0  # seconds for any one condition
 POLL = 0.05
+LOGS = os.environ.get("CHROMOHM_E2E_LOGS")
+
+# The program under test, once started: every wait stops when it has ended.
+program_process = None
 
 
 class CheckFailed(Exception):
@@ -50,6 +57,9 @@ def wait_for(condition, what, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
+        if program_process is not None and program_process.poll() is not None:
+            raise CheckFailed(f"the program ended with status {program_process.returncode} "
+                              f"while waiting for {what}")
         try:
             result = condition()
             if result:
@@ -62,10 +72,18 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(POLL)
 
 
+def log_file(name):
+    """Where a child's output goes: a file in LOGS, or this script's own output."""
+    return open(os.path.join(LOGS, name), "ab") if LOGS else None
+
+
 def start_accessibility_bus(launcher):
     """Starts the accessibility bus in this session and waits until it answers."""
-    process = subprocess.Popen([launcher, "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session = wait_for(lambda: Gio.bus_get_sync(Gio.BusType.SESSION, None),
+                       "the session bus")
+    output = log_file("accessibility-bus.log")
+    process = subprocess.Popen([launcher, "--launch-immediately"], stdout=output,
+                               stderr=subprocess.STDOUT)
 
     def address():
         if process.poll() is not None:
@@ -80,8 +98,32 @@ def start_accessibility_bus(launcher):
             "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
             GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
 
-    print("accessibility bus at", wait_for(address, "the accessibility bus"))
+    bus_address = wait_for(address, "the accessibility bus to give its address")
+
+    def answers():
+        if process.poll() is not None:
+            raise CheckFailed(f"{launcher} exited with status {process.returncode}")
+        bus = Gio.DBusConnection.new_for_address_sync(
+            bus_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                      "org.freedesktop.DBus", "GetId", None, GLib.VariantType("(s)"),
+                      Gio.DBusCallFlags.NONE, 5000, None)
+        bus.close_sync(None)
+        return True
+
+    wait_for(answers, f"the accessibility bus at {bus_address} to answer")
+    print("accessibility bus answers at", bus_address)
     return process
+
+
+def wait_for_registry(pyatspi):
+    """The registry (started on the accessibility bus when first asked) answers."""
+    def answers():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return desktop is not None and desktop.childCount >= 0
+
+    wait_for(answers, "the accessibility registry to answer")
 
 
 class Reader:
@@ -412,21 +454,32 @@ def in_german(r):
 
 
 def main():
+    global program_process
     program, launcher = sys.argv[1], sys.argv[2]
-    bus = start_accessibility_bus(launcher)
-    # Read the bus only once it is up: the client connects when first used.
-    import pyatspi
-    from gi.repository import Atspi
-
     language = os.environ.get("CHROMOHM_E2E_LANGUAGE", "")
     if language not in ("", "de"):
         print(f"FAILED: no end-to-end run for the language {language!r}")
         return 1
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+    try:
+        bus = start_accessibility_bus(launcher)
+    except CheckFailed as failure:
+        print("FAILED:", failure)
+        return 1
+    # Read the bus only once it is up: the client connects when first used.
+    import pyatspi
+    from gi.repository import Atspi
+
+    platform = os.environ.get("QT_QPA_PLATFORM", "xcb")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform,
                LANGUAGE=language or "C")
-    process = subprocess.Popen([program], env=env)
+    process = None
     status = 1
     try:
+        wait_for_registry(pyatspi)
+        process = subprocess.Popen([program], env=env, stdout=log_file("program.log"),
+                                   stderr=subprocess.STDOUT)
+        program_process = process
+        print(f"program started on the {platform} platform")
         app = find_application(pyatspi, process.pid)
         # No caching: every look asks the program, so nothing read is stale.
         app.set_cache_mask(Atspi.Cache.NONE)
@@ -444,6 +497,7 @@ def main():
         exit_button = r.find("the shown Exit button",
                              lambda n: n.getRoleName() == "push button" and n.name == exit_name)
         r.act(exit_button, "Press")
+        program_process = None  # from here on its end is expected
         try:
             code = process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -458,7 +512,7 @@ def main():
         traceback.print_exc()
         print("FAILED: error while talking to the accessibility bus")
     finally:
-        if process.poll() is None:
+        if process is not None and process.poll() is None:
             process.kill()
             process.wait()
         bus.terminate()

@@ -2,7 +2,11 @@
 # deb_build.sh CPACK BUILD OUT: builds the .deb of the build tree BUILD into OUT with CPACK
 # and unpacks it into OUT/root, as dpkg would install it.
 set -euo pipefail
+source "$(dirname "$0")/../testing/tools.sh"
 cpack=$1 build=$2 out=$3
+# CPack's .deb generator runs dpkg-shlibdeps and file.
+require_tool dpkg-shlibdeps dpkg-dev 'dpkg-shlibdeps' --version
+require_tool file file '^file-[0-9]' --version
 rm -rf "$out"
 mkdir -p "$out"
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out"

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # deb_contents_test.sh OUT APP_ID BUILD: the .deb built into OUT declares its dependencies
-# and puts the program, its icons, desktop entry and metainfo where the desktop looks for
-# them, consistent with each other and with nothing pointing back into the build tree BUILD.
+# (the Liberation fonts among them) and puts the program, its icons, desktop entry and
+# metainfo where the desktop looks for them, consistent with each other and with nothing
+# pointing back into the build tree BUILD.
 set -euo pipefail
+source "$(dirname "$0")/../testing/tools.sh"
 out=$1 id=$2 build=$3
+# The tools of packaging.deb_build, which made the .deb, and those of the checks.
+require_tool dpkg-shlibdeps dpkg-dev 'dpkg-shlibdeps' --version
+require_tool file file '^file-[0-9]' --version
+require_tool appstreamcli appstream '^AppStream version' --version
+require_tool readelf binutils 'GNU readelf' --version
 deb=$(echo "$out"/*.deb)
 root=$out/root
 status=0
@@ -18,11 +25,13 @@ declare -A depended
 while read -r package _; do
     depended[$package]=1
 done <<<"${depends//, /$'\n'}"
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# The shared libraries' packages, and the faces the windows are laid out for.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
     [[ -n ${depended[$package]:-} ]] || fail "Depends lacks $package"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for package in fonts-liberation qt6-translations-l10n; do
+echo "Recommends: $recommends"
+for package in qt6-wayland qt6-translations-l10n; do
     grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 for field in Package Version Maintainer Description Section; do

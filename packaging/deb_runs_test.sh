@@ -5,11 +5,19 @@
 # groups the window under the entry's icon), then closes it with the "&Exit" command and
 # expects a clean exit.
 set -euo pipefail
+source "$(dirname "$0")/../testing/tools.sh"
 root=$1 id=$2
 if [[ -z ${CHROMOHM_TEST_XVFB:-} ]]; then
+    require_tool xvfb-run xvfb 'Usage: xvfb-run' --help
+    require_tool xauth xauth '^usage: .*xauth' -help
+    require_tool xdotool xdotool '^xdotool version' --version
+    require_tool import imagemagick 'ImageMagick' -version
+    require_tool identify imagemagick 'ImageMagick' -version
     export CHROMOHM_TEST_XVFB=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
+# xprop needs a display even to say its version.
+require_tool xprop x11-utils '^xprop [0-9]' -version
 
 program=$root/usr/bin/chromohm
 entry=$root/usr/share/applications/$id.desktop

@@ -2,7 +2,9 @@
 # metainfo_test.sh METAINFO DOCS: the AppStream metainfo validates offline with no error,
 # warning or note, and every screenshot it names is one of the pictures committed in DOCS.
 set -euo pipefail
+source "$(dirname "$0")/../testing/tools.sh"
 metainfo=$1 docs=$2
+require_tool appstreamcli appstream '^AppStream version' --version
 appstreamcli validate --no-net --strict --explain "$metainfo"
 
 mapfile -t images < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")

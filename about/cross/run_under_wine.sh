@@ -3,23 +3,21 @@
 # MinGW-w64 and runs them under Wine, in a fresh prefix inside the build folder.
 #   run_under_wine.sh BUILD_DIR [WEB_ADDRESS MAIL_ADDRESS]
 # Exits 77 (which the test counts as skipped, never as passed) when MinGW-w64,
-# Wine or the GoogleTest sources are not installed.
+# Wine or the GoogleTest sources are not installed; under CI (CI=true) that fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../testing/tools.sh"
 build=$1
 shift
 
-skip() {
-    echo "SKIPPED: $* is not installed (scripts/debian-packages.txt lists it)"
-    exit 77
-}
-command -v x86_64-w64-mingw32-g++-posix >/dev/null || skip "g++-mingw-w64-x86-64-posix"
-command -v x86_64-w64-mingw32-gcc-posix >/dev/null || skip "gcc-mingw-w64-x86-64-posix"
-wine=$(command -v wine || true)
-[[ -n $wine ]] || skip "wine"
-wineserver=$(command -v wineserver || true)
-[[ -n $wineserver ]] || skip "wine64 (wineserver)"
-[[ -f /usr/src/googletest/CMakeLists.txt ]] || skip "googletest (its sources)"
+require_tool x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix 'mingw32-g\+\+' --version
+require_tool x86_64-w64-mingw32-gcc-posix gcc-mingw-w64-x86-64-posix 'mingw32-gcc' --version
+require_tool wine wine '^wine-[0-9]' --version
+require_tool wineserver wine64 '^Wine [0-9]' --version
+wine=$(command -v wine)
+wineserver=$(command -v wineserver)
+[[ -f /usr/src/googletest/CMakeLists.txt ]] ||
+    missing_tool "the GoogleTest sources are not installed (Debian package googletest)"
 
 settings=()
 if [[ $# -ge 2 ]]; then

@@ -5,6 +5,7 @@
 # otherwise passed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+source "$top/testing/tools.sh"
 tree="$top/build/asan"
 jobs=$(nproc)
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
@@ -13,6 +14,11 @@ flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recove
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$top/scripts/test.d/lsan.supp:print_suppressions=0"
+# On Wayland, Qt would load its EGL client buffer integration, and the EGL driver it
+# loads is unloaded again before the leak check, which then reports that driver's blocks
+# from an unknown module, where no suppression can name them. The windows draw into
+# shared memory either way (the headless compositor has no GL).
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 
 cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHROMOHM_SANITIZED=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
@@ -34,10 +40,14 @@ scan() { # Every test's output, passed ones included, for sanitizer reports; kep
         grep -E -B2 -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -80 >&2
         status=1
     fi
+    # The skipped ones and why.
+    test_reasons "$tree/Testing/Temporary/$1.ctest" "$tree" Skipped
 }
 ctest --test-dir "$tree" --output-on-failure --parallel "$jobs" \
-    -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' || status=$?
+    -E '^(packaging\.|platform_windows_under_wine$|e2e\.)' \
+    --output-log "$tree/Testing/Temporary/suite-output.ctest" || status=$?
 scan suite-output
-ctest --test-dir "$tree" --output-on-failure -R '^e2e\.' --no-tests=ignore || status=$?
+ctest --test-dir "$tree" --output-on-failure -R '^e2e\.' --no-tests=ignore \
+    --output-log "$tree/Testing/Temporary/e2e-output.ctest" || status=$?
 scan e2e-output
 exit $status
