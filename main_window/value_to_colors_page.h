@@ -34,9 +34,8 @@ class ValueToColorsPage : public TabPage {
 public:
     using Model = ValueToColorsModel;
 
-    // The warning for an entry too long or too large to code. Its text is three
-    // lines joined by a carriage return alone.
-    // Both are shown translated (tr).
+    // The warning for an entry too long or too large to code, in English; it is
+    // shown translated (tr). Its text is three lines joined by a carriage return alone.
     //: Title of the warning for a value too long to code; a joke in the English.
     static constexpr const char* kWarningTitle =
         QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "I can't count that High! 8-}");

@@ -1247,13 +1247,13 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.h" line="42"/>
+        <location filename="../main_window/value_to_colors_page.h" line="41"/>
         <source>I can&apos;t count that High! 8-}</source>
         <extracomment>Title of the warning for a value too long to code; a joke in the English.</extracomment>
         <translation>So hoch kann ich nicht zählen! 8-}</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.h" line="46"/>
+        <location filename="../main_window/value_to_colors_page.h" line="45"/>
         <source>Hold your Horses!<byte value="xd"/>Thats one huge resistor!<byte value="xd"/>Program will crash if you go bigger!!</source>
         <extracomment>The warning&apos;s text: three lines, each ended by a carriage return alone (keep the two carriage returns). A joking tone in the English.</extracomment>
         <translation>Immer langsam mit den jungen Pferden!<byte value="xd"/>Das ist ein riesiger Widerstand!<byte value="xd"/>Noch größer, und das Programm stürzt ab!!</translation>
