@@ -1,7 +1,7 @@
 // Chromohm's main window under the measuring probe, set up step for step as
 // app/main.cpp sets it up (keep the two alike).
-#include "bench/probe.h"
 #include "app/translations.h"
+#include "bench/probe.h"
 #include "icons/app_icon.h"
 #include "main_window/main_window.h"
 
