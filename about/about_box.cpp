@@ -6,6 +6,7 @@
 #include "icons/app_icon.h"
 #include "main_window/link_label.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -17,25 +18,52 @@ namespace {
 
 // Every label wraps, as the box was drawn for.
 const ControlSpec kControls[] = {
-    picture("picIcon", {16, 16, 36, 36}).said("Chromohm icon"),
+    picture("picIcon", {16, 16, 36, 36})
+        .said(
+            //: Spoken name of the program's icon in the About box.
+            QT_TRANSLATE_NOOP("chromohm::AboutBox", "Chromohm icon")),
     label("lblTitle", {80, 8, 315, 24}, "", WordWrap, FontKind::Title, kBlack),
     label("lblVersion", {80, 32, 259, 15}, "", WordWrap),
-    label("Label2", {80, 64, 89, 17}, "Head On Over To ", WordWrap),
-    link("Label1", {80, 80, 201, 17}).said("", "Opens the web page"),
+    label("Label2", {80, 64, 89, 17},
+          //: Line above the web address: one line of 89 px (the address follows below).
+          QT_TRANSLATE_NOOP("chromohm::AboutBox", "Head On Over To "), WordWrap),
+    link("Label1", {80, 80, 201, 17})
+        .said("",
+              //: Spoken description of the web address link.
+              QT_TRANSLATE_NOOP("chromohm::AboutBox", "Opens the web page")),
     label("Label3", {80, 96, 265, 33},
-          "To check out my other projects, and  check for any updates that might of happened to "
-          "this program.",
+          //: Under the web address: two lines of 265 px at most.
+          QT_TRANSLATE_NOOP("chromohm::AboutBox",
+                            "To check out my other projects, and  check for any updates "
+                            "that might of happened to this program."),
           WordWrap),
     label("Label7", {80, 128, 273, 33},
-          "If you really like this program, donations are of course accepted!!!", WordWrap),
+          //: Two lines of 273 px at most.
+          QT_TRANSLATE_NOOP("chromohm::AboutBox",
+                            "If you really like this program, donations are of course accepted!!!"),
+          WordWrap),
     // 16 pixels wider than it was drawn for MS Sans Serif, so that its two
     // lines stay two in the wider fonts of today's desktops.
-    label("Label4", {16, 176, 185, 33},
-          "If you find any bugs or errors, in this program or have any questions", WordWrap),
-    button("cmdOK", {283, 175, 84, 23}, "OK", DefaultButton),
-    label("Label5", {16, 208, 65, 17}, "Email Me At:", WordWrap),
-    link("Label6", {80, 208, 145, 17}).said("", "Starts a mail"),
-    button("cmdSysInfo", {284, 205, 83, 23}, "&System Info..."),
+    label(
+        "Label4", {16, 176, 185, 33},
+        //: Above "Email Me At:" and the mail address: two lines of 185 px at most.
+        QT_TRANSLATE_NOOP("chromohm::AboutBox",
+                          "If you find any bugs or errors, in this program or have any questions"),
+        WordWrap),
+    button("cmdOK", {283, 175, 84, 23},
+           //: The button that closes the About box: 84 px wide.
+           QT_TRANSLATE_NOOP("chromohm::AboutBox", "OK"), DefaultButton),
+    label("Label5", {16, 208, 65, 17},
+          //: Left of the mail address, which starts at 64 px from this text's start: one line.
+          QT_TRANSLATE_NOOP("chromohm::AboutBox", "Email Me At:"), WordWrap),
+    link("Label6", {80, 208, 145, 17})
+        .said("",
+              //: Spoken description of the mail address link.
+              QT_TRANSLATE_NOOP("chromohm::AboutBox", "Starts a mail")),
+    button("cmdSysInfo", {284, 205, 83, 23},
+           //: Button that starts the system information viewer: 83 px wide; & marks the Alt key's
+           //: letter.
+           QT_TRANSLATE_NOOP("chromohm::AboutBox", "&System Info...")),
 };
 
 QPointer<AboutBox> open_box;
@@ -45,7 +73,8 @@ const QString kTitle = QStringLiteral(CHROMOHM_TITLE);
 QString version_text() {
     using bands::general_text;
     constexpr auto digits = bands::Precision::Double;
-    return QStringLiteral("Version %1.%2.%3")
+    //: The program's version under its title: the three numbers stay as they are.
+    return QCoreApplication::translate("chromohm::AboutBox", "Version %1.%2.%3")
         .arg(QString::fromStdString(general_text(CHROMOHM_VERSION_MAJOR, digits)),
              QString::fromStdString(general_text(CHROMOHM_VERSION_MINOR, digits)),
              QString::fromStdString(general_text(CHROMOHM_VERSION_PATCH, digits)));
@@ -94,7 +123,7 @@ AboutBox::AboutBox(QWidget* parent)
 }
 
 void AboutBox::create_controls() {
-    build_controls(kControls, this);
+    build_controls(kControls, this, staticMetaObject.className());
     control<QLabel>(this, "picIcon")->setPixmap(windowIcon().pixmap(32, 32));
     QWidget* previous_in_tab_order = nullptr;
     for (const ControlSpec& spec : kControls) {
@@ -120,7 +149,8 @@ void AboutBox::create_controls() {
 }
 
 void AboutBox::load() {
-    setWindowTitle(QStringLiteral("About ") + kTitle);
+    //: The About box's title: %1 is the program's name, Chromohm.
+    setWindowTitle(tr("About %1").arg(kTitle));
     findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(version_text());
     findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(kTitle);
 

@@ -4,6 +4,7 @@
 #include "about/qt_programs.h"
 #include "about/system_platform.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,8 @@ void StartSysInfo(QWidget* parent) {
         return;
     }
     QMessageBox message(QMessageBox::NoIcon, QStringLiteral(CHROMOHM_TITLE),
-                        QString::fromLatin1(kSysInfoUnavailable), QMessageBox::Ok, parent);
+                        QCoreApplication::translate(kLaunchersContext, kSysInfoUnavailable),
+                        QMessageBox::Ok, parent);
     message.setObjectName(QStringLiteral("sysInfoUnavailable"));
     message.exec();
 }

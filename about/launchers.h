@@ -1,6 +1,8 @@
 // The requests the About box and the Help menu hand to the desktop.
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace platform {
@@ -26,5 +28,10 @@ struct SysInfoBackends {
 // Installs `backends` and gives back the ones they replace.
 SysInfoBackends set_sysinfo_backends(SysInfoBackends backends);
 
-// The message StartSysInfo shows when the viewer cannot be started.
-inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+// The message StartSysInfo shows when the viewer cannot be started, in English;
+// it is shown translated in the context kLaunchersContext.
+inline constexpr char kLaunchersContext[] = "Launchers";
+//: Message when the system information viewer cannot be started (its title is the program's
+//: name).
+inline constexpr const char* kSysInfoUnavailable =
+    QT_TRANSLATE_NOOP("Launchers", "System Information Is Unavailable At This Time");

@@ -1,7 +1,13 @@
 // Runs the GoogleTest tests of Qt widgets inside a QApplication. When only
 // listing the tests (as the build does) no application is made.
+// CHROMOHM_TEST_LANGUAGE=de runs them with the program's German translation
+// installed.
+#include "app/translations.h"
+
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -12,5 +18,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    std::optional<chromohm::InstalledTranslation> translation;
+    if (const QString language = qEnvironmentVariable("CHROMOHM_TEST_LANGUAGE");
+        !language.isEmpty()) {
+        translation.emplace(language);
+        if (translation->language() != language) {
+            std::fprintf(stderr, "no translation into %s\n", qPrintable(language));
+            return 1;
+        }
+    }
     return RUN_ALL_TESTS();
 }

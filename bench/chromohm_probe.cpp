@@ -1,5 +1,6 @@
 // Chromohm's main window under the measuring probe, set up step for step as
 // app/main.cpp sets it up (keep the two alike).
+#include "app/translations.h"
 #include "bench/probe.h"
 #include "icons/app_icon.h"
 #include "main_window/main_window.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
         QApplication::setApplicationVersion(QStringLiteral(CHROMOHM_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
         QApplication::setWindowIcon(chromohm_window_icon());
+        // Before the window, as the program does; it lives until the end of the run.
+        static const chromohm::InstalledTranslation translation(chromohm::desktop_language());
         return std::make_unique<chromohm::MainWindow>();
     });
 }

@@ -17,6 +17,12 @@ values, range, markings, the marking's value, the backwards readings and the
 6-band code's bands; opens the About box and reads its version; closes the
 program with its Exit button.
 
+With CHROMOHM_E2E_LANGUAGE=de in the environment, the program is started in
+German (LANGUAGE=de) and a shorter run reads the translated names instead: a
+picker's caption, bands' spoken names, a value and the abbreviation, the About
+box's title and version; it ends with the German Exit button. Otherwise the
+program is started in English (LANGUAGE=C), whatever the desktop's language.
+
 Every wait is for a condition, polled, with a bound, and ends early when the
 program has ended. The bus launcher's and the program's output go to files in
 CHROMOHM_E2E_LOGS (when set), which run_headless.sh prints when the run fails.
@@ -404,9 +410,56 @@ def about_box(r):
                              for n in r.walk(showing_only=True)), "the About box to close")
 
 
+def in_german(r):
+    """The translated names, read as a screen reader reads them."""
+    print("In German")
+    page = r.by_role("panel", "Farben zu Wert")
+    expect_every_control_named(r, None, "the main window")
+    r.expect_band("Ring 1", "Ring 1: nicht gewählt", page)
+    r.choose("Wert Ring 1", "4 - Gelb", page)
+    r.choose("Wert Ring 2", "7 - Violett", page)
+    r.choose("Multiplikator", "3 - Orange", page)
+    r.choose("Toleranz %", "Gold", page)
+    r.expect_text("text", "Wert in Ohm", "47,000.0", page)
+    r.expect_band("Ring 1", "Ring 1: Gelb, 4", page)
+    r.expect_band("Multiplikator", "Multiplikator: Orange, × 1,000", page)
+    r.expect_band("Toleranz", "Toleranz: Gold, 5 %", page)
+
+    r.act(r.by_role("page tab", "Wert zu Farben"), "Press")
+    page = r.by_role("panel", "Wert zu Farben")
+    entry = r.by_role("text", "Gewünschter Wert in Ohm", page)
+    abbreviation = r.find("the abbreviated value",
+                          lambda n: n.description == "Abgekürzter Wert", page)
+    entry.queryEditableText().setTextContents("4700")
+    wait_for(lambda: abbreviation.name == "4.7 Kiloohm",
+             f"the abbreviation to read '4.7 Kiloohm' (reads {abbreviation.name!r})")
+    print("  abbreviated:", abbreviation.name)
+    r.expect_band("4 Ringe, Ring 1", "4 Ringe, Ring 1: Gelb, 4", page)
+    r.expect_band("5 Ringe, Multiplikator", "5 Ringe, Multiplikator: Braun, × 10", page)
+
+    r.act(r.by_role("menu item", "Hilfe"), "ShowMenu")
+    r.act(r.by_role("menu item", "Über dieses Programm..."), "Press")
+    box = r.find("the About box",
+                 lambda n: n.getRoleName() == "dialog" and n.name == "Über Chromohm",
+                 showing_only=False)
+    expect_every_control_named(r, box, "the About box")
+    version = r.find("the version in the About box",
+                     lambda n: n.getRoleName() == "label" and n.name.startswith("Version "), box)
+    if version.name != "Version 1.4.7":
+        raise CheckFailed(f"the About box reads {version.name!r}")
+    print("  " + version.name)
+    r.act(r.by_role("push button", "OK", box), "Press")
+    wait_for(lambda: not any(n.getRoleName() == "dialog" and n.name == "Über Chromohm"
+                             for n in r.walk(showing_only=True)), "the About box to close")
+
+
 def main():
     global program_process
     program, launcher = sys.argv[1], sys.argv[2]
+    language = os.environ.get("CHROMOHM_E2E_LANGUAGE", "")
+    if language not in ("", "de"):
+        print(f"FAILED: no end-to-end run for the language {language!r}")
+        return 1
     try:
         bus = start_accessibility_bus(launcher)
     except CheckFailed as failure:
@@ -417,7 +470,8 @@ def main():
     from gi.repository import Atspi
 
     platform = os.environ.get("QT_QPA_PLATFORM", "xcb")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform,
+               LANGUAGE=language or "C")
     process = None
     status = 1
     try:
@@ -431,13 +485,17 @@ def main():
         app.set_cache_mask(Atspi.Cache.NONE)
         r = Reader(pyatspi, app)
         r.by_role("frame", "Chromohm")
-        colors_to_value(r)
-        value_to_colors(r)
-        standard_values(r)
-        about_box(r)
+        if language == "de":
+            in_german(r)
+        else:
+            colors_to_value(r)
+            value_to_colors(r)
+            standard_values(r)
+            about_box(r)
         print("Closing")
+        exit_name = "Beenden" if language == "de" else "Exit"
         exit_button = r.find("the shown Exit button",
-                             lambda n: n.getRoleName() == "push button" and n.name == "Exit")
+                             lambda n: n.getRoleName() == "push button" and n.name == exit_name)
         r.act(exit_button, "Press")
         program_process = None  # from here on its end is expected
         try:

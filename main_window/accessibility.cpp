@@ -2,6 +2,7 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/bands_texts.h"
 #include "main_window/controls.h"
 #include "main_window/link_label.h"
 #include "main_window/page_models.h"
@@ -14,6 +15,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -47,9 +49,15 @@ std::optional<QString> tolerance_text(int index) {
     const std::optional<bands::Tolerance> tolerance = bands::tolerance_of(index);
     if (!tolerance)
         return std::nullopt;
-    QString text = qstr(tolerance->percent) + QStringLiteral(" %");
+    //: A tolerance in a band's spoken name and tooltip: %1 is the percentage ("0.5"), written
+    //: with a point as the program writes numbers.
+    QString text =
+        QCoreApplication::translate("Accessibility", "%1 %").arg(qstr(tolerance->percent));
     if (!tolerance->older_percent.empty())
-        text += QStringLiteral(" (IEC 60062:2016; ±%1 % in older editions)")
+        //: After a tolerance whose meaning changed with the 2016 edition of the standard: %1 is
+        //: the older percentage ("0.05").
+        text += QCoreApplication::translate("Accessibility",
+                                            " (IEC 60062:2016; ±%1 % in older editions)")
                     .arg(qstr(tolerance->older_percent));
     return text;
 }
@@ -259,9 +267,10 @@ void show_tips_over_shapes_of(QWidget* host) {
     host->installEventFilter(new ShapeTips(host));
 }
 
+// kind: the description, marked in the context "Accessibility".
 void describe_shape(Shape* shape, const QString& text, const char* kind) {
     shape->setAccessibleName(text);
-    shape->setAccessibleDescription(QString::fromLatin1(kind));
+    shape->setAccessibleDescription(QCoreApplication::translate("Accessibility", kind));
     shape->setToolTip(text);
     if (QWidget* host = shape->parentWidget())
         show_tips_over_shapes_of(host);
@@ -270,7 +279,8 @@ void describe_shape(Shape* shape, const QString& text, const char* kind) {
 void follow_band(Shape* shape) {
     const auto update = [shape] {
         describe_shape(shape, describe_band(shape->title(), shape->band_role(), shape->shown()),
-                       "Colour band");
+                       //: Spoken description of a drawn band of a resistor.
+                       QT_TRANSLATE_NOOP("Accessibility", "Colour band"));
     };
     update();
     QObject::connect(shape, &Shape::fill_changed, shape, update);
@@ -331,40 +341,61 @@ void install_accessibility() {
         qApp->installEventFilter(new WindowWatcher(qApp));
 }
 
-QString describe_band(std::string_view title, BandRole role, std::optional<int> shown) {
-    const QString head = qstr(title) + QStringLiteral(": ");
+QString describe_band(const QString& title, BandRole role, std::optional<int> shown) {
+    const auto said = [&title](const QString& what) {
+        //: A band's spoken name and tooltip: %1 its title ("Band 1"), %2 what it shows
+        //: ("Yellow, 4").
+        return QCoreApplication::translate("Accessibility", "%1: %2").arg(title, what);
+    };
     if (shown == kNoBand || (!shown && role == BandRole::Tolerance))
-        return head + QStringLiteral("no band, ") + *tolerance_text(kNoBand);
+        //: A tolerance band left off: %1 is the tolerance that stands for ("20 %").
+        return said(QCoreApplication::translate("Accessibility", "no band, %1")
+                        .arg(*tolerance_text(kNoBand)));
     if (!shown || *shown < 0 || *shown >= bands::kPaletteSize)
-        return head + QStringLiteral("not picked");
+        //: A band whose colour is not picked yet ("Band 2: not picked").
+        return said(QCoreApplication::translate("Accessibility", "not picked"));
     const int index = *shown;
-    const QString colour = qstr(bands::palette()[std::size_t(index)].colour);
+    const QString colour = bands_text(bands::palette()[std::size_t(index)].colour);
     switch (role) {
     case BandRole::Digit:
         if (const auto digit = bands::digit_of(index))
-            return head + QStringLiteral("%1, %2").arg(colour).arg(*digit);
-        return head + colour;
+            //: A digit band: %1 its colour, %2 its digit ("Yellow, 4").
+            return said(QCoreApplication::translate("Accessibility", "%1, %2")
+                            .arg(colour, QString::number(*digit)));
+        return said(colour);
     case BandRole::Multiplier:
-        return head + QStringLiteral("%1, × %2").arg(colour, multiplier_text(index));
+        //: A multiplier band: %1 its colour, %2 its factor as the program writes numbers
+        //: ("Orange, × 1,000").
+        return said(QCoreApplication::translate("Accessibility", "%1, × %2")
+                        .arg(colour, multiplier_text(index)));
     case BandRole::Tolerance:
         if (const auto tolerance = tolerance_text(index))
-            return head + QStringLiteral("%1, %2").arg(colour, *tolerance);
-        return head + colour;
+            //: A tolerance band: %1 its colour, %2 its tolerance ("Gold, 5 %").
+            return said(
+                QCoreApplication::translate("Accessibility", "%1, %2").arg(colour, *tolerance));
+        return said(colour);
     case BandRole::TemperatureCoefficient:
         if (const auto ppm = bands::temperature_coefficient_of(index))
-            return head + QStringLiteral("%1, %2 ppm/K").arg(colour).arg(*ppm);
-        return head + colour;
+            //: A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K
+            //: ("Brown, 100 ppm/K").
+            return said(QCoreApplication::translate("Accessibility", "%1, %2 ppm/K")
+                            .arg(colour, QString::number(*ppm)));
+        return said(colour);
     default:
-        return head + colour;
+        return said(colour);
     }
 }
 
 QString describe_swatch(int palette_index) {
-    const QString colour = qstr(bands::palette()[std::size_t(palette_index)].colour);
-    const QString times = QStringLiteral("× ") + multiplier_text(palette_index);
+    const QString colour = bands_text(bands::palette()[std::size_t(palette_index)].colour);
+    const QString factor = multiplier_text(palette_index);
     if (const auto digit = bands::digit_of(palette_index))
-        return QStringLiteral("%1: %2, %3").arg(colour).arg(*digit).arg(times);
-    return QStringLiteral("%1: %2").arg(colour, times);
+        //: A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the
+        //: program writes numbers ("Yellow: 4, × 10,000").
+        return QCoreApplication::translate("Accessibility", "%1: %2, × %3")
+            .arg(colour, QString::number(*digit), factor);
+    //: A metal's swatch of the colour legend: %1 its colour, %2 its multiplier ("Gold: × 0.1").
+    return QCoreApplication::translate("Accessibility", "%1: × %2").arg(colour, factor);
 }
 
 namespace {
@@ -379,7 +410,9 @@ void make_descendants_accessible(QWidget* parent) {
             case BandRole::None:
                 break;
             case BandRole::Legend:
-                describe_shape(shape, describe_swatch(shape->shown().value_or(0)), "Colour legend");
+                describe_shape(shape, describe_swatch(shape->shown().value_or(0)),
+                               //: Spoken description of a swatch of the colour legend.
+                               QT_TRANSLATE_NOOP("Accessibility", "Colour legend"));
                 break;
             default:
                 follow_band(shape);

@@ -32,7 +32,9 @@ namespace chromohm {
 // "Temperature coefficient: Brown, 100 ppm/K",
 // "Band 2: not picked" (none), "Tolerance: no band, 20 %" (kNoBand, or a
 // tolerance band not picked).
-QString describe_band(std::string_view title, BandRole role, std::optional<int> shown);
+// Every word is in the program's language (title as given, in it already); the
+// numbers keep the program's own format.
+QString describe_band(const QString& title, BandRole role, std::optional<int> shown);
 
 // A legend swatch's spoken text: "Yellow: 4, × 10,000", "Gold: × 0.1".
 QString describe_swatch(int palette_index);

@@ -100,7 +100,7 @@ TEST(DescribeBand, SaysRoleColourAndMeaning) {
          "6-band, temperature coefficient: Gold"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describe_band(c.title, c.role, c.shown).toStdString(), c.expected)
+        EXPECT_EQ(describe_band(qstr(c.title), c.role, c.shown).toStdString(), c.expected)
             << c.shown.value_or(-1);
 }
 

@@ -21,4 +21,16 @@ QString bands_text(std::string_view english);
 // Every text marked in the context "bands", in English.
 std::span<const char* const> marked_bands_texts();
 
+// The picker items of Standard Values marked in the context "bands" (tolerances
+// and temperature coefficients), in English; bands_text() translates them too.
+std::span<const char* const> marked_standard_values_texts();
+
+// An abbreviated value from bands ("47 Kilo", "4.7 Kilo ohms", "330 ohms",
+// "47.2"): the number as bands wrote it, the unit words after it translated in
+// the context "bands". A text with no words is the number alone.
+QString value_text(std::string_view english);
+
+// The unit words value_text translates ("Kilo", "Kilo ohms", "ohms", ...), in English.
+std::span<const char* const> marked_unit_words();
+
 } // namespace chromohm

@@ -1,4 +1,7 @@
+#include "bands/colours_to_value.h"
 #include "bands/palette.h"
+#include "bands/standard_values.h"
+#include "bands/value_to_colours.h"
 #include "main_window/bands_texts.h"
 
 #include <QCoreApplication>
@@ -6,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace chromohm {
 namespace {
@@ -39,6 +43,20 @@ TEST(BandsTexts, MarkedAreExactlyTheTextsOfBands) {
         EXPECT_TRUE(marked.contains(text)) << "not marked for translation: " << text;
     for (const std::string& text : marked)
         EXPECT_TRUE(from_bands.contains(text)) << "marked, but bands has no such text: " << text;
+}
+
+TEST(BandsTexts, MarkedAreExactlyTheItemsOfStandardValues) {
+    std::set<std::string> items;
+    for (const auto& item : bands::standard_tolerance_items())
+        items.emplace(item.text);
+    for (const auto& item : bands::temperature_coefficient_items())
+        items.emplace(item.text);
+    std::set<std::string> marked;
+    for (const char* text : marked_standard_values_texts())
+        marked.emplace(text);
+    EXPECT_EQ(marked, items);
+    for (const std::string& text : items)
+        EXPECT_EQ(bands_text(text).toStdString(), text);
 }
 
 TEST(BandsTexts, EnglishWithoutATranslation) {
@@ -79,6 +97,49 @@ TEST(BandsTexts, TranslatedInTheBandsContext) {
     EXPECT_FALSE(translator.asked.contains("bands|Mauve"));
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(bands_text("Brown"), QStringLiteral("Brown"));
+}
+
+// The abbreviated values of both pages, over every unit word they use.
+std::vector<std::string> abbreviated_texts() {
+    std::vector<std::string> texts;
+    for (int multiplier : {bands::kSilver, 0, 3, 6, 9})
+        texts.push_back(bands::colours_to_value({.digit_count = 2,
+                                                 .digits = {4, 7, 0},
+                                                 .multiplier = bands::multiplier_of(multiplier)})
+                            .abbreviated_text);
+    for (const char* entry : {"4.7", "4700", "4.7M", "4.7G"})
+        texts.push_back(bands::value_to_colours(entry, {}).abbreviated_text);
+    return texts;
+}
+
+TEST(BandsTexts, ValueTextTranslatesTheWordsAfterTheNumber) {
+    std::set<std::string> words;
+    for (const std::string& text : abbreviated_texts()) {
+        EXPECT_EQ(value_text(text).toStdString(), text);
+        if (const std::size_t blank = text.find(' '); blank != std::string::npos)
+            words.insert(text.substr(blank + 1));
+    }
+    std::set<std::string> marked;
+    for (const char* word : marked_unit_words())
+        marked.insert(word);
+    EXPECT_EQ(words, marked);
+
+    class Units : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            if (std::string_view(context) == "bands" && std::string_view(source) == "Kilo ohms")
+                return QStringLiteral("Kiloohm");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } units;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&units));
+    EXPECT_EQ(value_text("4.7 Kilo ohms"), QStringLiteral("4.7 Kiloohm"));
+    EXPECT_EQ(value_text("1,000 Kilo ohms"), QStringLiteral("1,000 Kiloohm"));
+    EXPECT_EQ(value_text("47.2"), QStringLiteral("47.2"));
+    EXPECT_EQ(value_text("47 Kilo"), QStringLiteral("47 Kilo"));
+    QCoreApplication::removeTranslator(&units);
 }
 
 } // namespace

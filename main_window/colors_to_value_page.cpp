@@ -1,6 +1,7 @@
 #include "main_window/colors_to_value_page.h"
 
 #include "bands/colours_to_value.h"
+#include "main_window/bands_texts.h"
 #include "main_window/shape.h"
 
 #include <QCheckBox>
@@ -18,7 +19,9 @@ constexpr Paint kBody = fixed(bands::kBodyColour);
 constexpr Paint kEndCap = fixed(bands::kEndCapColour);
 constexpr Paint kUnpicked = fixed(bands::kEndCapColour);
 constexpr Paint kModeBox = fixed({255, 192, 128});
-constexpr const char* kSelect = "Select";
+//: Shown in every picker of this page until a colour is picked; the narrowest is 73 px
+//: wide, its field 56 px.
+constexpr const char* kSelect = QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Select");
 constexpr const char* kOhm = "\u03A9";
 
 } // namespace
@@ -30,27 +33,51 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         line("lnAccentStub", {152, 24, 153, 25}),
 
         // Captions above the pickers.
-        label("lblBand1", {16, 32, 65, 17}, "Band 1 Value"),
-        label("lblBand2", {96, 32, 65, 17}, "Band 2 Value"),
-        label("lbl5", {184, 32, 73, 33}, "4 Band Mode Enabled", AlignCenter | WordWrap | Disabled),
-        label("lblMultiplier", {280, 32, 41, 17}, "Multiplier"),
-        label("lblTolerance", {368, 32, 65, 17}, "Tolerance %"),
+        label("lblBand1", {16, 32, 65, 17},
+              //: Caption above the first digit picker, one line, 65 px wide (80 px to the next).
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1 Value")),
+        label("lblBand2", {96, 32, 65, 17},
+              //: Caption above the second digit picker, one line, 65 px wide (88 px to the next).
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2 Value")),
+        label("lbl5", {184, 32, 73, 33},
+              //: Greyed caption where the third digit picker appears in 5-band mode: two lines of
+              //: 73 px at most.
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "4 Band Mode Enabled"),
+              AlignCenter | WordWrap | Disabled),
+        label("lblMultiplier", {280, 32, 41, 17},
+              //: Caption above the multiplier picker, one line; it may grow to 80 px.
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier")),
+        label("lblTolerance", {368, 32, 65, 17},
+              //: Caption above the tolerance picker, one line, 65 px wide (80 px at most).
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance %")),
 
         // Pickers.
         picker("band1", {16, 48, 73, 21}, kSelect)
-            .said("Band 1 Value", "Colour of the first band")
+            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1 Value"),
+                  //: Spoken description of the first digit picker.
+                  QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Colour of the first band"))
             .captioned_by("lblBand1"),
         picker("band2", {96, 48, 73, 21}, kSelect)
-            .said("Band 2 Value", "Colour of the second band")
+            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2 Value"),
+                  //: Spoken description of the second digit picker.
+                  QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Colour of the second band"))
             .captioned_by("lblBand2"),
         picker("cboif5", {184, 48, 73, 21}, kSelect, Hidden)
-            .said("Band 3 Value", "Colour of the third band")
+            //: Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and
+            //: its spoken name.
+            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 3 Value"),
+                  //: Spoken description of the third digit picker.
+                  QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Colour of the third band"))
             .captioned_by("lbl5"),
         picker("band3", {264, 48, 81, 21}, kSelect)
-            .said("Multiplier", "Colour of the multiplier band")
+            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier"),
+                  //: Spoken description of the multiplier picker.
+                  QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Colour of the multiplier band"))
             .captioned_by("lblMultiplier"),
         picker("cbotol", {368, 48, 73, 21}, kSelect)
-            .said("Tolerance %", "Colour of the tolerance band")
+            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance %"),
+                  //: Spoken description of the tolerance picker.
+                  QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Colour of the tolerance band"))
             .captioned_by("lblTolerance"),
 
         // Connector lines from each picker down to its band.
@@ -72,11 +99,26 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
 
         // The drawn resistor, bottom to top.
         filled_rect("Shape1", {120, 104, 225, 49}, kBody),
-        band("bnd1fill", {136, 104, 17, 49}, "Band 1", BandRole::Digit, kUnpicked),
-        band("bnd2fill", {168, 104, 17, 49}, "Band 2", BandRole::Digit, kUnpicked),
-        band("s5", {200, 104, 17, 49}, "Band 3", BandRole::Digit, kBlack, Hidden).showing(0),
-        band("bnd3fill", {232, 104, 17, 49}, "Multiplier", BandRole::Multiplier, kUnpicked),
-        band("bndtolfill", {312, 104, 17, 49}, "Tolerance", BandRole::Tolerance, kBody),
+        band("bnd1fill", {136, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Band 1: Yellow, 4".
+             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1"), BandRole::Digit,
+             kUnpicked),
+        band("bnd2fill", {168, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Band 2: Violet, 7".
+             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2"), BandRole::Digit,
+             kUnpicked),
+        band("s5", {200, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Band 3: Black, 0".
+             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 3"), BandRole::Digit, kBlack,
+             Hidden)
+            .showing(0),
+        band("bnd3fill", {232, 104, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier"), BandRole::Multiplier,
+             kUnpicked),
+        band("bndtolfill", {312, 104, 17, 49},
+             //: A band's spoken name starts with its title: "Tolerance: Gold, 5 %".
+             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance"), BandRole::Tolerance,
+             kBody),
         filled_rect("Shape5", {352, 120, 97, 17}, kBlack),
         filled_rect("Shape3", {336, 96, 25, 65}, kEndCap),
         filled_rect("Shape4", {24, 120, 89, 17}, kBlack),
@@ -85,20 +127,36 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         // Mode box.
         round_rect("Shape7", {16, 168, 121, 65}, kModeBox),
         check_box("chk5band", {24, 176, 105, 49},
-                  "Check this box if you want to calculate 5 band resistors.", kModeBox),
+                  //: The mode check box's caption, wrapped left of the box: 3 lines of 88 px.
+                  QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage",
+                                    "Check this box if you want to calculate 5 band resistors."),
+                  kModeBox),
 
         // Value displays; each "hms" lies above its ohm sign.
-        text_box("txtVal", {152, 168, 97, 19}, AlignRight).said("Value in ohms"),
+        text_box("txtVal", {152, 168, 97, 19}, AlignRight)
+            .said(
+                //: Spoken name of the box showing the value.
+                QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Value in ohms")),
         label("lblOhm1", {248, 160, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
-        label("lblHms1", {272, 168, 25, 17}, "hms", Decorative),
-        label("lblAbbrv", {152, 200, 33, 17}, "Abbrv."),
+        label("lblHms1", {272, 168, 25, 17},
+              //: Written right after a large ohm sign, so that the two read as the unit's name
+              //: ("Ω" + "hms"); 25 px wide, not read aloud.
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "hms"), Decorative),
+        label("lblAbbrv", {152, 200, 33, 17},
+              //: Caption left of the abbreviated value: one line of 33 px, so an abbreviation.
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Abbrv.")),
         text_box("txttemp", {184, 200, 65, 19}, AlignRight)
-            .said("Abbreviated value in ohms")
+            //: Spoken name of the box showing the abbreviated value.
+            .said(QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Abbreviated value in ohms"))
             .captioned_by("lblAbbrv"),
         label("lblOhm2", {248, 192, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
-        label("lblHms2", {272, 200, 25, 17}, "hms", Decorative),
+        label("lblHms2", {272, 200, 25, 17},
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "hms"), Decorative),
         label("lbltol", {304, 176, 145, 41},
-              "20% Tolerance (default of Resistors without Tolerance Band).", WordWrap),
+              //: Caption under the drawing before a tolerance is picked: 3 lines of 145 px.
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage",
+                                "20% Tolerance (default of Resistors without Tolerance Band)."),
+              WordWrap),
 
         // Legend: values above, swatches below.
         label("lblLegend0", {24, 256, 9, 17}, "0"),
@@ -129,13 +187,20 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
         line("lnGoldShaft", {272, 360, 272, 328}),
         line("lnGoldHeadLeft", {272, 328, 264, 336}),
         line("lnGoldHeadRight", {280, 336, 272, 328}),
-        label("lblGold", {256, 360, 33, 17}, "Gold"),
+        label(
+            "lblGold", {256, 360, 33, 17},
+            //: Colour name under the arrow to the gold swatch; one line, at most 24 px to "Silver".
+            QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Gold")),
         line("lnSilverShaft", {296, 376, 296, 328}),
         line("lnSilverHeadLeft", {296, 328, 288, 336}),
         line("lnSilverHeadRight", {304, 336, 296, 328}),
-        label("lblSilver", {280, 376, 33, 17}, "Silver"),
+        label("lblSilver", {280, 376, 33, 17},
+              //: Colour name under the arrow to the silver swatch; one line of about 40 px.
+              QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Silver")),
 
-        button("cmdexit", {368, 296, 81, 41}, "Exit"),
+        button("cmdexit", {368, 296, 81, 41},
+               //: The button that ends the program: 81 px wide.
+               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Exit")),
     };
     return rows;
 }
@@ -143,7 +208,7 @@ std::span<const ControlSpec> ColorsToValuePage::table() {
 ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colours, QWidget* parent)
     : TabPage(parent), model_(model), band_colours_(band_colours) {
     setObjectName("ColorsToValue");
-    build_controls(table(), this);
+    build_controls(table(), this, staticMetaObject.className());
 
     digits_ = {{{control<QComboBox>(this, "band1"), control<Shape>(this, "bnd1fill")},
                 {control<QComboBox>(this, "band2"), control<Shape>(this, "bnd2fill")},
@@ -189,7 +254,7 @@ void ColorsToValuePage::set_tab_order_from(QWidget* strip) {
 
 void ColorsToValuePage::digit_picked(int position) {
     QComboBox* picker = digits_[std::size_t(position)].picker;
-    if (const auto index = bands::find_digit_item(picker->currentText().toStdString())) {
+    if (const auto index = bands::find_digit_item(picked_item(picker))) {
         model_.pick_digit(position, *index);
         paint_bands();
         emit edited();
@@ -197,8 +262,7 @@ void ColorsToValuePage::digit_picked(int position) {
 }
 
 void ColorsToValuePage::multiplier_picked() {
-    if (const auto index =
-            bands::find_multiplier_item(multiplier_picker_->currentText().toStdString())) {
+    if (const auto index = bands::find_multiplier_item(picked_item(multiplier_picker_))) {
         model_.pick_multiplier(*index);
         paint_bands();
         emit edited();
@@ -207,7 +271,7 @@ void ColorsToValuePage::multiplier_picked() {
 
 void ColorsToValuePage::tolerance_picked() {
     const auto items = bands::colours_page_tolerance_items();
-    const std::string text = tolerance_picker_->currentText().toStdString();
+    const std::string text = picked_item(tolerance_picker_);
     const auto it = std::find_if(items.begin(), items.end(), [&](const bands::ToleranceItem& item) {
         return item.text == text;
     });
@@ -225,7 +289,7 @@ void ColorsToValuePage::five_band_clicked() {
         control<QWidget>(this, name)->setVisible(five);
     digits_[2].picker->setVisible(five);
     digits_[2].band->setVisible(five);
-    third_digit_caption_->setText(five ? "Band 3 Value" : "4 Band Mode Enabled");
+    third_digit_caption_->setText(five ? tr("Band 3 Value") : tr("4 Band Mode Enabled"));
     third_digit_caption_->setEnabled(five);
     emit edited();
 }
@@ -243,7 +307,7 @@ void ColorsToValuePage::paint_bands() {
         const bands::ToleranceItem& tolerance =
             bands::colours_page_tolerance_items()[std::size_t(*item)];
         tolerance_band_->show(model_.tolerance(), fixed(tolerance.band));
-        set_text_if_changed(tolerance_caption_, qstr(tolerance.shown));
+        set_text_if_changed(tolerance_caption_, bands_text(tolerance.shown));
     }
 }
 
@@ -251,7 +315,7 @@ void ColorsToValuePage::refresh() {
     model_.refresh();
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
-    const QString abbreviated = QString::fromStdString(value.abbreviated_text);
+    const QString abbreviated = value_text(value.abbreviated_text);
     if (value_box_->text() != full)
         value_box_->setText(full);
     if (abbreviated_box_->text() != abbreviated)

@@ -3,6 +3,7 @@
 #include "about/layout_font.h"
 #include "about/readable_colour.h"
 #include "bands/contrast.h"
+#include "main_window/bands_texts.h"
 #include "main_window/check_box.h"
 #include "main_window/link_label.h"
 #include "main_window/shape.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
 #include <QKeyEvent>
@@ -110,23 +112,24 @@ bool is_input(Kind kind) {
            kind == Kind::CheckBox || kind == Kind::Link;
 }
 
-void set_up_accessibility(QWidget* w, const ControlSpec& spec) {
+void set_up_accessibility(QWidget* w, const ControlSpec& spec, const char* context) {
     if (spec.flags & Decorative)
         w->setProperty(kDecorativeProperty, true);
     if (spec.band != BandRole::None)
         return; // a shape's spoken text follows what it shows
     if (!spec.accessible_name.empty()) {
-        w->setAccessibleName(qstr(spec.accessible_name));
+        const QString name = table_text(context, spec.accessible_name);
+        w->setAccessibleName(name);
         // The picker's text field is what has the focus while typing.
         if (auto* picker = qobject_cast<QComboBox*>(w); picker && picker->lineEdit())
-            picker->lineEdit()->setAccessibleName(qstr(spec.accessible_name));
+            picker->lineEdit()->setAccessibleName(name);
     }
     if (!spec.accessible_description.empty())
-        w->setAccessibleDescription(qstr(spec.accessible_description));
+        w->setAccessibleDescription(table_text(context, spec.accessible_description));
 }
 
-void set_up_label(QLabel* l, const ControlSpec& spec) {
-    l->setText(qstr(spec.text));
+void set_up_label(QLabel* l, const ControlSpec& spec, const QString& text) {
+    l->setText(text);
     // Label text starts at the top of its box, as the layout tables assume.
     l->setAlignment((text_alignment(spec.flags) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     l->setWordWrap(spec.flags & WordWrap);
@@ -199,8 +202,10 @@ protected:
 template <class Items, class TextOf>
 void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
     const QString text = picker->currentText();
-    for (const auto& item : items)
-        picker->addItem(text_of(item));
+    for (const auto& item : items) {
+        const std::string_view english = text_of(item);
+        picker->addItem(bands_text(english), qstr(english));
+    }
     picker->setCurrentIndex(-1);
     picker->setEditText(text);
     // The open list is as wide as its longest item needs, so no item is cut
@@ -388,12 +393,28 @@ void CellLabel::paintEvent(QPaintEvent* event) {
 }
 
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {
-    fill_picker_with(picker, items, [](std::string_view item) { return qstr(item); });
+    fill_picker_with(picker, items, [](std::string_view item) { return item; });
 }
 
 void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items) {
-    fill_picker_with(picker, items,
-                     [](const bands::ToleranceItem& item) { return qstr(item.text); });
+    fill_picker_with(picker, items, [](const bands::ToleranceItem& item) { return item.text; });
+}
+
+std::string picked_item(const QComboBox* picker) {
+    const int index = picker->currentIndex();
+    if (index < 0)
+        return {};
+    const QByteArray english = picker->itemData(index).toString().toUtf8();
+    return {english.constData(), std::size_t(english.size())};
+}
+
+QString table_text(const char* context, std::string_view text) {
+    if (text.empty())
+        return {};
+    const QByteArray source(text.data(), qsizetype(text.size()));
+    if (!context)
+        return QString::fromUtf8(source);
+    return QCoreApplication::translate(context, source.constData());
 }
 
 void chain_tab_order(std::initializer_list<QWidget*> order) {
@@ -410,7 +431,8 @@ void set_text_if_changed(QLabel* label, const QString& text) {
         fit_text_width(label);
 }
 
-QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
+QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* context) {
+    const QString text = table_text(context, spec.text);
     QWidget* w = nullptr;
     switch (spec.kind) {
     case Kind::Label:
@@ -427,13 +449,13 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
             l = new OverShapesLabel(parent);
         else
             l = new QLabel(parent);
-        set_up_label(l, spec);
+        set_up_label(l, spec, text);
         w = l;
         break;
     }
     case Kind::TextBox: {
         auto* e = new QLineEdit(parent);
-        e->setText(qstr(spec.text));
+        e->setText(text);
         e->setAlignment(text_alignment(spec.flags));
         w = e;
         break;
@@ -451,18 +473,18 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
         c->setDuplicatesEnabled(true);
         c->setCompleter(nullptr);
         c->setMaxVisibleItems(12);
-        c->setEditText(qstr(spec.text));
+        c->setEditText(text);
         w = c;
         break;
     }
     case Kind::Button: {
-        auto* b = new QPushButton(qstr(spec.text), parent);
+        auto* b = new QPushButton(text, parent);
         b->setDefault(spec.flags & DefaultButton);
         w = b;
         break;
     }
     case Kind::CheckBox: {
-        auto* b = new CheckBox(qstr(spec.text), parent);
+        auto* b = new CheckBox(text, parent);
         if (spec.colour.role != Paint::Role::Unset) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::Window, spec.colour.resolve(pal));
@@ -480,7 +502,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     case Kind::Rect: {
         auto* shape = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
         if (spec.band != BandRole::None)
-            shape->set_band_role(spec.band, spec.accessible_name,
+            shape->set_band_role(spec.band, table_text(context, spec.accessible_name),
                                  spec.palette_index >= 0 ? std::optional<int>(spec.palette_index)
                                                          : std::nullopt);
         w = shape;
@@ -496,7 +518,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     case Kind::Link: {
         QLabel* l = spec.kind == Kind::Link ? new LinkLabel(parent) : new QLabel(parent);
         if (spec.kind == Kind::Link)
-            l->setText(qstr(spec.text));
+            l->setText(text);
         l->setAlignment(spec.kind == Kind::Link ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
         // On the button face, as labels are; a link's text keeps its own
         // colour (WindowText, which the button face would swap for ButtonText).
@@ -521,7 +543,7 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     if (auto* l = qobject_cast<QLabel*>(w);
         l && !l->wordWrap() && spec.kind != Kind::Picture && spec.kind != Kind::Link)
         fit_text_width(l);
-    set_up_accessibility(w, spec);
+    set_up_accessibility(w, spec, context);
     if (spec.flags & Hidden)
         w->hide();
     if (spec.flags & Disabled)
@@ -529,10 +551,10 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent) {
     return w;
 }
 
-void build_controls(std::span<const ControlSpec> table, QWidget* parent) {
+void build_controls(std::span<const ControlSpec> table, QWidget* parent, const char* context) {
     std::vector<QWidget*> inputs;
     for (const ControlSpec& spec : table) {
-        QWidget* w = make_control(spec, parent);
+        QWidget* w = make_control(spec, parent, context);
         if (is_input(spec.kind))
             inputs.push_back(w);
         // A screen reader names a control by the label it is labelled by.

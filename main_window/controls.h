@@ -12,7 +12,13 @@
 // factory gives the control all of it as it builds it, so a control and what it
 // says are written side by side.
 //
-// Texts are UTF-8. Colours are either fixed RGB values or roles of the desktop's
+// Texts are UTF-8 and English. A table's texts are marked for translation with
+// QT_TRANSLATE_NOOP in one context per table (the class that builds it, as tr()
+// there uses); the factory, given that context, shows each text, accessible name
+// and description and band title in the program's language. Texts that are not
+// words (digits, "-", the ohm sign) are left unmarked and show as they are.
+//
+// Colours are either fixed RGB values or roles of the desktop's
 // colour scheme, resolved from the application palette when painted, so a dark
 // scheme still reads.
 #pragma once
@@ -30,6 +36,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 class QComboBox;
@@ -231,13 +238,19 @@ inline constexpr ControlSpec link(std::string_view name, QRect rect) {
 // marked Decorative.
 bool is_decorative(const QWidget* widget);
 
-// Creates one widget for the row, as a child of parent, and returns it.
-QWidget* make_control(const ControlSpec& spec, QWidget* parent);
+// A table text in the program's language: its translation in context, the text
+// itself where there is none (or no context); empty stays empty.
+QString table_text(const char* context, std::string_view text);
+
+// Creates one widget for the row, as a child of parent, and returns it, its
+// texts translated in context (none: as written).
+QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* context = nullptr);
 
 // Creates every row of the table in order, then raises inputs, buttons and
 // check boxes above the drawn shapes and labels, and makes each captioning label
-// the buddy of the control it captions.
-void build_controls(std::span<const ControlSpec> table, QWidget* parent);
+// the buddy of the control it captions. The texts are translated in context,
+// the translation context the table's texts are marked in.
+void build_controls(std::span<const ControlSpec> table, QWidget* parent, const char* context);
 
 // The child of parent named name, of type T; never null for a name in the
 // parent's table (aborts otherwise: a table and its code disagree).
@@ -295,11 +308,16 @@ private:
     std::unique_ptr<Glyphs> glyphs_; // of the current font; made at the first paint
 };
 
-// Appends the item texts to a picker and leaves no item chosen, its field
-// showing the text it showed before (appending to an empty combo box would
-// choose the first item).
+// Appends the items to a picker, each shown in the program's language
+// (bands_text) with its English text as item data, and leaves no item chosen,
+// its field showing the text it showed before (appending to an empty combo box
+// would choose the first item).
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items);
 void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items);
+
+// The English text of the item chosen in a picker filled by fill_picker, for
+// bands' lookups; empty when none is chosen.
+std::string picked_item(const QComboBox* picker);
 
 // Chains the keyboard order through the widgets, in the order given.
 void chain_tab_order(std::initializer_list<QWidget*> order);

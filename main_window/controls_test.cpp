@@ -1,9 +1,15 @@
 // The page tables against the widgets built from them.
+//
+// The layout tests here (PageTable*) also run in every language of the program
+// (CHROMOHM_TEST_LANGUAGE, main_window/CMakeLists.txt): no translation may be
+// clipped or run into another text.
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/gui_test.h"
+#include "main_window/main_window.h"
 #include "main_window/shape.h"
 #include "main_window/standard_values_page.h"
+#include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 
 #include <QCheckBox>
@@ -14,6 +20,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -33,6 +44,8 @@ protected:
     typename Page::Model model;
     Page page{model, colours};
     std::span<const ControlSpec> table = Page::table();
+    // The translation context of the table's texts.
+    const char* context = Page::staticMetaObject.className();
 };
 using Pages = ::testing::Types<ColorsToValuePage, ValueToColorsPage, StandardValuesPage>;
 TYPED_TEST_SUITE(PageTable, Pages);
@@ -50,7 +63,7 @@ TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
         case Kind::CellLabel: {
             auto* l = qobject_cast<QLabel*>(w);
             ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->text(), qstr(spec.text));
+            EXPECT_EQ(l->text(), table_text(this->context, spec.text));
             // A label may have grown to fit its text, never shrunk or moved down.
             EXPECT_EQ(w->y(), spec.rect.y());
             EXPECT_EQ(w->height(), spec.rect.height());
@@ -143,6 +156,66 @@ TYPED_TEST(PageTable, NoLabelTextIsClipped) {
             EXPECT_GE(ink.top(), 0) << l->text().toStdString();
             EXPECT_LE(ink.bottom(), inside.height() - 1) << l->text().toStdString();
         }
+    }
+}
+
+// Every item of every picker, and the text a picker starts with, shows whole in
+// its field.
+TYPED_TEST(PageTable, NoPickerTextIsClipped) {
+    for (QComboBox* picker : this->page.template findChildren<QComboBox*>()) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        const QLineEdit* field = picker->lineEdit();
+        ASSERT_NE(field, nullptr);
+        // QLineEdit keeps 2 pixels each side; the picker gives 1 of them back.
+        const int room = field->width() - 2;
+        const QFontMetrics fm(field->font());
+        QStringList texts{field->text()};
+        for (int i = 0; i < picker->count(); ++i)
+            texts << picker->itemText(i);
+        for (const QString& text : texts)
+            EXPECT_LE(fm.horizontalAdvance(text), room) << text.toStdString();
+    }
+}
+
+// Button captions have room inside the bevel; a check box's caption wraps in the
+// lines beside its box, in no more lines than the English takes (four lines of
+// the font run a few pixels past the box's 49, as drawn).
+TYPED_TEST(PageTable, NoButtonOrCheckBoxCaptionIsClipped) {
+    for (const ControlSpec& spec : this->table) {
+        if (spec.kind == Kind::Button) {
+            auto* button = control<QPushButton>(&this->page, spec.name);
+            QString caption = button->text();
+            caption.remove(u'&');
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(caption) + 8, button->width())
+                << caption.toStdString();
+        } else if (spec.kind == Kind::CheckBox) {
+            auto* box = control<QCheckBox>(&this->page, spec.name);
+            QStyleOptionButton opt;
+            opt.initFrom(box);
+            const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, box);
+            const QRect area(1, 0, box->width() - indicator - 1 - 4, box->height());
+            const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+            const QFontMetrics fm = box->fontMetrics();
+            const QRect needed = fm.boundingRect(area, flags, box->text());
+            const QRect english = fm.boundingRect(area, flags, qstr(spec.text));
+            EXPECT_LE(needed.width(), area.width()) << box->text().toStdString();
+            EXPECT_LE(needed.height(), std::max(area.height(), english.height()))
+                << box->text().toStdString();
+        }
+    }
+}
+
+// The tab captions fit their tabs.
+TEST(PageTableTabs, CaptionsFitTheirTabs) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTabBar* strip = window.tab_control()->tab_bar();
+    ASSERT_GT(strip->count(), 1);
+    for (int i = 0; i < strip->count(); ++i) {
+        const QString caption = strip->tabText(i);
+        EXPECT_LT(strip->fontMetrics().horizontalAdvance(caption) + 16, strip->tabRect(i).width())
+            << caption.toStdString();
     }
 }
 

@@ -1,7 +1,9 @@
 // Writes the screenshots of docs/: the three pages and the About box, under the
-// light and the dark scheme, as a user leaves them after a few picks.
+// light and the dark scheme, as a user leaves them after a few picks, and the
+// same in German under the light scheme (de-*.png).
 //   docs_screenshots DIRECTORY
 #include "about/about_box.h"
+#include "app/translations.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/controls.h"
 #include "main_window/main_window.h"
@@ -22,10 +24,10 @@ namespace {
 
 using namespace chromohm;
 
-// Chooses an item as the list would on a click.
+// Chooses an item, named in English, as the list would on a click.
 void pick(QWidget* page, const char* name, const char* item) {
     auto* picker = control<QComboBox>(page, name);
-    const int index = picker->findText(QString::fromUtf8(item));
+    const int index = picker->findData(QString::fromUtf8(item));
     picker->setCurrentIndex(index);
     emit picker->activated(index);
 }
@@ -48,9 +50,19 @@ int main(int argc, char** argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    for (const test::Scheme scheme : {test::Scheme::Light, test::Scheme::Dark}) {
-        const test::UseScheme use(scheme);
-        const QString prefix = scheme == test::Scheme::Dark ? "dark-" : "";
+    const struct {
+        test::Scheme scheme;
+        const char* language; // empty: English
+        const char* prefix;
+    } shots[] = {
+        {test::Scheme::Light, "", ""},
+        {test::Scheme::Dark, "", "dark-"},
+        {test::Scheme::Light, "de", "de-"},
+    };
+    for (const auto& shot : shots) {
+        const test::UseScheme use(shot.scheme);
+        const InstalledTranslation translation(QString::fromLatin1(shot.language));
+        const QString prefix = QString::fromLatin1(shot.prefix);
         MainWindow window;
         window.show();
         ok &= QTest::qWaitForWindowExposed(&window);

@@ -28,7 +28,12 @@ const ControlSpec kClientTable[] = {
     // The highlight is rewritten four times a second; a fixed name keeps that
     // from being announced as a name change each time.
     cell_label("walk2", {312, 408, 193, 17}, Transparent, FontKind::Credit, fixed({255, 0, 0}))
-        .said("About Chromohm", "A click on the credit line opens the About box"),
+        //: Spoken name of the credit line, which opens the About box ("About" and the program's
+        //: name).
+        .said(QT_TRANSLATE_NOOP("chromohm::MainWindow", "About Chromohm"),
+              //: Spoken description of the credit line.
+              QT_TRANSLATE_NOOP("chromohm::MainWindow",
+                                "A click on the credit line opens the About box")),
 };
 
 constexpr int kRefreshInterval = 200; // ms
@@ -51,9 +56,15 @@ public:
 // the page shown is built before the first frame; the others right after it,
 // or when first asked for.
 void MainWindow::register_pages() {
-    add_page<ColorsToValuePage>("Colors to Value", "tmrVal");
-    add_page<ValueToColorsPage>("Value to Colors", "Vtoc_tmr");
-    add_page<StandardValuesPage>("Standard Values", "stdv_tmr");
+    //: Tab caption: a third of the 481 px wide strip each (160 px).
+    add_page<ColorsToValuePage>(QT_TRANSLATE_NOOP("chromohm::MainWindow", "Colors to Value"),
+                                "tmrVal");
+    //: Tab caption: a third of the 481 px wide strip each (160 px).
+    add_page<ValueToColorsPage>(QT_TRANSLATE_NOOP("chromohm::MainWindow", "Value to Colors"),
+                                "Vtoc_tmr");
+    //: Tab caption: a third of the 481 px wide strip each (160 px).
+    add_page<StandardValuesPage>(QT_TRANSLATE_NOOP("chromohm::MainWindow", "Standard Values"),
+                                 "stdv_tmr");
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -88,7 +99,7 @@ template <class Page> void MainWindow::add_page(const char* caption, const char*
     const std::size_t index = pages_.size() - 1;
     connect(slot.timer, &QTimer::timeout, this, [this, index] { refresh_page(pages_[index]); });
     slot.tab = tabs_->count();
-    tabs_->add_page([this, index] { return build_page(pages_[index]); }, caption);
+    tabs_->add_page([this, index] { return build_page(pages_[index]); }, tr(caption));
 }
 
 ColorsToValueModel& MainWindow::colors_to_value_model() {
@@ -160,17 +171,21 @@ void MainWindow::refresh_page(PageSlot& slot) {
 }
 
 void MainWindow::create_actions() {
-    mnuExit_ = new QAction("&Exit", this);
+    //: The menu bar's command that ends the program; & marks the Alt key's letter.
+    mnuExit_ = new QAction(tr("&Exit"), this);
     mnuExit_->setObjectName("mnuExit");
-    mnuWeb_ = new QAction("Visit Chromohm on the Web", this);
+    //: Help menu item: opens the program's web page.
+    mnuWeb_ = new QAction(tr("Visit Chromohm on the Web"), this);
     mnuWeb_->setObjectName("mnuWeb");
-    mnuAbout_ = new QAction("&About This Program...", this);
+    //: Help menu item: opens the About box; & marks the Alt key's letter.
+    mnuAbout_ = new QAction(tr("&About This Program..."), this);
     mnuAbout_->setObjectName("mnuAbout");
 }
 
 void MainWindow::create_menus() {
     menuBar()->addAction(mnuExit_);
-    QMenu* help = menuBar()->addMenu("&Help");
+    //: The Help menu; & marks the Alt key's letter (not the Exit command's).
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
     help->addAction(mnuWeb_);
     help->addSeparator();
@@ -184,7 +199,7 @@ void MainWindow::create_widgets() {
     client_->setBackgroundRole(QPalette::Window); // the inactive-border colour
     setCentralWidget(client_);
 
-    build_controls(kClientTable, client_);
+    build_controls(kClientTable, client_, staticMetaObject.className());
     walk1_ = control<CellLabel>(client_, "walk1");
     // Nothing but the client area lies under the credit: painting its
     // background itself, a tick repaints the two labels and not the client.

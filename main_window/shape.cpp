@@ -30,7 +30,7 @@ void Shape::set_fill(Paint fill) {
     emit fill_changed();
 }
 
-void Shape::set_band_role(BandRole role, std::string_view title, std::optional<int> shown) {
+void Shape::set_band_role(BandRole role, const QString& title, std::optional<int> shown) {
     role_ = role;
     title_ = title;
     shown_ = shown;

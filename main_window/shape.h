@@ -40,9 +40,9 @@ public:
 
     // What a band or swatch stands for.
     BandRole band_role() const { return role_; }
-    std::string_view title() const { return title_; }
+    const QString& title() const { return title_; } // in the program's language
     std::optional<int> shown() const { return shown_; }
-    void set_band_role(BandRole role, std::string_view title, std::optional<int> shown);
+    void set_band_role(BandRole role, const QString& title, std::optional<int> shown);
     // Shows a palette index (or none, or bands::kNoBand) in the fill given; repaints
     // and emits fill_changed only when either changes.
     void show(std::optional<int> shown, Paint fill);
@@ -58,7 +58,7 @@ private:
     Form form_;
     Paint fill_;
     BandRole role_ = BandRole::None;
-    std::string_view title_;
+    QString title_;
     std::optional<int> shown_;
     QLine line_;
     int thickness_ = 1;

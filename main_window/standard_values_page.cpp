@@ -4,6 +4,7 @@
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
 #include "main_window/shape.h"
+#include "main_window/standard_values_texts.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -27,10 +28,11 @@ std::string utf8(const QString& text) {
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
-// The index of the picker's current text among the items, or -1.
+// The index among the items of the one chosen in the picker (by its English
+// text), or -1.
 template <class Items, class TextOf>
 int item_index(const QComboBox* picker, const Items& items, TextOf text_of) {
-    const std::string text = utf8(picker->currentText());
+    const std::string text = picked_item(picker);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (text_of(items[i]) == text)
             return int(i);
@@ -45,46 +47,92 @@ std::span<const ControlSpec> StandardValuesPage::table() {
         line("stdv_lnaccent", {320, 24, 480, 24}, kWindowText, 3),
 
         // What the user types and picks, each under its caption.
-        label("stdv_lblvalue", {16, 32, 105, 17}, "Value in ohms"),
-        label("stdv_lblseries", {136, 32, 57, 17}, "Series"),
-        label("stdv_lbltol", {208, 32, 121, 17}, "Tolerance"),
-        label("stdv_lbltc", {344, 32, 121, 17}, "Temperature coefficient"),
+        label("stdv_lblvalue", {16, 32, 105, 17},
+              //: Caption above the value entry: one line of 105 px; also its spoken name.
+              QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Value in ohms")),
+        label("stdv_lblseries", {136, 32, 57, 17},
+              //: Caption above the E-series picker: one line, 57 px wide (72 px to the next).
+              QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Series")),
+        label("stdv_lbltol", {208, 32, 121, 17},
+              //: Caption above the tolerance picker: one line, 121 px wide (136 px to the next);
+              //: also its spoken name.
+              QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Tolerance")),
+        label("stdv_lbltc", {344, 32, 121, 17},
+              //: Caption above the temperature-coefficient picker: one line of 121 px (at most 136
+              //: px); also its spoken name.
+              QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Temperature coefficient")),
         text_box("stdv_value", {16, 48, 105, 19}, AlignRight)
-            .said("Value in ohms")
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Value in ohms"))
             .captioned_by("stdv_lblvalue"),
         picker("stdv_series", {136, 48, 57, 21}, "")
-            .said("Series", "E series the value is looked up in")
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Series"),
+                  //: Spoken description of the E-series picker.
+                  QT_TRANSLATE_NOOP("chromohm::StandardValuesPage",
+                                    "E series the value is looked up in"))
             .captioned_by("stdv_lblseries"),
         picker("stdv_tolerance", {208, 48, 121, 21}, "")
-            .said("Tolerance", "Tolerance of the range and colour of the tolerance band")
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Tolerance"),
+                  //: Spoken description of the tolerance picker.
+                  QT_TRANSLATE_NOOP("chromohm::StandardValuesPage",
+                                    "Tolerance of the range and colour of the tolerance band"))
             .captioned_by("stdv_lbltol"),
         picker("stdv_tc", {344, 48, 121, 21}, "")
-            .said("Temperature coefficient", "Colour of the temperature-coefficient band")
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Temperature coefficient"),
+                  //: Spoken description of the temperature-coefficient picker.
+                  QT_TRANSLATE_NOOP("chromohm::StandardValuesPage",
+                                    "Colour of the temperature-coefficient band"))
             .captioned_by("stdv_lbltc"),
 
         // Results, each right of its caption. A result's name says what it is
         // and its text is what it shows, so a screen reader leaves the captions
         // out rather than hear each name twice.
-        label("stdv_lblmembership", {16, 80, 105, 17}, "Series membership", Decorative),
-        label("stdv_membership", {128, 80, 337, 17}, "", Sunken | Result).said("Series membership"),
-        label("stdv_lblnearest", {16, 98, 105, 17}, "Nearest values", Decorative),
-        label("stdv_nearest", {128, 98, 337, 17}, "", Sunken | Result).said("Nearest values"),
-        label("stdv_lblrange", {16, 116, 105, 17}, "Tolerance range", Decorative),
-        label("stdv_range", {128, 116, 337, 17}, "", Sunken | Result).said("Tolerance range"),
-        label("stdv_lblmarkings", {16, 134, 105, 17}, "SMD markings", Decorative),
-        label("stdv_markings", {128, 134, 337, 17}, "", Sunken | Result).said("SMD markings"),
-        label("stdv_lblbackwards", {16, 152, 105, 17}, "Read backwards", Decorative),
+        label(
+            "stdv_lblmembership", {16, 80, 105, 17},
+            //: Caption left of a result: one line of 105 px at most; also the result's spoken name.
+            QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Series membership"), Decorative),
+        label("stdv_membership", {128, 80, 337, 17}, "", Sunken | Result)
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Series membership")),
+        label(
+            "stdv_lblnearest", {16, 98, 105, 17},
+            //: Caption left of a result: one line of 105 px at most; also the result's spoken name.
+            QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Nearest values"), Decorative),
+        label("stdv_nearest", {128, 98, 337, 17}, "", Sunken | Result)
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Nearest values")),
+        label(
+            "stdv_lblrange", {16, 116, 105, 17},
+            //: Caption left of a result: one line of 105 px at most; also the result's spoken name.
+            QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Tolerance range"), Decorative),
+        label("stdv_range", {128, 116, 337, 17}, "", Sunken | Result)
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Tolerance range")),
+        label(
+            "stdv_lblmarkings", {16, 134, 105, 17},
+            //: Caption left of a result: one line of 105 px at most; also the result's spoken name.
+            QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD markings"), Decorative),
+        label("stdv_markings", {128, 134, 337, 17}, "", Sunken | Result)
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD markings")),
+        label(
+            "stdv_lblbackwards", {16, 152, 105, 17},
+            //: Caption left of a result: one line of 105 px at most; also the result's spoken name.
+            QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Read backwards"), Decorative),
         label("stdv_backwards", {128, 152, 337, 57}, "", WordWrap | Sunken | Result)
-            .said("Read backwards"),
-        label("stdv_lblmarking", {16, 220, 105, 17}, "SMD marking"),
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Read backwards")),
+        label(
+            "stdv_lblmarking", {16, 220, 105, 17},
+            //: Caption left of the marking entry: one line of 105 px at most; also its spoken name.
+            QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD marking")),
         text_box("stdv_marking", {128, 218, 65, 19})
-            .said("SMD marking")
+            .said(QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD marking"))
             .captioned_by("stdv_lblmarking"),
-        label("stdv_smdvalue", {200, 220, 265, 17}, "", Sunken | Result).said("SMD value"),
+        label("stdv_smdvalue", {200, 220, 265, 17}, "", Sunken | Result)
+            .said(
+                //: Spoken name of the value the typed marking stands for.
+                QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD value")),
 
         // Heading; the end caps' tops lie on its lower edge.
-        label("stdv_lbl6band", {56, 264, 241, 33}, "6 Band Resistor Code", AlignCenter,
-              FontKind::Heading),
+        label("stdv_lbl6band", {56, 264, 241, 33},
+              //: Heading above the drawing, in an 18 px font: one line of 241 px.
+              QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6 Band Resistor Code"),
+              AlignCenter, FontKind::Heading),
 
         // The drawn resistor: body, leads, end caps, then the bands.
         filled_rect("stdv_body", {64, 304, 225, 49}, kBody),
@@ -92,16 +140,29 @@ std::span<const ControlSpec> StandardValuesPage::table() {
         filled_rect("stdv_leadright", {296, 320, 57, 17}, kBlack),
         filled_rect("stdv_capleft", {48, 296, 25, 65}, kEndCap),
         filled_rect("stdv_capright", {280, 296, 25, 65}, kEndCap),
-        band("stdv_6b1", {80, 304, 17, 49}, "6-band, band 1", BandRole::Digit, kUnpainted),
-        band("stdv_6b2", {112, 304, 17, 49}, "6-band, band 2", BandRole::Digit, kUnpainted),
-        band("stdv_6b3", {144, 304, 17, 49}, "6-band, band 3", BandRole::Digit, kUnpainted),
-        band("stdv_6b4", {176, 304, 17, 49}, "6-band, multiplier", BandRole::Multiplier,
+        band("stdv_6b1", {80, 304, 17, 49},
+             //: A band's spoken name starts with its title: "6-band, band 1: Yellow, 4".
+             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 1"), BandRole::Digit,
              kUnpainted),
-        band("stdv_6b5", {224, 304, 17, 49}, "6-band, tolerance", BandRole::Tolerance, kBody),
-        band("stdv_6b6", {256, 304, 17, 49}, "6-band, temperature coefficient",
+        band("stdv_6b2", {112, 304, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 2"), BandRole::Digit,
+             kUnpainted),
+        band("stdv_6b3", {144, 304, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 3"), BandRole::Digit,
+             kUnpainted),
+        band("stdv_6b4", {176, 304, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, multiplier"),
+             BandRole::Multiplier, kUnpainted),
+        band("stdv_6b5", {224, 304, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, tolerance"),
+             BandRole::Tolerance, kBody),
+        band("stdv_6b6", {256, 304, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, temperature coefficient"),
              BandRole::TemperatureCoefficient, kUnpainted),
 
-        button("stdv_exit", {368, 328, 81, 41}, "Exit"),
+        button("stdv_exit", {368, 328, 81, 41},
+               //: The button that ends the program: 81 px wide.
+               QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "Exit")),
     };
     return rows;
 }
@@ -110,7 +171,7 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
                                        QWidget* parent)
     : TabPage(parent), model_(model), band_colours_(band_colours) {
     setObjectName("StandardValues");
-    build_controls(table(), this);
+    build_controls(table(), this, staticMetaObject.className());
 
     entry_ = control<QLineEdit>(this, "stdv_value");
     series_picker_ = control<QComboBox>(this, "stdv_series");
@@ -224,19 +285,13 @@ void StandardValuesPage::paint() {
     if (entry_->text() != qstr(model_.entry()))
         entry_->setText(qstr(model_.entry()));
 
-    set_result_text(membership_, qstr(a.membership));
-    QString nearest;
-    if (a.has_value)
-        nearest =
-            a.nearest_below == a.nearest_above
-                ? qstr(a.nearest_below)
-                : QStringLiteral("%1 and %2").arg(qstr(a.nearest_below), qstr(a.nearest_above));
-    set_result_text(nearest_, nearest);
-    set_result_text(range_, qstr(a.tolerance_range));
-    set_result_text(markings_, qstr(a.smd_markings));
-    set_result_text(smd_value_, qstr(a.smd_value));
-    set_result_text(backwards_,
-                    a.has_value ? qstr(a.backwards_4 + "\n" + a.backwards_5) : QString());
+    const ShownAnswer shown = shown_answer(a);
+    set_result_text(membership_, shown.membership);
+    set_result_text(nearest_, shown.nearest);
+    set_result_text(range_, shown.range);
+    set_result_text(markings_, shown.markings);
+    set_result_text(smd_value_, shown.smd_value);
+    set_result_text(backwards_, shown.backwards);
 
     // The digits and multiplier of the 6-band code, unpainted where there is none.
     for (std::size_t i = 0; i < digit_bands_.size(); ++i) {

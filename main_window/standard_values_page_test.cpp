@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace chromohm {
@@ -331,7 +332,8 @@ TEST_F(StandardValues, SixBandDrawing) {
 }
 
 // The longest results of values as people type them fit their labels: one line
-// within the label, the backwards readings within their four lines.
+// within the label, the backwards readings within their four lines. Also run in
+// every language of the program (main_window/CMakeLists.txt).
 TEST_F(StandardValues, ResultsFitTheirLabels) {
     struct Case {
         const char* entry;
@@ -349,10 +351,14 @@ TEST_F(StandardValues, ResultsFitTheirLabels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         type("stdv_value", c.entry);
-        get<QComboBox>("stdv_tolerance")->setCurrentText(c.tolerance);
-        emit get<QComboBox>("stdv_tolerance")->activated(0);
-        get<QComboBox>("stdv_series")->setCurrentText(c.series);
-        emit get<QComboBox>("stdv_series")->activated(0);
+        for (const auto& [name, item] :
+             {std::pair{"stdv_tolerance", c.tolerance}, std::pair{"stdv_series", c.series}}) {
+            auto* picker = get<QComboBox>(name);
+            const int index = picker->findData(QString::fromUtf8(item)); // the English item
+            ASSERT_GE(index, 0) << item;
+            picker->setCurrentIndex(index);
+            emit picker->activated(index);
+        }
         settle();
         for (const char* name : kResults) {
             auto* l = get<QLabel>(name);

@@ -2,6 +2,7 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/bands_texts.h"
 #include "main_window/shape.h"
 
 #include <QByteArray>
@@ -35,7 +36,9 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         // Under the right lead of the 4-band drawing: its lower edge shows below
         // the lead, and a click on the lead reaches it.
         click_label("Label45", {408, 160, 41, 25}, "-")
-            .said("", "A click shows or hides the digits read"),
+            //: Spoken description of the right lead, which shows or hides the digits read.
+            .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage",
+                                        "A click shows or hides the digits read")),
 
         // Legend values, under the swatches' top row.
         label("vtoc_lbl0", {32, 312, 9, 17}, "0"),
@@ -52,9 +55,13 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         label("vtoc_lbl001", {296, 312, 25, 17}, "0.01"),
 
         // Headings; the end caps' tops lie on their lower edges.
-        label("Label28", {112, 112, 241, 33}, "4 Band Resistor Code", AlignCenter,
+        label("Label28", {112, 112, 241, 33},
+              //: Heading above the upper drawing, in an 18 px font: one line of 241 px.
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4 Band Resistor Code"), AlignCenter,
               FontKind::Heading),
-        label("Label27", {112, 216, 241, 33}, "5 Band Resistor Code", AlignCenter,
+        label("Label27", {112, 216, 241, 33},
+              //: Heading above the lower drawing, in an 18 px font: one line of 241 px.
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5 Band Resistor Code"), AlignCenter,
               FontKind::Heading),
 
         // The two drawn resistors: bodies, leads, end caps, then the bands.
@@ -68,36 +75,72 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         filled_rect("SSSS_df", {336, 136, 25, 65}, kEndCap),
         filled_rect("Shape17", {104, 240, 25, 65}, kEndCap),
         filled_rect("Shape19", {336, 240, 25, 65}, kEndCap),
-        band("vtoc_4b1", {136, 144, 17, 49}, "4-band, band 1", BandRole::Digit, kUnpainted),
-        band("vtoc_4b2", {168, 144, 17, 49}, "4-band, band 2", BandRole::Digit, kUnpainted),
-        band("vtoc_4b3", {200, 144, 17, 49}, "4-band, multiplier", BandRole::Multiplier,
+        band("vtoc_4b1", {136, 144, 17, 49},
+             //: A band's spoken name starts with its title: "4-band, band 1: Yellow, 4".
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 1"), BandRole::Digit,
              kUnpainted),
-        band("vtoc_4b4", {312, 144, 17, 49}, "4-band, tolerance", BandRole::Tolerance, kBody),
-        band("vtoc_5b1", {136, 248, 17, 49}, "5-band, band 1", BandRole::Digit, kUnpainted),
-        band("vtoc_5b2", {168, 248, 17, 49}, "5-band, band 2", BandRole::Digit, kUnpainted),
-        band("vtoc_5b3", {200, 248, 17, 49}, "5-band, band 3", BandRole::Digit, kUnpainted),
-        band("vtoc_5b4", {232, 248, 17, 49}, "5-band, multiplier", BandRole::Multiplier,
+        band("vtoc_4b2", {168, 144, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 2"), BandRole::Digit,
              kUnpainted),
-        band("vtoc_5b5", {312, 248, 17, 49}, "5-band, tolerance", BandRole::Tolerance, kBody),
+        band("vtoc_4b3", {200, 144, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, multiplier"),
+             BandRole::Multiplier, kUnpainted),
+        band("vtoc_4b4", {312, 144, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, tolerance"),
+             BandRole::Tolerance, kBody),
+        band("vtoc_5b1", {136, 248, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 1"), BandRole::Digit,
+             kUnpainted),
+        band("vtoc_5b2", {168, 248, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 2"), BandRole::Digit,
+             kUnpainted),
+        band("vtoc_5b3", {200, 248, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 3"), BandRole::Digit,
+             kUnpainted),
+        band("vtoc_5b4", {232, 248, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, multiplier"),
+             BandRole::Multiplier, kUnpainted),
+        band("vtoc_5b5", {312, 248, 17, 49},
+             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, tolerance"),
+             BandRole::Tolerance, kBody),
 
         // Entry and results; "hms" lies above the ohm sign.
-        label("vtoc_lblvalue", {40, 48, 81, 33}, "Enter Required Value in Ohms:", WordWrap),
+        label("vtoc_lblvalue", {40, 48, 81, 33},
+              //: Caption left of the entry: two lines of 81 px at most.
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Enter Required Value in Ohms:"),
+              WordWrap),
         text_box("VtoC_entval", {120, 56, 97, 19}, AlignRight)
-            .said("Enter Required Value in Ohms")
+            //: Spoken name of the entry (its caption without the colon).
+            .said(QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Enter Required Value in Ohms"))
             .captioned_by("vtoc_lblvalue"),
         label("vtoc_lblohm", {216, 48, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
-        label("vtoc_lblhms", {240, 64, 25, 17}, "hms", Decorative),
+        label("vtoc_lblhms", {240, 64, 25, 17},
+              //: Written right after a large ohm sign, so that the two read as the unit's name
+              //: ("Ω" + "hms"); 25 px wide, not read aloud.
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "hms"), Decorative),
         // A label's accessible name is its text, which is what a reader reads out
         // as it changes: these keep their text as name and say what they are in
         // the description.
-        label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken).said("", "Abbreviated value"),
-        label("vtoc_lbltol", {280, 40, 113, 17}, "Choose Tolerance %"),
+        //: Spoken description of the label showing the abbreviated value.
+        label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken)
+            .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Abbreviated value")),
+        label("vtoc_lbltol", {280, 40, 113, 17},
+              //: Caption above the tolerance picker: one line, 113 px wide (at most 160 px).
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Choose Tolerance %")),
         picker("vtoc_toldbox", {280, 56, 105, 21}, "")
-            .said("Choose Tolerance %", "Colour of both tolerance bands")
+            .said(
+                QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Choose Tolerance %"),
+                //: Spoken description of the tolerance picker.
+                QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Colour of both tolerance bands"))
             .captioned_by("vtoc_lbltol"),
-        label("ssss1", {392, 96, 49, 17}, "_", Hidden).said("", "First digit read"),
-        label("ssss2", {392, 112, 57, 17}, "_", Hidden).said("", "Second digit read"),
-        label("ssss3", {392, 128, 57, 17}, "_", Hidden).said("", "Third digit read"),
+        label("ssss1", {392, 96, 49, 17}, "_", Hidden)
+            .said("",
+                  //: Spoken descriptions of the hidden labels with the digits read.
+                  QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "First digit read")),
+        label("ssss2", {392, 112, 57, 17}, "_", Hidden)
+            .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Second digit read")),
+        label("ssss3", {392, 128, 57, 17}, "_", Hidden)
+            .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Third digit read")),
 
         // Legend swatches in palette order, the metals named across theirs.
         swatch("Shape11", {24, 328, 25, 57}, 0),
@@ -112,10 +155,16 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
         swatch("Shape25", {240, 328, 25, 57}, 9),
         swatch("Shape27", {264, 328, 25, 57}, bands::kGold),
         swatch("Shape28", {288, 328, 25, 57}, bands::kSilver),
-        label("vtoc_lblgold", {264, 336, 33, 17}, "Gold", Transparent),
-        label("vtoc_lblsilver", {296, 360, 33, 17}, "Silver", Transparent),
+        label("vtoc_lblgold", {264, 336, 33, 17},
+              //: Colour name written across the gold swatch (24 px) and the next: about 30 px.
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Gold"), Transparent),
+        label("vtoc_lblsilver", {296, 360, 33, 17},
+              //: Colour name written across the silver swatch and beyond: about 40 px.
+              QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Silver"), Transparent),
 
-        button("cmdExit2", {368, 328, 81, 41}, "Exit"),
+        button("cmdExit2", {368, 328, 81, 41},
+               //: The button that ends the program: 81 px wide.
+               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Exit")),
     };
     return rows;
 }
@@ -123,7 +172,7 @@ std::span<const ControlSpec> ValueToColorsPage::table() {
 ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colours, QWidget* parent)
     : TabPage(parent), model_(model), band_colours_(band_colours) {
     setObjectName("ValueToColors");
-    build_controls(table(), this);
+    build_controls(table(), this, staticMetaObject.className());
 
     entry_ = control<QLineEdit>(this, "VtoC_entval");
     abbreviated_label_ = control<QLabel>(this, "vtoc_abbrev");
@@ -204,7 +253,7 @@ void ValueToColorsPage::paint() {
 void ValueToColorsPage::paint_abbreviated() {
     // A long text widens the label from its own place, so a shorter one later
     // takes back the narrow box.
-    const QString abbreviated = qstr(model_.abbreviated_text());
+    const QString abbreviated = value_text(model_.abbreviated_text());
     if (abbreviated_label_->text() != abbreviated) {
         abbreviated_label_->setGeometry(kAbbrevRect);
         set_text_if_changed(abbreviated_label_, abbreviated);
@@ -238,8 +287,8 @@ bool ValueToColorsPage::warn_too_long() {
     warning_open_ = true;
     const QPointer<ValueToColorsPage> self(this);
     // A child of the page, so it goes with the window whatever happens while open.
-    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, kWarningTitle,
-                                                      kWarningText, QMessageBox::Ok, this);
+    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, tr(kWarningTitle),
+                                                      tr(kWarningText), QMessageBox::Ok, this);
     // Selectable text is laid out as paragraphs, and a lone carriage return ends
     // one; text that is only painted would show it as a blank, on one line.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -253,7 +302,7 @@ bool ValueToColorsPage::warn_too_long() {
 
 void ValueToColorsPage::tolerance_picked() {
     const auto items = bands::value_page_tolerance_items();
-    const std::string text = tolerance_picker_->currentText().toStdString();
+    const std::string text = picked_item(tolerance_picker_);
     const auto it = std::find_if(items.begin(), items.end(), [&](const bands::ToleranceItem& item) {
         return item.text == text;
     });

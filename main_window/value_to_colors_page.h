@@ -34,12 +34,17 @@ class ValueToColorsPage : public TabPage {
 public:
     using Model = ValueToColorsModel;
 
-    // The warning for an entry too long or too large to code. Its text is three
-    // lines joined by a carriage return alone.
-    static constexpr const char* kWarningTitle = "I can't count that High! 8-}";
-    static constexpr const char* kWarningText = "Hold your Horses!\r"
-                                                "Thats one huge resistor!\r"
-                                                "Program will crash if you go bigger!!";
+    // The warning for an entry too long or too large to code, in English; it is
+    // shown translated (tr). Its text is three lines joined by a carriage return alone.
+    //: Title of the warning for a value too long to code; a joke in the English.
+    static constexpr const char* kWarningTitle =
+        QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "I can't count that High! 8-}");
+    //: The warning's text: three lines, each ended by a carriage return alone (keep the two
+    //: carriage returns). A joking tone in the English.
+    static constexpr const char* kWarningText =
+        QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Hold your Horses!\r"
+                                                         "Thats one huge resistor!\r"
+                                                         "Program will crash if you go bigger!!");
 
     // The model and band_colours belong to the main window.
     ValueToColorsPage(Model& model, const BandColours& band_colours, QWidget* parent = nullptr);
