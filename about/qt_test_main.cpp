@@ -2,10 +2,9 @@
 // listing the tests (as the build does) no application is made.
 // CHROMOHM_TEST_LANGUAGE=de runs them with the program's German translation
 // installed.
-#include "app/translations.h"
+#include "testing/test_language.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -19,13 +18,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     std::optional<chromohm::InstalledTranslation> translation;
-    if (const QString language = qEnvironmentVariable("CHROMOHM_TEST_LANGUAGE");
-        !language.isEmpty()) {
-        translation.emplace(language);
-        if (translation->language() != language) {
-            std::fprintf(stderr, "no translation into %s\n", qPrintable(language));
-            return 1;
-        }
-    }
+    if (!chromohm::test::install_test_language(translation))
+        return 1;
     return RUN_ALL_TESTS();
 }

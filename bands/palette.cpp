@@ -71,13 +71,20 @@ std::optional<int> find_item(std::span<const std::string_view> items, std::strin
     return static_cast<int>(it - items.begin());
 }
 
-std::optional<ToleranceItem> find_tolerance(std::span<const ToleranceItem> items,
-                                            std::string_view text) {
+std::optional<int> find_tolerance_item(std::span<const ToleranceItem> items,
+                                       std::string_view text) {
     const auto it = std::find_if(items.begin(), items.end(),
                                  [text](const ToleranceItem& item) { return item.text == text; });
     if (it == items.end())
         return std::nullopt;
-    return *it;
+    return static_cast<int>(it - items.begin());
+}
+
+std::optional<ToleranceItem> find_tolerance(std::span<const ToleranceItem> items,
+                                            std::string_view text) {
+    if (const auto index = find_tolerance_item(items, text))
+        return items[static_cast<std::size_t>(*index)];
+    return std::nullopt;
 }
 
 bool in_palette(int index) {
@@ -171,6 +178,14 @@ std::optional<ToleranceItem> find_colours_page_tolerance(std::string_view text) 
 
 std::optional<ToleranceItem> find_value_page_tolerance(std::string_view text) {
     return find_tolerance(kValuePageTolerances, text);
+}
+
+std::optional<int> find_colours_page_tolerance_item(std::string_view text) {
+    return find_tolerance_item(kColoursPageTolerances, text);
+}
+
+std::optional<int> find_value_page_tolerance_item(std::string_view text) {
+    return find_tolerance_item(kValuePageTolerances, text);
 }
 
 } // namespace bands

@@ -102,5 +102,8 @@ std::optional<int> find_digit_item(std::string_view text);
 std::optional<int> find_multiplier_item(std::string_view text);
 std::optional<ToleranceItem> find_colours_page_tolerance(std::string_view text);
 std::optional<ToleranceItem> find_value_page_tolerance(std::string_view text);
+// The position of the matching item in its page's tolerance list; none when nothing matches.
+std::optional<int> find_colours_page_tolerance_item(std::string_view text);
+std::optional<int> find_value_page_tolerance_item(std::string_view text);
 
 } // namespace bands

@@ -185,11 +185,21 @@ TEST(Palette, ToleranceLookupBelongsToItsPage) {
     EXPECT_EQ(find_colours_page_tolerance("Gold")->shown, "5% Tolerance");
     EXPECT_EQ(find_colours_page_tolerance("Grey")->shown, "0.01% Tolerance");
     EXPECT_EQ(find_value_page_tolerance("0.5% - Green")->colour, 5);
+    // The item's position in its list: the original five first, then the appended ones.
+    EXPECT_EQ(find_colours_page_tolerance_item("Brown"), 0);
+    EXPECT_EQ(find_colours_page_tolerance_item("No Band"), 4);
+    EXPECT_EQ(find_colours_page_tolerance_item("Grey"), 10);
+    EXPECT_EQ(find_value_page_tolerance_item("1% - Brown"), 0);
+    EXPECT_EQ(find_value_page_tolerance_item("0.5% - Green"), 5);
 
-    for (std::string_view text : {"gold", "20% - No Band", "", "Gold ", "0.5% - Green"})
+    for (std::string_view text : {"gold", "20% - No Band", "", "Gold ", "0.5% - Green"}) {
         EXPECT_FALSE(find_colours_page_tolerance(text).has_value()) << text;
-    for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver", "Green"})
+        EXPECT_FALSE(find_colours_page_tolerance_item(text).has_value()) << text;
+    }
+    for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver", "Green"}) {
         EXPECT_FALSE(find_value_page_tolerance(text).has_value()) << text;
+        EXPECT_FALSE(find_value_page_tolerance_item(text).has_value()) << text;
+    }
 }
 
 } // namespace

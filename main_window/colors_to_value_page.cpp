@@ -270,14 +270,10 @@ void ColorsToValuePage::multiplier_picked() {
 }
 
 void ColorsToValuePage::tolerance_picked() {
-    const auto items = bands::colours_page_tolerance_items();
-    const std::string text = picked_item(tolerance_picker_);
-    const auto it = std::find_if(items.begin(), items.end(), [&](const bands::ToleranceItem& item) {
-        return item.text == text;
-    });
-    if (it == items.end())
+    const auto index = bands::find_colours_page_tolerance_item(picked_item(tolerance_picker_));
+    if (!index)
         return;
-    model_.pick_tolerance(int(it - items.begin()));
+    model_.pick_tolerance(*index);
     paint_bands();
     emit edited();
 }

@@ -1,10 +1,9 @@
 // main() of the GUI test programs. CHROMOHM_TEST_LANGUAGE=de runs the tests with
 // the program's German translation installed (the layout tests run so for every
 // language).
-#include "app/translations.h"
+#include "testing/test_language.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -21,14 +20,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::optional<chromohm::InstalledTranslation> translation;
-    if (const QString language = qEnvironmentVariable("CHROMOHM_TEST_LANGUAGE");
-        !language.isEmpty()) {
-        translation.emplace(language);
-        if (translation->language() != language) {
-            std::fprintf(stderr, "no translation into %s\n", qPrintable(language));
-            return 1;
-        }
-    }
+    if (!chromohm::test::install_test_language(translation))
+        return 1;
     chromohm::test::install_modal_watchdog();
     return RUN_ALL_TESTS();
 }

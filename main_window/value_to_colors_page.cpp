@@ -301,14 +301,10 @@ bool ValueToColorsPage::warn_too_long() {
 }
 
 void ValueToColorsPage::tolerance_picked() {
-    const auto items = bands::value_page_tolerance_items();
-    const std::string text = picked_item(tolerance_picker_);
-    const auto it = std::find_if(items.begin(), items.end(), [&](const bands::ToleranceItem& item) {
-        return item.text == text;
-    });
-    if (it == items.end())
+    const auto index = bands::find_value_page_tolerance_item(picked_item(tolerance_picker_));
+    if (!index)
         return;
-    model_.pick_tolerance(int(it - items.begin()));
+    model_.pick_tolerance(*index);
     paint_tolerance();
     emit edited();
 }
