@@ -57,7 +57,7 @@ void check_entry(std::string_view text, const fuzzref::Entry& want, const std::s
 
 void check_bands(const Dec& magnitude, const std::vector<int>& digits,
                  std::optional<int> multiplier, const std::string& detail) {
-    // The smallest power of ten, silver upwards, leaving at most N integer digits.
+    // The smallest power of ten, silver upwards, leaving at most n integer digits.
     const int n = static_cast<int>(digits.size());
     int e = kLowestPower;
     while (fuzzref::compare(magnitude, fuzzref::dec_of_integer(1, n + e)) >= 0)
