@@ -388,12 +388,12 @@ def standard_values(r):
     print("  Read backwards:", " / ".join(r.text(backwards).split("\n")))
 
 
-def about_box(r):
-    print("About box")
-    r.act(r.by_role("menu item", "Help"), "ShowMenu")
-    r.act(r.by_role("menu item", "About This Program..."), "Press")
+def open_about_box(r, help_menu, about_item, title):
+    """Opens the About box from the Help menu, checks its names and version; returns it."""
+    r.act(r.by_role("menu item", help_menu), "ShowMenu")
+    r.act(r.by_role("menu item", about_item), "Press")
     box = r.find("the About box",
-                 lambda n: n.getRoleName() == "dialog" and n.name == "About Chromohm",
+                 lambda n: n.getRoleName() == "dialog" and n.name == title,
                  showing_only=False)
     expect_every_control_named(r, box, "the About box")
     version = r.find("the version in the About box",
@@ -401,13 +401,23 @@ def about_box(r):
     if version.name != "Version 1.4.7":
         raise CheckFailed(f"the About box reads {version.name!r}")
     print("  " + version.name)
+    return box
+
+
+def close_about_box(r, box, title):
+    r.act(r.by_role("push button", "OK", box), "Press")
+    wait_for(lambda: not any(n.getRoleName() == "dialog" and n.name == title
+                             for n in r.walk(showing_only=True)), "the About box to close")
+
+
+def about_box(r):
+    print("About box")
+    box = open_about_box(r, "Help", "About This Program...", "About Chromohm")
     links = [n.name for n in r.walk(box, showing_only=True) if n.getRoleName() == "link"]
     if len(links) != 2:
         raise CheckFailed(f"the About box shows links {links}, not the web and mail addresses")
     print("  links:", ", ".join(links))
-    r.act(r.by_role("push button", "OK", box), "Press")
-    wait_for(lambda: not any(n.getRoleName() == "dialog" and n.name == "About Chromohm"
-                             for n in r.walk(showing_only=True)), "the About box to close")
+    close_about_box(r, box, "About Chromohm")
 
 
 def in_german(r):
@@ -437,20 +447,8 @@ def in_german(r):
     r.expect_band("4 Ringe, Ring 1", "4 Ringe, Ring 1: Gelb, 4", page)
     r.expect_band("5 Ringe, Multiplikator", "5 Ringe, Multiplikator: Braun, × 10", page)
 
-    r.act(r.by_role("menu item", "Hilfe"), "ShowMenu")
-    r.act(r.by_role("menu item", "Über dieses Programm..."), "Press")
-    box = r.find("the About box",
-                 lambda n: n.getRoleName() == "dialog" and n.name == "Über Chromohm",
-                 showing_only=False)
-    expect_every_control_named(r, box, "the About box")
-    version = r.find("the version in the About box",
-                     lambda n: n.getRoleName() == "label" and n.name.startswith("Version "), box)
-    if version.name != "Version 1.4.7":
-        raise CheckFailed(f"the About box reads {version.name!r}")
-    print("  " + version.name)
-    r.act(r.by_role("push button", "OK", box), "Press")
-    wait_for(lambda: not any(n.getRoleName() == "dialog" and n.name == "Über Chromohm"
-                             for n in r.walk(showing_only=True)), "the About box to close")
+    box = open_about_box(r, "Hilfe", "Über dieses Programm...", "Über Chromohm")
+    close_about_box(r, box, "Über Chromohm")
 
 
 def main():
