@@ -69,7 +69,8 @@ std::string membership_text(const std::string& shown, const Magnitude& value, Se
     return shown + " is not in " + name + ", but in " + others;
 }
 
-// value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent.
+// value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent, every
+// digit written out.
 std::string range_text(const Magnitude& value, std::string_view percent) {
     std::string digits;
     std::int64_t decimals = 0;
@@ -89,7 +90,7 @@ std::string range_text(const Magnitude& value, std::string_view percent) {
     const auto p = static_cast<std::uint32_t>(std::stoul(digits));
     const Magnitude low = times(value, whole - p, -(decimals + 2));
     const Magnitude high = times(value, whole + p, -(decimals + 2));
-    return ohms_text(low) + " to " + ohms_text(high);
+    return plain_ohms_text(low) + " to " + plain_ohms_text(high);
 }
 
 std::string code_name(SmdCode code) {
