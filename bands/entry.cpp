@@ -19,13 +19,16 @@ struct Prefix {
 };
 
 // The SI prefix or multiplier letter at pos: R r (x1), k K (10^3), M (10^6),
-// G g (10^9), m (10^-3), and "meg" / "Meg" / "MEG" (10^6, the circuit simulators'
-// mega).
-std::optional<Prefix> prefix_at(std::string_view text, std::size_t pos) {
+// G g (10^9), m (10^-3), and "meg" / "MEG" (10^6, the circuit simulators' mega).
+// After the number "Meg" is mega too; in place of the point it is M, so that
+// "4Meg7" reads as it always has, 4 MΩ.
+enum class Place { InPlaceOfPoint, AfterNumber };
+std::optional<Prefix> prefix_at(std::string_view text, std::size_t pos, Place place) {
     if (pos >= text.size())
         return std::nullopt;
     const std::string_view rest = text.substr(pos);
-    if (rest.starts_with("meg") || rest.starts_with("Meg") || rest.starts_with("MEG"))
+    if (rest.starts_with("meg") || rest.starts_with("MEG") ||
+        (place == Place::AfterNumber && rest.starts_with("Meg")))
         return Prefix{6, 3};
     switch (text[pos]) {
     case 'R':
@@ -102,7 +105,7 @@ EntryValue read_entry(std::string_view text) {
     // No prefix letter continues a number, so a letter right after the whole-number
     // digits is where the scan stopped: nothing after it was read.
     const std::size_t at = number.int_end;
-    const std::optional<Prefix> letter = prefix_at(text, at);
+    const std::optional<Prefix> letter = prefix_at(text, at, Place::InPlaceOfPoint);
     std::size_t read_end = 0; // after the number and its prefix
     if (letter && at + letter->length < text.size() && is_digit(text[at + letter->length])) {
         // The letter in place of the point: "4k7", "R47", "2M2", "4m7".
@@ -120,7 +123,7 @@ EntryValue read_entry(std::string_view text) {
         // Blanks, then one prefix: "4.7 k", "470m", "2.2meg".
         read_end = number.end;
         const std::size_t pos = skip_blanks(text, number.end);
-        if (const std::optional<Prefix> prefix = prefix_at(text, pos)) {
+        if (const std::optional<Prefix> prefix = prefix_at(text, pos, Place::AfterNumber)) {
             scale += prefix->power;
             read_end = pos + prefix->length;
         }

@@ -17,9 +17,10 @@ namespace bands {
 //    digits and then not a digit; otherwise a comma followed by a digit is a
 //    decimal comma.
 // 2. Optional blanks, then one SI prefix or letter: R r (x1), k K (x10^3), M
-//    (x10^6), G g (x10^9), m (x10^-3), "meg" / "Meg" / "MEG" (x10^6). Right after the
-//    whole-number digits and followed by a digit, the letter stands in place of the
-//    point ("4k7", "R47", "2M2", "4m7" is 0.0047).
+//    (x10^6), G g (x10^9), m (x10^-3), "meg" / "MEG" (x10^6; "Meg" too, but not in
+//    place of the point). Right after the whole-number digits and followed by a
+//    digit, the letter stands in place of the point ("4k7", "R47", "2M2", "4m7" is
+//    0.0047).
 // 3. Optional blanks, then an optional unit ("Ω" U+03A9, the ohm sign U+2126, "ohm",
 //    "ohms", any case), which changes nothing.
 // Digits are kept as written, in decimal. Whatever stands after the unit (or where
