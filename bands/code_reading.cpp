@@ -44,27 +44,6 @@ int colour_of_power(int e) {
     }
 }
 
-// value x (1 + sign x percent / 100), exactly; percent is a plain decimal ("0.25").
-Magnitude scaled_by_percent(const Magnitude& value, std::string_view percent, int sign) {
-    std::string digits;
-    std::int64_t decimals = 0;
-    bool after_point = false;
-    for (char c : percent) {
-        if (c == '.') {
-            after_point = true;
-            continue;
-        }
-        digits += c;
-        decimals += after_point;
-    }
-    // 1 -+ p / 10^(decimals + 2) = (100 x 10^decimals -+ p) / 10^(decimals + 2).
-    std::uint32_t whole = 100;
-    for (std::int64_t i = 0; i < decimals; ++i)
-        whole *= 10;
-    const auto p = static_cast<std::uint32_t>(std::stoul(digits));
-    return times(value, sign < 0 ? whole - p : whole + p, -(decimals + 2));
-}
-
 } // namespace
 
 std::span<const BandRole> band_roles(int band_count) {
@@ -169,8 +148,9 @@ CodeReading read_code(std::span<const int> bands) {
     if (!code.tolerance_band)
         code.tolerance_band = kNoBand; // 3 bands: ±20 %
     code.tolerance = tolerance_of(*code.tolerance_band);
-    code.lowest = scaled_by_percent(code.value, code.tolerance->percent, -1);
-    code.highest = scaled_by_percent(code.value, code.tolerance->percent, +1);
+    const Bounds range = tolerance_bounds(code.value, code.tolerance->percent);
+    code.lowest = range.lowest;
+    code.highest = range.highest;
     code.series = series_of_tolerance(*code.tolerance_band);
     code.in_series = is_member(code.value, *code.series);
     out.code = std::move(code);

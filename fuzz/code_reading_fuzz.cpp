@@ -51,17 +51,17 @@ void check_reading(const CodeReading& r, const std::string& detail) {
     FUZZ_CHECK(!code.series || code.in_series == bands::is_member(code.value, *code.series),
                detail);
 
-    const auto back =
-        bands::bands_for_value(code.value, static_cast<int>(r.bands.size()),
-                               code.tolerance_band.value_or(bands::kNoBand),
-                               code.temperature_coefficient_band);
+    const auto back = bands::bands_for_value(code.value, static_cast<int>(r.bands.size()),
+                                             code.tolerance_band.value_or(bands::kNoBand),
+                                             code.temperature_coefficient_band);
     FUZZ_CHECK(back, detail);
     if (r.bands.size() == 1 || r.bands.front() != 0) {
         FUZZ_CHECK(*back == r.bands, detail + " back=" + bands_text(*back));
         return;
     }
     const CodeReading again = bands::read_code(*back);
-    FUZZ_CHECK(again.code && again.code->value == code.value, detail + " back=" + bands_text(*back));
+    FUZZ_CHECK(again.code && again.code->value == code.value,
+               detail + " back=" + bands_text(*back));
 }
 
 } // namespace
@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bands::BothEnds r = bands::read_both_ends(bands);
     FUZZ_CHECK(r.as_given.bands == bands, detail);
-    FUZZ_CHECK(std::equal(r.reversed.bands.begin(), r.reversed.bands.end(), bands.rbegin(),
-                          bands.rend()),
-               detail);
+    FUZZ_CHECK(
+        std::equal(r.reversed.bands.begin(), r.reversed.bands.end(), bands.rbegin(), bands.rend()),
+        detail);
     check_reading(r.as_given, detail + " as given");
     check_reading(r.reversed, detail + " reversed");
     const bool decides = r.ranking == Ranking::EndBand || r.ranking == Ranking::OnlyOne ||
@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto written = bands::bands_for_value(value, n, 1, 1);
         if (!written)
             continue;
-        const std::string more = "text=\"" + fuzzref::printable(text) + "\" " + bands_text(*written);
+        const std::string more =
+            "text=\"" + fuzzref::printable(text) + "\" " + bands_text(*written);
         const CodeReading back = bands::read_code(*written);
         FUZZ_CHECK(back.code && back.code->value == value, more);
         // A leading black only where the smallest multiplier, pink, still needs it.
