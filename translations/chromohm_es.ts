@@ -775,7 +775,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="45"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="288"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>Modo 4 bandas activo</translation>
@@ -809,7 +809,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="68"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="288"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Banda 3</translation>
