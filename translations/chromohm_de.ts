@@ -87,7 +87,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="67"/>
+        <location filename="../cli/bands_command.cpp" line="68"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
     </message>
@@ -133,7 +133,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 BEFEHL --help zeigt, was ein Befehl annimmt.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="75"/>
+        <location filename="../cli/command_line.cpp" line="76"/>
         <source>Usage: %1 %2 %3</source>
         <translation>Aufruf: %1 %2 %3</translation>
     </message>
@@ -148,42 +148,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="160"/>
+        <location filename="../cli/command_line.cpp" line="161"/>
         <source>%1 is not an option</source>
         <translation>%1 ist keine Option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="166"/>
+        <location filename="../cli/command_line.cpp" line="167"/>
         <source>%1 is not a command</source>
         <translation>%1 ist kein Befehl</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="172"/>
+        <location filename="../cli/command_line.cpp" line="173"/>
         <source>a command is missing</source>
         <translation>ein Befehl fehlt</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="183"/>
+        <location filename="../cli/command_line.cpp" line="185"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 nimmt keine Option --%2 an</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="187"/>
+        <location filename="../cli/command_line.cpp" line="188"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="192"/>
+        <location filename="../cli/command_line.cpp" line="194"/>
         <source>%1 needs %2</source>
         <translation>%1 braucht %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="195"/>
+        <location filename="../cli/command_line.cpp" line="197"/>
         <source>too many arguments for %1: %2</source>
         <translation>zu viele Argumente für %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli/open_command.cpp" line="42"/>
+        <location filename="../cli/open_command.cpp" line="43"/>
         <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
         <translation>öffnet das Fenster mit einem Wert unter „Wert zu Farben“ oder mit Ringen unter „Farben zu Wert“</translation>
     </message>
@@ -203,12 +203,12 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 liegt außerhalb des Bereichs: Werte haben höchstens %2 Ziffern und liegen zwischen 1E-%2 und 1E+%2 Ohm</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="66"/>
+        <location filename="../cli/readers.cpp" line="65"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 ist keine Ringfarbe (schwarz, braun, rot, orange, gelb, grün, blau, violett, grau, weiß, gold, silber)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="75"/>
+        <location filename="../cli/readers.cpp" line="74"/>
         <source>no band colours given</source>
         <translation>keine Ringfarben angegeben</translation>
     </message>
@@ -218,37 +218,37 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>ein Code hat %1 bis %2 Ringe, nicht %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="108"/>
+        <location filename="../cli/readers.cpp" line="105"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>Ring %1 ist %2 und kann nicht %3 sein</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="116"/>
+        <location filename="../cli/readers.cpp" line="113"/>
         <source>a digit</source>
         <translation>eine Ziffer</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="119"/>
+        <location filename="../cli/readers.cpp" line="116"/>
         <source>a multiplier</source>
         <translation>ein Multiplikator</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="121"/>
+        <location filename="../cli/readers.cpp" line="118"/>
         <source>a tolerance</source>
         <translation>eine Toleranz</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="123"/>
+        <location filename="../cli/readers.cpp" line="120"/>
         <source>a temperature coefficient</source>
         <translation>ein Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="149"/>
+        <location filename="../cli/readers.cpp" line="146"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 ist keine Toleranz, die ein Ring trägt (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="165"/>
+        <location filename="../cli/readers.cpp" line="162"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 ist keine E-Reihe (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -263,7 +263,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>die Toleranz, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/series_command.cpp" line="120"/>
+        <location filename="../cli/series_command.cpp" line="121"/>
         <source>whether a value is in an E series, its nearest members, its tolerance range and its SMD markings</source>
         <translation>ob ein Wert in einer E-Reihe liegt, die nächsten Werte der Reihe, sein Toleranzbereich und seine SMD-Aufdrucke</translation>
     </message>
@@ -313,7 +313,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>vom anderen Ende gelesen (%1): %2</translation>
     </message>
     <message>
-        <location filename="../cli/value_command.cpp" line="86"/>
+        <location filename="../cli/value_command.cpp" line="87"/>
         <source>the value of a code of 3 to 6 bands, named from the first band</source>
         <translation>der Wert eines Codes aus 3 bis 6 Ringen, vom ersten Ring an genannt</translation>
     </message>

@@ -87,7 +87,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>la banda de tolerancia, en porcentaje (por omisión: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="67"/>
+        <location filename="../cli/bands_command.cpp" line="68"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>los códigos de 4 y 5 bandas de un valor</translation>
     </message>
@@ -133,7 +133,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 ORDEN --help muestra lo que admite una orden.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="75"/>
+        <location filename="../cli/command_line.cpp" line="76"/>
         <source>Usage: %1 %2 %3</source>
         <translation>Uso: %1 %2 %3</translation>
     </message>
@@ -148,42 +148,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>«%1»</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="160"/>
+        <location filename="../cli/command_line.cpp" line="161"/>
         <source>%1 is not an option</source>
         <translation>%1 no es una opción</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="166"/>
+        <location filename="../cli/command_line.cpp" line="167"/>
         <source>%1 is not a command</source>
         <translation>%1 no es una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="172"/>
+        <location filename="../cli/command_line.cpp" line="173"/>
         <source>a command is missing</source>
         <translation>falta una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="183"/>
+        <location filename="../cli/command_line.cpp" line="185"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 no admite la opción --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="187"/>
+        <location filename="../cli/command_line.cpp" line="188"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 se da más de una vez</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="192"/>
+        <location filename="../cli/command_line.cpp" line="194"/>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="195"/>
+        <location filename="../cli/command_line.cpp" line="197"/>
         <source>too many arguments for %1: %2</source>
         <translation>demasiados argumentos para %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli/open_command.cpp" line="42"/>
+        <location filename="../cli/open_command.cpp" line="43"/>
         <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
         <translation>abre la ventana con un valor en «Valor a colores» o con bandas en «Colores a valor»</translation>
     </message>
@@ -203,12 +203,12 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 está fuera de rango: los valores tienen como mucho %2 cifras y están entre 1E-%2 y 1E+%2 ohmios</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="66"/>
+        <location filename="../cli/readers.cpp" line="65"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 no es un color de banda (negro, marrón, rojo, naranja, amarillo, verde, azul, violeta, gris, blanco, oro, plata)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="75"/>
+        <location filename="../cli/readers.cpp" line="74"/>
         <source>no band colours given</source>
         <translation>no se ha dado ningún color de banda</translation>
     </message>
@@ -218,37 +218,37 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>un código tiene de %1 a %2 bandas, no %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="108"/>
+        <location filename="../cli/readers.cpp" line="105"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>la banda %1 es %2, que no puede ser %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="116"/>
+        <location filename="../cli/readers.cpp" line="113"/>
         <source>a digit</source>
         <translation>una cifra</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="119"/>
+        <location filename="../cli/readers.cpp" line="116"/>
         <source>a multiplier</source>
         <translation>un multiplicador</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="121"/>
+        <location filename="../cli/readers.cpp" line="118"/>
         <source>a tolerance</source>
         <translation>una tolerancia</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="123"/>
+        <location filename="../cli/readers.cpp" line="120"/>
         <source>a temperature coefficient</source>
         <translation>un coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="149"/>
+        <location filename="../cli/readers.cpp" line="146"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 no es una tolerancia que lleve una banda (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="165"/>
+        <location filename="../cli/readers.cpp" line="162"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 no es una serie E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -263,7 +263,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>la tolerancia, en porcentaje (por omisión: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/series_command.cpp" line="120"/>
+        <location filename="../cli/series_command.cpp" line="121"/>
         <source>whether a value is in an E series, its nearest members, its tolerance range and its SMD markings</source>
         <translation>si un valor está en una serie E, los valores más cercanos de la serie, su rango de tolerancia y sus marcas SMD</translation>
     </message>
@@ -313,7 +313,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>leído desde el otro extremo (%1): %2</translation>
     </message>
     <message>
-        <location filename="../cli/value_command.cpp" line="86"/>
+        <location filename="../cli/value_command.cpp" line="87"/>
         <source>the value of a code of 3 to 6 bands, named from the first band</source>
         <translation>el valor de un código de 3 a 6 bandas, nombradas desde la primera</translation>
     </message>

@@ -87,7 +87,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>l’anneau de tolérance, en pour cent (par défaut : 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="67"/>
+        <location filename="../cli/bands_command.cpp" line="68"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>les codes à 4 et à 5 anneaux d’une valeur</translation>
     </message>
@@ -133,7 +133,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 COMMANDE --help montre ce qu’une commande accepte.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="75"/>
+        <location filename="../cli/command_line.cpp" line="76"/>
         <source>Usage: %1 %2 %3</source>
         <translation>Usage : %1 %2 %3</translation>
     </message>
@@ -148,42 +148,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="160"/>
+        <location filename="../cli/command_line.cpp" line="161"/>
         <source>%1 is not an option</source>
         <translation>%1 n’est pas une option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="166"/>
+        <location filename="../cli/command_line.cpp" line="167"/>
         <source>%1 is not a command</source>
         <translation>%1 n’est pas une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="172"/>
+        <location filename="../cli/command_line.cpp" line="173"/>
         <source>a command is missing</source>
         <translation>il manque une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="183"/>
+        <location filename="../cli/command_line.cpp" line="185"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 n’accepte pas l’option --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="187"/>
+        <location filename="../cli/command_line.cpp" line="188"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 est donnée plus d’une fois</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="192"/>
+        <location filename="../cli/command_line.cpp" line="194"/>
         <source>%1 needs %2</source>
         <translation>%1 attend %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="195"/>
+        <location filename="../cli/command_line.cpp" line="197"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d’arguments pour %1 : %2</translation>
     </message>
     <message>
-        <location filename="../cli/open_command.cpp" line="42"/>
+        <location filename="../cli/open_command.cpp" line="43"/>
         <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
         <translation>ouvre la fenêtre avec une valeur sous « Valeur vers couleurs » ou avec des anneaux sous « Couleurs vers valeur »</translation>
     </message>
@@ -203,12 +203,12 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 est hors limites : les valeurs ont au plus %2 chiffres et sont comprises entre 1E-%2 et 1E+%2 ohms</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="66"/>
+        <location filename="../cli/readers.cpp" line="65"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 n’est pas une couleur d’anneau (noir, marron, rouge, orange, jaune, vert, bleu, violet, gris, blanc, or, argent)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="75"/>
+        <location filename="../cli/readers.cpp" line="74"/>
         <source>no band colours given</source>
         <translation>aucune couleur d’anneau donnée</translation>
     </message>
@@ -218,37 +218,37 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>un code a de %1 à %2 anneaux, pas %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="108"/>
+        <location filename="../cli/readers.cpp" line="105"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>l’anneau %1 est %2, qui ne peut pas être %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="116"/>
+        <location filename="../cli/readers.cpp" line="113"/>
         <source>a digit</source>
         <translation>un chiffre</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="119"/>
+        <location filename="../cli/readers.cpp" line="116"/>
         <source>a multiplier</source>
         <translation>un multiplicateur</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="121"/>
+        <location filename="../cli/readers.cpp" line="118"/>
         <source>a tolerance</source>
         <translation>une tolérance</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="123"/>
+        <location filename="../cli/readers.cpp" line="120"/>
         <source>a temperature coefficient</source>
         <translation>un coefficient de température</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="149"/>
+        <location filename="../cli/readers.cpp" line="146"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 n’est pas une tolérance que porte un anneau (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="165"/>
+        <location filename="../cli/readers.cpp" line="162"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -263,7 +263,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>la tolérance, en pour cent (par défaut : 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/series_command.cpp" line="120"/>
+        <location filename="../cli/series_command.cpp" line="121"/>
         <source>whether a value is in an E series, its nearest members, its tolerance range and its SMD markings</source>
         <translation>si une valeur est dans une série E, les valeurs de la série les plus proches, sa plage de tolérance et ses marquages CMS</translation>
     </message>
@@ -313,7 +313,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>lu depuis l’autre bout (%1) : %2</translation>
     </message>
     <message>
-        <location filename="../cli/value_command.cpp" line="86"/>
+        <location filename="../cli/value_command.cpp" line="87"/>
         <source>the value of a code of 3 to 6 bands, named from the first band</source>
         <translation>la valeur d’un code de 3 à 6 anneaux, nommés depuis le premier</translation>
     </message>
