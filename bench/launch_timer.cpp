@@ -13,6 +13,8 @@
 //       own up to that moment.
 //
 // Plain C++ and libxcb, so that what is measured shares no code with the tool.
+#include "bench/process_cpu.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -65,25 +67,6 @@ pid_t spawn(const std::vector<std::string>& args) {
     return pid;
 }
 
-// CPU time of every thread of a running process so far (the scheduler's count, in ns).
-long long cpu_ns_of(pid_t pid) {
-    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    DIR* d = opendir(dir.c_str());
-    if (!d)
-        return 0;
-    long long total = 0;
-    while (const dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        std::ifstream in(dir + "/" + e->d_name + "/schedstat");
-        long long ns = 0;
-        if (in >> ns)
-            total += ns;
-    }
-    closedir(d);
-    return total;
-}
-
 struct Run {
     double wall_ms = 0, cpu_ms = 0;
 };
@@ -133,7 +116,7 @@ Run run_to_map(const Display& d, const std::vector<std::string>& cmd) {
             if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
                 continue;
             const long long t1 = now_ns();
-            const long long cpu = cpu_ns_of(pid);
+            const long long cpu = process_cpu_ns(pid);
             kill(pid, SIGTERM);
             int status = 0;
             while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -35,16 +35,12 @@ Reply run(const Invocation& invocation) {
     const std::optional<bands::Magnitude> value = read_value(invocation.arguments[0], error);
     if (!value)
         return unreadable(error);
-    int tolerance = bands::kGold;
-    if (const std::optional<QString> given = invocation.value("tolerance")) {
-        const std::optional<int> read = read_tolerance(*given, error);
-        if (!read)
-            return unreadable(error);
-        tolerance = *read;
-    }
+    const std::optional<int> tolerance = read_tolerance(invocation.value("tolerance"), error);
+    if (!tolerance)
+        return unreadable(error);
     std::optional<bands::ColourCode> codes[bands::kDrawnCodes];
     for (std::size_t i = 0; i < bands::kDrawnCodes; ++i)
-        codes[i] = exact_code(*value, bands::kDrawnDigitCounts[i], tolerance);
+        codes[i] = exact_code(*value, bands::kDrawnDigitCounts[i], *tolerance);
 
     if (invocation.json) {
         const auto code_json = [](const std::optional<bands::ColourCode>& code) {

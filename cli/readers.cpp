@@ -121,7 +121,10 @@ std::optional<bands::ColourCode> read_code(const QStringList& words, int most, Q
     return code;
 }
 
-std::optional<int> read_tolerance(const QString& text, QString& error) {
+std::optional<int> read_tolerance(const std::optional<QString>& given, QString& error) {
+    if (!given)
+        return bands::kGold;
+    const QString& text = *given;
     QString number = text.trimmed();
     if (number.startsWith(u'±') || number.startsWith(u'+'))
         number.remove(0, 1);
@@ -149,7 +152,10 @@ std::optional<int> read_tolerance(const QString& text, QString& error) {
     return std::nullopt;
 }
 
-std::optional<bands::Series> read_series(const QString& text, QString& error) {
+std::optional<bands::Series> read_series(const std::optional<QString>& given, QString& error) {
+    if (!given)
+        return bands::Series::E24;
+    const QString& text = *given;
     QString name = text.trimmed();
     if (!name.startsWith(u'E', Qt::CaseInsensitive))
         name.prepend(u'E');

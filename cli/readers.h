@@ -35,10 +35,10 @@ std::optional<bands::ColourCode> read_code(const QStringList& words, int most, Q
                                            int& status);
 
 // A tolerance in per cent, "5%", "5 %", "±5%" or "5": the palette index of its band
-// (kNoBand for 20 %). Refuses a percentage no band carries.
-std::optional<int> read_tolerance(const QString& text, QString& error);
+// (kNoBand for 20 %); none given, 5 % (gold). Refuses a percentage no band carries.
+std::optional<int> read_tolerance(const std::optional<QString>& text, QString& error);
 
-// "E24", "e24" or "24".
-std::optional<bands::Series> read_series(const QString& text, QString& error);
+// "E24", "e24" or "24"; none given, E24.
+std::optional<bands::Series> read_series(const std::optional<QString>& text, QString& error);
 
 } // namespace chromohm::cli

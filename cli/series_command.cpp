@@ -55,38 +55,30 @@ Reply run(const Invocation& invocation) {
     const std::optional<bands::Magnitude> value = read_value(text, error);
     if (!value)
         return unreadable(error);
-    bands::Series series = bands::Series::E24;
-    if (const std::optional<QString> given = invocation.value("series")) {
-        const std::optional<bands::Series> read = read_series(*given, error);
-        if (!read)
-            return unreadable(error);
-        series = *read;
-    }
-    int tolerance = bands::kGold;
-    if (const std::optional<QString> given = invocation.value("tolerance")) {
-        const std::optional<int> read = read_tolerance(*given, error);
-        if (!read)
-            return unreadable(error);
-        tolerance = *read;
-    }
-    const std::string_view percent = bands::tolerance_of(tolerance)->percent;
+    const std::optional<bands::Series> series = read_series(invocation.value("series"), error);
+    if (!series)
+        return unreadable(error);
+    const std::optional<int> tolerance = read_tolerance(invocation.value("tolerance"), error);
+    if (!tolerance)
+        return unreadable(error);
+    const std::string_view percent = bands::tolerance_of(*tolerance)->percent;
 
     if (invocation.json) {
         QJsonArray also_in;
         for (const bands::Series other : bands::kAllSeries) {
-            if (other != series && bands::is_member(*value, other)) {
+            if (other != *series && bands::is_member(*value, other)) {
                 const std::string_view name = bands::series_name(other);
                 also_in.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
             }
         }
-        const std::string_view name = bands::series_name(series);
+        const std::string_view name = bands::series_name(*series);
         return printed(json_line({
             {"value_ohms", decimal_text(*value)},
             {"series", QString::fromLatin1(name.data(), qsizetype(name.size()))},
-            {"in_series", bands::is_member(*value, series)},
+            {"in_series", bands::is_member(*value, *series)},
             {"also_in", also_in},
-            {"below", nearest_json(*value, bands::nearest_below(*value, series))},
-            {"above", nearest_json(*value, bands::nearest_above(*value, series))},
+            {"below", nearest_json(*value, bands::nearest_below(*value, *series))},
+            {"above", nearest_json(*value, bands::nearest_above(*value, *series))},
             {"range", QJsonObject{{"low_ohms", decimal_text(tolerance_end(*value, percent, -1))},
                                   {"high_ohms", decimal_text(tolerance_end(*value, percent, 1))}}},
             {"smd", QJsonObject{{"three_digit", marking_json(*value, bands::SmdCode::ThreeDigit)},
@@ -99,12 +91,12 @@ Reply run(const Invocation& invocation) {
     bands::StandardValuesQuery query;
     const std::string value_text = text.toStdString();
     query.value_text = value_text;
-    query.series = int(std::find(bands::kAllSeries.begin(), bands::kAllSeries.end(), series) -
+    query.series = int(std::find(bands::kAllSeries.begin(), bands::kAllSeries.end(), *series) -
                        bands::kAllSeries.begin());
     const auto items = bands::standard_tolerance_items();
     query.tolerance_item =
         int(std::find_if(items.begin(), items.end(),
-                         [&](const auto& item) { return item.band == tolerance; }) -
+                         [&](const auto& item) { return item.band == *tolerance; }) -
             items.begin());
     const bands::StandardValuesAnswer answer = bands::answer(query);
     const auto line = [](const std::string& s) { return QString::fromStdString(s) + u'\n'; };
