@@ -4,6 +4,7 @@
 // ones returned.
 #pragma once
 
+#include "abbreviated_value.h"
 #include "band_code.h"
 #include "entry.h"
 
@@ -31,7 +32,7 @@ struct BandCode {
     std::array<std::vector<int>, kDrawnCodes> digits;
     MultiplierBands multipliers;  // after this run
     bool too_long = false;        // 12 or more characters, or too large to code
-    std::string abbreviated_text; // "4.7 Kilo ohms"
+    AbbreviatedValue abbreviated; // "4.7", Kilo: shown with the unit ("4.7 Kilo ohms")
 };
 
 // text is UTF-8; its length is counted in Unicode code points (not UTF-16 units),

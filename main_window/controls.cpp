@@ -3,10 +3,10 @@
 #include "about/layout_font.h"
 #include "about/readable_colour.h"
 #include "bands/contrast.h"
-#include "main_window/bands_texts.h"
 #include "main_window/check_box.h"
 #include "main_window/link_label.h"
 #include "main_window/shape.h"
+#include "texts/band_texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
 #include "main_window/shape.h"
-#include "main_window/standard_values_texts.h"
+#include "texts/result_texts.h"
 
 #include <QByteArray>
 #include <QComboBox>
