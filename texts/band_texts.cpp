@@ -11,7 +11,7 @@ namespace chromohm {
 namespace {
 
 // Each text of bands/palette.cpp once, in the order of its tables. A text added
-// there is added here too (bands_texts_test fails until it is), then the
+// there is added here too (band_texts_test fails until it is), then the
 // translations are updated: cmake --build BUILD --target update_translations.
 // The "//:" lines are the translators' comments lupdate files with each text.
 constexpr std::array kMarked{
