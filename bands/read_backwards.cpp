@@ -24,7 +24,7 @@ BackwardsReading read_backwards(const ColourCode& code) {
     for (std::size_t i = 0; i + 2 < n; ++i) {
         const std::optional<int> d = digit_of(out.bands[i]);
         if (!d) {
-            out.problem = MisplacedBand{out.bands[i], BandRole::Digit};
+            out.problem = MisplacedBand{static_cast<int>(i), out.bands[i], BandRole::Digit};
             return out;
         }
         reading.digits.push_back(out.bands[i]);
@@ -32,11 +32,12 @@ BackwardsReading read_backwards(const ColourCode& code) {
     }
     const std::optional<int> power = multiplier_exponent_of(out.bands[n - 2]);
     if (!power) {
-        out.problem = MisplacedBand{out.bands[n - 2], BandRole::Multiplier};
+        out.problem =
+            MisplacedBand{static_cast<int>(n - 2), out.bands[n - 2], BandRole::Multiplier};
         return out;
     }
     if (!tolerance_of(out.bands[n - 1])) {
-        out.problem = MisplacedBand{out.bands[n - 1], BandRole::Tolerance};
+        out.problem = MisplacedBand{static_cast<int>(n - 1), out.bands[n - 1], BandRole::Tolerance};
         return out;
     }
     reading.multiplier = out.bands[n - 2];

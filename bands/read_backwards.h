@@ -3,6 +3,7 @@
 #pragma once
 
 #include "band_code.h"
+#include "code_reading.h"
 #include "magnitude.h"
 #include "series.h"
 
@@ -11,16 +12,6 @@
 
 namespace bands {
 
-// The place a band takes in a code.
-enum class BandRole { Digit, Multiplier, Tolerance };
-
-// A band with no meaning in its place: gold as a digit, black as a tolerance.
-struct MisplacedBand {
-    int band = kNoBand; // palette index, or kNoBand
-    BandRole role = BandRole::Digit;
-    bool operator==(const MisplacedBand&) const = default;
-};
-
 struct BackwardsReading {
     // The bands as met from the other end, palette indices; kNoBand where the code
     // has no tolerance band (kNoBand, or no tolerance given), which now comes first.
@@ -28,8 +19,10 @@ struct BackwardsReading {
     // The code those bands make, or none when a band has no meaning in its new
     // place: gold, silver or no band as a digit, black or white as a tolerance.
     std::optional<ColourCode> code;
-    Magnitude value;                      // the value of code (zero when there is none)
-    std::optional<MisplacedBand> problem; // the first band without a meaning, when no code
+    Magnitude value; // the value of code (zero when there is none)
+    // The first band without a meaning in its place, when there is no code: its
+    // place among the bands as read, its colour (kNoBand too) and the role it fails.
+    std::optional<MisplacedBand> problem;
 };
 
 // Reads the 4-band or 5-band code (2 or 3 digits) backwards. A temperature-coefficient

@@ -37,16 +37,16 @@ TEST(ReadBackwards, BandsWithNoMeaningInTheirNewPlace) {
         ColourCode code;
         MisplacedBand problem;
     } const cases[] = {
-        {{{Ye, Vi}, Rd, Au, {}}, {Au, BandRole::Digit}},
-        {{{Ye, Vi, Bk}, Br, Ag, {}}, {Ag, BandRole::Digit}},
-        {{{Ye, Vi}, Rd, None, {}}, {None, BandRole::Digit}},
+        {{{Ye, Vi}, Rd, Au, {}}, {0, Au, BandRole::Digit}},
+        {{{Ye, Vi, Bk}, Br, Ag, {}}, {0, Ag, BandRole::Digit}},
+        {{{Ye, Vi}, Rd, None, {}}, {0, None, BandRole::Digit}},
         // No tolerance given: no band at that end either.
-        {{{Ye, Vi}, Rd, std::nullopt, {}}, {None, BandRole::Digit}},
+        {{{Ye, Vi}, Rd, std::nullopt, {}}, {0, None, BandRole::Digit}},
         // The multiplier becomes a digit: gold, silver cannot.
-        {{{Ye, Vi}, Au, Br, {}}, {Au, BandRole::Digit}},
+        {{{Ye, Vi}, Au, Br, {}}, {1, Au, BandRole::Digit}},
         // The first digit becomes the tolerance: black and white are none.
-        {{{Bk, Ye}, Rd, Rd, {}}, {Bk, BandRole::Tolerance}},
-        {{{Wh, Wh, Wh}, Wh, Br, {}}, {Wh, BandRole::Tolerance}},
+        {{{Bk, Ye}, Rd, Rd, {}}, {3, Bk, BandRole::Tolerance}},
+        {{{Wh, Wh, Wh}, Wh, Br, {}}, {4, Wh, BandRole::Tolerance}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.code.digits));

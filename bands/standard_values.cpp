@@ -49,27 +49,6 @@ template <std::size_t N> std::size_t item_or(int index, int fallback) {
                                                              : static_cast<std::size_t>(fallback);
 }
 
-// value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent.
-ToleranceRange range_of(const Magnitude& value, std::string_view percent) {
-    std::string digits;
-    std::int64_t decimals = 0;
-    bool after_point = false;
-    for (char c : percent) {
-        if (c == '.') {
-            after_point = true;
-            continue;
-        }
-        digits += c;
-        decimals += after_point;
-    }
-    // t = p / 10^(decimals + 2); 1 -+ t = (100 x 10^decimals -+ p) / 10^(decimals + 2).
-    std::uint32_t whole = 100;
-    for (std::int64_t i = 0; i < decimals; ++i)
-        whole *= 10;
-    const auto p = static_cast<std::uint32_t>(std::stoul(digits));
-    return {times(value, whole - p, -(decimals + 2)), times(value, whole + p, -(decimals + 2))};
-}
-
 TypedMarking typed_marking(std::string_view marking) {
     if (marking.find_first_not_of(" \t") == std::string_view::npos)
         return NoMarkingTyped{};
@@ -125,7 +104,7 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
             out.other_series.push_back(s);
     out.nearest_below = nearest(out.value, nearest_below(out.value, out.series));
     out.nearest_above = nearest(out.value, nearest_above(out.value, out.series));
-    out.tolerance_range = range_of(out.value, tolerance.percent);
+    out.tolerance_range = tolerance_bounds(out.value, tolerance.percent);
     out.markings = {smd_marking(out.value, SmdCode::ThreeDigit),
                     smd_marking(out.value, SmdCode::FourDigit),
                     smd_marking(out.value, SmdCode::Eia96)};

@@ -56,12 +56,6 @@ struct StandardValuesQuery {
     std::optional<ColourCode> picked;
 };
 
-// value x (1 - tolerance) and value x (1 + tolerance), exact, every digit.
-struct ToleranceRange {
-    Magnitude low, high;
-    bool operator==(const ToleranceRange&) const = default;
-};
-
 // The value's marking in each SMD code; none where the code cannot carry it.
 struct SmdMarkings {
     std::optional<std::string> three_digit, four_digit, eia96;
@@ -93,7 +87,7 @@ struct StandardValuesAnswer {
     // Strictly below and above the value; none for zero and negative values.
     std::optional<NearestMember> nearest_below, nearest_above;
     // At the chosen tolerance; none for negative values (zero: 0 Ω to 0 Ω).
-    std::optional<ToleranceRange> tolerance_range;
+    std::optional<Bounds> tolerance_range;
     SmdMarkings markings; // every code none for negative values
     TypedMarking typed_marking;
     // The value's 4-band and 5-band code (code_for_value, the chosen tolerance), or

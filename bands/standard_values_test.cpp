@@ -90,7 +90,7 @@ TEST(StandardValues, AnswersForTypedValues) {
     EXPECT_EQ(a.nearest_below, (NearestMember{magnitude_of_digits("47", 2), -21, false}));
     EXPECT_EQ(a.nearest_above, (NearestMember{magnitude_of_digits("51", 2), 63, true}));
     EXPECT_EQ(a.tolerance_range,
-              (ToleranceRange{magnitude_of_digits("456", 1), magnitude_of_digits("504", 1)}));
+              (Bounds{magnitude_of_digits("456", 1), magnitude_of_digits("504", 1)}));
     EXPECT_EQ(a.markings, (SmdMarkings{"482", "4801", std::nullopt}));
 
     const StandardValuesAnswer member = ask("4700", "E96");
@@ -106,7 +106,7 @@ TEST(StandardValues, AnswersForTypedValues) {
     EXPECT_FALSE(zero.in_series);
     EXPECT_TRUE(zero.other_series.empty());
     EXPECT_FALSE(zero.nearest_below || zero.nearest_above);
-    EXPECT_EQ(zero.tolerance_range, (ToleranceRange{}));
+    EXPECT_EQ(zero.tolerance_range, (Bounds{}));
     EXPECT_EQ(zero.markings, (SmdMarkings{"000", "0000", std::nullopt}));
 
     // Below zero: no results at all but the value.
@@ -137,7 +137,7 @@ TEST(StandardValues, ReadBackwardsAndTheSixBandCode) {
     q.tc_item = 8; // "1 ppm/K - Grey"
     const StandardValuesAnswer b = answer(q);
     ASSERT_TRUE(b.backwards_4);
-    EXPECT_EQ(b.backwards_4->reading.problem, (MisplacedBand{Au, BandRole::Digit}));
+    EXPECT_EQ(b.backwards_4->reading.problem, (MisplacedBand{0, Au, BandRole::Digit}));
     EXPECT_FALSE(b.backwards_4->in_series);
     ASSERT_TRUE(b.six_band);
     EXPECT_EQ(b.six_band->digits, (std::vector<int>{Ye, Vi, Bk}));

@@ -185,8 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& tolerance = bands::standard_tolerance_items()[chosen(
         q.tolerance_item, bands::kDefaultToleranceItem, bands::standard_tolerance_items())];
     FUZZ_CHECK(a.tolerance_range.has_value(), detail);
-    const Magnitude& low = a.tolerance_range->low;
-    const Magnitude& high = a.tolerance_range->high;
+    const Magnitude& low = a.tolerance_range->lowest;
+    const Magnitude& high = a.tolerance_range->highest;
     FUZZ_CHECK(bands::compare(low, value) <= 0 && bands::compare(value, high) <= 0, detail);
     FUZZ_CHECK(zero || (bands::compare(low, value) < 0 && bands::compare(value, high) < 0), detail);
     FUZZ_CHECK(fuzzref::add(low, high) == bands::times(value, 2, 0), detail);

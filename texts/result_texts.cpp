@@ -58,12 +58,12 @@ QString nearest(const std::optional<bands::NearestMember>& member) {
     return member ? qstr(bands::nearest_text(*member)) : none_text();
 }
 
-QString range(const std::optional<bands::ToleranceRange>& r) {
+QString range(const std::optional<bands::Bounds>& r) {
     if (!r)
         return none_text();
     //: Tolerance range: from %1 to %2 (values as the program writes them).
     return StandardValuesResults::tr("%1 to %2")
-        .arg(resistance_text(r->low), resistance_text(r->high));
+        .arg(resistance_text(r->lowest), resistance_text(r->highest));
 }
 
 QString markings(const bands::SmdMarkings& m) {
@@ -179,7 +179,7 @@ QString backwards_text(const bands::SeriesReading& r) {
     const QString bands_read = band_list_text(r.reading.bands);
     const QString series = qstr(bands::series_name(r.series));
     if (const std::optional<bands::MisplacedBand>& problem = r.reading.problem) {
-        const QString band = band_name_text(problem->band);
+        const QString band = band_name_text(problem->colour);
         switch (problem->role) {
         case bands::BandRole::Digit:
             //: A code read from the other end: %1 its bands ("gold, red, grey, yellow"), %2 the
@@ -192,6 +192,8 @@ QString backwards_text(const bands::SeriesReading& r) {
             return StandardValuesResults::tr("%1: cannot be read backwards (%2 as a multiplier)")
                 .arg(bands_read, band);
         case bands::BandRole::Tolerance:
+        case bands::BandRole::ZeroOhm: // not met read backwards
+        case bands::BandRole::TemperatureCoefficient:
             break;
         }
         //: A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance

@@ -193,25 +193,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1: rückwärts nicht lesbar (%2 als Multiplikator)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="199"/>
+        <location filename="../texts/result_texts.cpp" line="201"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Toleranz)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="206"/>
+        <location filename="../texts/result_texts.cpp" line="208"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="209"/>
+        <location filename="../texts/result_texts.cpp" line="211"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, nicht in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="222"/>
+        <location filename="../texts/result_texts.cpp" line="224"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 und %2</translation>
