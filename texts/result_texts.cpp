@@ -58,12 +58,13 @@ QString nearest(const std::optional<bands::NearestMember>& member) {
     return member ? qstr(bands::nearest_text(*member)) : none_text();
 }
 
+// Every digit of both ends, without an exponent (plain_ohms_text).
 QString range(const std::optional<bands::Bounds>& r) {
     if (!r)
         return none_text();
     //: Tolerance range: from %1 to %2 (values as the program writes them).
     return StandardValuesResults::tr("%1 to %2")
-        .arg(resistance_text(r->lowest), resistance_text(r->highest));
+        .arg(qstr(bands::plain_ohms_text(r->lowest)), qstr(bands::plain_ohms_text(r->highest)));
 }
 
 QString markings(const bands::SmdMarkings& m) {

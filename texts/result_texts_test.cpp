@@ -109,7 +109,7 @@ TEST(ResultTexts, AnswersForTypedValues) {
          "3-digit: 000, 4-digit: 0000, EIA-96: none"},
         {"0.001", "E24", "±5 % J - Gold", "0.001 Ω",
          "0.001 Ω is in E24, also E3, E6, E12, E48, E96, E192", "9.1E-4 Ω (−9.0 %)",
-         "0.0011 Ω (+10.0 %)", "9.5E-4 Ω to 0.00105 Ω",
+         "0.0011 Ω (+10.0 %)", "0.00095 Ω to 0.00105 Ω",
          "3-digit: none, 4-digit: none, EIA-96: none"},
         {"1e400", "E24", "±5 % J - Gold", "1E+400 Ω",
          "1E+400 Ω is in E24, also E3, E6, E12, E48, E96, E192", "9.1E+399 Ω (−9.0 %)",
@@ -132,6 +132,12 @@ TEST(ResultTexts, AnswersForTypedValues) {
         EXPECT_EQ(shown.range.toStdString(), c.range);
         EXPECT_EQ(shown.markings.toStdString(), c.markings);
     }
+}
+
+// Every digit of a range, with no exponent, however large the value.
+TEST(ResultTexts, RangesAreWrittenOutInFull) {
+    EXPECT_EQ(shown_answer(ask("99999999999999", "E24", "±5 % J - Gold")).range.toStdString(),
+              "94999.99999999905 GΩ to 104999.99999999895 GΩ");
 }
 
 // The nearest line is both members, or "none" once where there are none.

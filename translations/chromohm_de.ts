@@ -133,7 +133,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 ist nicht in %2, aber in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="65"/>
+        <location filename="../texts/result_texts.cpp" line="66"/>
         <source>%1 to %2</source>
         <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
         <translation>%1 bis %2</translation>
@@ -145,79 +145,79 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="80"/>
+        <location filename="../texts/result_texts.cpp" line="81"/>
         <source>not a marking</source>
         <extracomment>The typed SMD marking is not one.</extracomment>
         <translation>kein SMD-Code</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="86"/>
+        <location filename="../texts/result_texts.cpp" line="87"/>
         <source>%1 (3-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of three digits (&quot;472&quot;).</extracomment>
         <translation>%1 (3-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="89"/>
+        <location filename="../texts/result_texts.cpp" line="90"/>
         <source>%1 (4-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of four digits (&quot;4701&quot;).</extracomment>
         <translation>%1 (4-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="94"/>
+        <location filename="../texts/result_texts.cpp" line="95"/>
         <source>%1 (EIA-96)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as an EIA-96 code (&quot;01C&quot;).</extracomment>
         <translation>%1 (EIA-96)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="102"/>
+        <location filename="../texts/result_texts.cpp" line="103"/>
         <source>no 4-band code</source>
         <extracomment>The value has no 4-band colour code.</extracomment>
         <translation>kein Code mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="104"/>
+        <location filename="../texts/result_texts.cpp" line="105"/>
         <source>no 5-band code</source>
         <extracomment>The value has no 5-band colour code.</extracomment>
         <translation>kein Code mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="187"/>
+        <location filename="../texts/result_texts.cpp" line="188"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Ziffer)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="192"/>
+        <location filename="../texts/result_texts.cpp" line="193"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Multiplikator)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="201"/>
+        <location filename="../texts/result_texts.cpp" line="202"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Toleranz)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="208"/>
+        <location filename="../texts/result_texts.cpp" line="209"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="211"/>
+        <location filename="../texts/result_texts.cpp" line="212"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, nicht in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="224"/>
+        <location filename="../texts/result_texts.cpp" line="225"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="71"/>
+        <location filename="../texts/result_texts.cpp" line="72"/>
         <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
         <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
         <translation>3-stellig: %1, 4-stellig: %2, EIA-96: %3</translation>
@@ -628,43 +628,43 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>1 ppm/K - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="121"/>
+        <location filename="../texts/result_texts.cpp" line="122"/>
         <source>%1 Kilo</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of thousands (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Kilo</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="125"/>
+        <location filename="../texts/result_texts.cpp" line="126"/>
         <source>%1 Mega</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of millions (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Mega</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="129"/>
+        <location filename="../texts/result_texts.cpp" line="130"/>
         <source>%1 Giga</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of billions (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Giga</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="144"/>
+        <location filename="../texts/result_texts.cpp" line="145"/>
         <source>%1 Kilo ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of kiloohms (&quot;4.7 Kilo ohms&quot;).</extracomment>
         <translation>%1 Kiloohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="148"/>
+        <location filename="../texts/result_texts.cpp" line="149"/>
         <source>%1 Mega ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of megaohms (&quot;4.7 Mega ohms&quot;).</extracomment>
         <translation>%1 Megaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="152"/>
+        <location filename="../texts/result_texts.cpp" line="153"/>
         <source>%1 Giga ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of gigaohms (&quot;1.0 Giga ohms&quot;).</extracomment>
         <translation>%1 Gigaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="158"/>
+        <location filename="../texts/result_texts.cpp" line="159"/>
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 Ohm</translation>
