@@ -5,6 +5,7 @@
 #include "cli/json.h"
 #include "cli/readers.h"
 #include "cli/words.h"
+#include "texts/result_texts.h"
 
 namespace chromohm::cli {
 
@@ -50,7 +51,7 @@ Reply run(const Invocation& invocation) {
                                   {"four_band", code_json(codes[0])},
                                   {"five_band", code_json(codes[1])}}));
     }
-    QString text = ohms_words(*value) + u'\n';
+    QString text = resistance_text(*value) + u'\n';
     for (std::size_t i = 0; i < bands::kDrawnCodes; ++i)
         text += code_line(bands::kDrawnDigitCounts[i], codes[i]) + u'\n';
     return printed(text);

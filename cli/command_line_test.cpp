@@ -9,6 +9,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace chromohm::cli {
 namespace {
 
@@ -194,7 +200,12 @@ TEST(CommandLine, PlainText) {
     EXPECT_EQ(answer(words("value brown black black red brown")).out,
               QStringLiteral("10 kΩ ±1 %\nfrom the other end (brown, red, black, black, brown): "
                              "120 Ω ±1 %\n"));
-    EXPECT_EQ(answer(words("smd 01C")).out, QStringLiteral("10 kΩ (EIA-96 code)\n"));
+    EXPECT_EQ(answer(words("smd 01C")).out, QStringLiteral("10 kΩ (EIA-96)\n"));
+    EXPECT_EQ(answer(words("series 4800 --tolerance 1%")).out,
+              QStringLiteral("4.8 kΩ is not in E24 or any other E series\n"
+                             "nearest: 4.7 kΩ (−2.1 %) and 5.1 kΩ (+6.3 %)\n"
+                             "±1 %: 4.752 kΩ to 4.848 kΩ\n"
+                             "SMD: 3-digit: 482, 4-digit: 4801, EIA-96: none\n"));
 }
 
 // open: the window, with what it is to show first.

@@ -3,7 +3,7 @@
 #include "bands/entry.h"
 #include "bands/palette.h"
 #include "cli/command.h"
-#include "cli/words.h"
+#include "texts/band_texts.h"
 
 #include <QRegularExpression>
 
@@ -44,9 +44,7 @@ bool names_colour(const QString& word, int index) {
         return true;
     if (index == 8 && word.compare(u"gray", Qt::CaseInsensitive) == 0)
         return true;
-    // The palette's names are translated in the context "bands".
-    const QString translated = QCoreApplication::translate("bands", english.data());
-    return word.compare(translated, Qt::CaseInsensitive) == 0;
+    return word.compare(bands_text(english), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -104,7 +102,7 @@ std::optional<bands::ColourCode> read_code(const QStringList& words, int most, Q
     const auto refuse = [&](int position, const char* role) {
         error = CommandLine::tr("band %1 is %2, which cannot be %3")
                     .arg(position + 1)
-                    .arg(colour_name(c[std::size_t(position)]),
+                    .arg(band_name_text(c[std::size_t(position)]),
                          QCoreApplication::translate("CommandLine", role));
         return std::nullopt;
     };

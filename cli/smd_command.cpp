@@ -1,8 +1,9 @@
 // chromohm smd MARKING: the value an SMD marking carries, and by which code.
 #include "bands/smd_marking.h"
+#include "bands/standard_values.h"
 #include "cli/command.h"
 #include "cli/json.h"
-#include "cli/words.h"
+#include "texts/result_texts.h"
 
 namespace chromohm::cli {
 
@@ -21,21 +22,13 @@ QString code_key(bands::SmdCode code) {
     return QStringLiteral("eia96");
 }
 
-QString code_words(bands::SmdCode code) {
-    switch (code) {
-    case bands::SmdCode::ThreeDigit:
-        return CommandLine::tr("3-digit code");
-    case bands::SmdCode::FourDigit:
-        return CommandLine::tr("4-digit code");
-    case bands::SmdCode::Eia96:
-        break;
-    }
-    return CommandLine::tr("EIA-96 code");
-}
-
 Reply run(const Invocation& invocation) {
     const QString& marking = invocation.arguments[0];
-    const std::optional<bands::SmdReading> read = bands::read_smd_marking(marking.toStdString());
+    const std::string text = marking.toStdString();
+    bands::StandardValuesQuery query;
+    query.smd_marking = text;
+    const bands::StandardValuesAnswer answer = bands::answer(query);
+    const auto* read = std::get_if<bands::SmdReading>(&answer.typed_marking);
     if (!read) {
         return unreadable(CommandLine::tr("%1 is not an SMD marking (for example 472, 4R7, 4701 "
                                           "or 01C)")
@@ -44,8 +37,8 @@ Reply run(const Invocation& invocation) {
     if (invocation.json)
         return printed(
             json_line({{"value_ohms", decimal_text(read->value)}, {"code", code_key(read->code)}}));
-    return printed(CommandLine::tr("%1 (%2)").arg(ohms_words(read->value), code_words(read->code)) +
-                   u'\n');
+    // The words are the Standard Values page's for a typed marking.
+    return printed(shown_answer(answer).smd_value + u'\n');
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "cli/json.h"
 #include "cli/readers.h"
 #include "cli/words.h"
+#include "texts/result_texts.h"
 
 #include <climits>
 
@@ -40,7 +41,7 @@ QJsonObject json_of(const Reading& r) {
 
 // "4.7 kΩ ±5 %", "47.5 kΩ ±1 % 50 ppm/K"
 QString words_of(const Reading& r) {
-    QString text = CommandLine::tr("%1 ±%2 %").arg(ohms_words(r.value), r.tolerance_percent);
+    QString text = CommandLine::tr("%1 ±%2 %").arg(resistance_text(r.value), r.tolerance_percent);
     if (r.tempco)
         text = CommandLine::tr("%1, %2 ppm/K").arg(text).arg(*r.tempco);
     return text;

@@ -1,26 +1,14 @@
 #include "cli/words.h"
 
-#include "bands/palette.h"
 #include "cli/command.h"
+#include "texts/band_texts.h"
 
 namespace chromohm::cli {
-
-QString ohms_words(const bands::Magnitude& value) {
-    return QString::fromStdString(bands::ohms_text(value));
-}
-
-QString colour_name(int palette_index) {
-    if (palette_index < 0 || palette_index >= bands::kPaletteSize)
-        return QCoreApplication::translate("bands", "No Band").toLower();
-    return QCoreApplication::translate("bands",
-                                       bands::palette()[std::size_t(palette_index)].colour.data())
-        .toLower();
-}
 
 QString colour_list(std::span<const int> palette_indices) {
     QStringList names;
     for (const int index : palette_indices)
-        names << colour_name(index);
+        names << band_name_text(index);
     return names.join(QStringLiteral(", "));
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "bands/band_code.h"
-#include "bands/magnitude.h"
 
 #include <QString>
 #include <optional>
@@ -11,10 +10,6 @@
 
 namespace chromohm::cli {
 
-// "4.7 kΩ"
-QString ohms_words(const bands::Magnitude& value);
-// A band's colour in lower case, translated: "yellow", "gelb"; "no band" for kNoBand.
-QString colour_name(int palette_index);
 // "yellow, violet, red, gold"
 QString colour_list(std::span<const int> palette_indices);
 // "4-band: yellow, violet, red, gold", or "no 4-band code" where there is none.
