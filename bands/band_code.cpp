@@ -63,14 +63,4 @@ double digits_value(std::span<const int> digits) {
     return leading_number(joined);
 }
 
-std::vector<int> bands_of(const ColourCode& code) {
-    std::vector<int> out = code.digits;
-    out.push_back(code.multiplier);
-    if (code.tolerance)
-        out.push_back(*code.tolerance);
-    if (code.temperature_coefficient)
-        out.push_back(*code.temperature_coefficient);
-    return out;
-}
-
 } // namespace bands

@@ -54,8 +54,4 @@ Magnitude smallest_code_value();
 // band vanishes as it would on paper (black, violet is 7).
 double digits_value(std::span<const int> digits);
 
-// The bands of a code in the order they sit on the resistor: digits, multiplier,
-// then the tolerance and the temperature coefficient where given.
-std::vector<int> bands_of(const ColourCode& code);
-
 } // namespace bands

@@ -8,8 +8,9 @@
 namespace bands {
 
 void PrintTo(const ColourCode& code, std::ostream* os) {
-    for (int band : bands_of(code))
+    for (int band : code.digits)
         *os << band << ' ';
+    *os << code.multiplier;
 }
 
 namespace {
@@ -55,19 +56,6 @@ TEST(BandCode, CodeForValueByDigitCount) {
             EXPECT_EQ(colours_to_value(*got).full_text, c.full);
         }
     }
-}
-
-TEST(BandCode, BandsInResistorOrder) {
-    // A 6-band code is the 5-band code with a temperature-coefficient band after the
-    // tolerance: 47.5 kOhm, 1 %, 50 ppm/K.
-    ColourCode six{{Ye, Vi, Gn}, Rd, Br, Rd};
-    EXPECT_EQ(bands_of(six), (std::vector<int>{Ye, Vi, Gn, Rd, Br, Rd}));
-    EXPECT_EQ(temperature_coefficient_of(*six.temperature_coefficient), 50);
-    six.temperature_coefficient.reset();
-    EXPECT_EQ(bands_of(six), (std::vector<int>{Ye, Vi, Gn, Rd, Br}));
-    const ColourCode four{{Ye, Vi}, Rd, kNoBand, {}};
-    EXPECT_EQ(bands_of(four), (std::vector<int>{Ye, Vi, Rd, kNoBand}));
-    EXPECT_EQ(bands_of(ColourCode{{Ye, Vi}, Rd, {}, {}}), (std::vector<int>{Ye, Vi, Rd}));
 }
 
 TEST(BandCode, DigitsValueDropsLeadingBlack) {
