@@ -8,9 +8,8 @@
 namespace bands {
 
 void PrintTo(const ColourCode& code, std::ostream* os) {
-    for (int band : code.digits)
+    for (int band : bands_of(code))
         *os << band << ' ';
-    *os << code.multiplier;
 }
 
 namespace {
@@ -56,6 +55,39 @@ TEST(BandCode, CodeForValueByDigitCount) {
             EXPECT_EQ(colours_to_value(*got).full_text, c.full);
         }
     }
+}
+
+// The exact value of digit and multiplier bands, where each band has a meaning there.
+TEST(BandCode, ValueOfIsExact) {
+    const struct {
+        ColourCode code;
+        std::optional<Magnitude> value;
+    } cases[] = {
+        {{{Br, Bk}, Rd, {}, {}}, Magnitude{"1", 4}},        // 1 kOhm
+        {{{Ye, Vi}, Ag, Au, {}}, Magnitude{"47", 0}},       // 0.47 Ohm, the tolerance aside
+        {{{Bk, Ye, Vi}, Au, {}, {}}, Magnitude{"47", 1}},   // a leading black digit
+        {{{Wh, Wh, Wh}, Wh, {}, {}}, Magnitude{"999", 12}}, // 999 GOhm, beyond a double's digits
+        {{{Bk, Bk}, Bk, {}, {}}, Magnitude{}},              // zero
+        {{{Au, Vi}, Rd, {}, {}}, std::nullopt},             // gold as a digit
+        {{{Ye, Vi}, kNoBand, {}, {}}, std::nullopt},        // no band as a multiplier
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.code));
+        EXPECT_EQ(value_of(c.code), c.value);
+    }
+}
+
+TEST(BandCode, BandsInResistorOrder) {
+    // A 6-band code is the 5-band code with a temperature-coefficient band after the
+    // tolerance: 47.5 kOhm, 1 %, 50 ppm/K.
+    ColourCode six{{Ye, Vi, Gn}, Rd, Br, Rd};
+    EXPECT_EQ(bands_of(six), (std::vector<int>{Ye, Vi, Gn, Rd, Br, Rd}));
+    EXPECT_EQ(temperature_coefficient_of(*six.temperature_coefficient), 50);
+    six.temperature_coefficient.reset();
+    EXPECT_EQ(bands_of(six), (std::vector<int>{Ye, Vi, Gn, Rd, Br}));
+    const ColourCode four{{Ye, Vi}, Rd, kNoBand, {}};
+    EXPECT_EQ(bands_of(four), (std::vector<int>{Ye, Vi, Rd, kNoBand}));
+    EXPECT_EQ(bands_of(ColourCode{{Ye, Vi}, Rd, {}, {}}), (std::vector<int>{Ye, Vi, Rd}));
 }
 
 TEST(BandCode, DigitsValueDropsLeadingBlack) {

@@ -115,17 +115,8 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
 }
 
 std::string code_value_text(const ColourCode& code) {
-    std::string digits;
-    for (int band : code.digits) {
-        const std::optional<int> d = digit_of(band);
-        if (!d)
-            return {};
-        digits += static_cast<char>('0' + *d);
-    }
-    const std::optional<int> power = multiplier_exponent_of(code.multiplier);
-    if (!power || digits.empty())
-        return {};
-    return ohms_text(magnitude_of_digits(digits, *power));
+    const std::optional<Magnitude> value = code.digits.empty() ? std::nullopt : value_of(code);
+    return value ? ohms_text(*value) : std::string();
 }
 
 } // namespace bands
