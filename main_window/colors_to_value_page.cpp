@@ -153,6 +153,10 @@ std::span<const ControlRow> ColorsToValuePage::table() {
         label("lblOhm2", {248, 192, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
         label("lblHms2", {272, 200, 25, 17},
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "hms"), Decorative),
+        // Which band that counts is not picked yet: under the results.
+        label("lblunpicked", {152, 224, 297, 17}, "", Transparent | Hidden)
+            //: Spoken description of the line that says which band is not picked yet.
+            .said("", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Bands not picked yet")),
         label("lbltol", {304, 176, 145, 41},
               //: Caption under the drawing before a tolerance is picked: 3 lines of 145 px.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage",
@@ -222,6 +226,7 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     five_band_box_ = control<QCheckBox>(this, "chk5band");
     third_digit_caption_ = control<QLabel>(this, "lbl5");
     value_box_ = control<QLineEdit>(this, "txtVal");
+    unpicked_line_ = control<QLabel>(this, "lblunpicked");
     abbreviated_box_ = control<QLineEdit>(this, "txttemp");
     exit_button_ = control<QPushButton>(this, "cmdexit");
 
@@ -258,6 +263,7 @@ void ColorsToValuePage::digit_picked(int position) {
     if (const auto index = bands::find_digit_item(picked_item(picker))) {
         model_.pick_digit(position, *index);
         paint_bands();
+        paint_unpicked();
         emit edited();
     }
 }
@@ -266,6 +272,7 @@ void ColorsToValuePage::multiplier_picked() {
     if (const auto index = bands::find_multiplier_item(picked_item(multiplier_picker_))) {
         model_.pick_multiplier(*index);
         paint_bands();
+        paint_unpicked();
         emit edited();
     }
 }
@@ -288,6 +295,7 @@ void ColorsToValuePage::five_band_clicked() {
     digits_[2].band->setVisible(five);
     third_digit_caption_->setText(five ? tr("Band 3 Value") : tr("4 Band Mode Enabled"));
     third_digit_caption_->setEnabled(five);
+    paint_unpicked();
     emit edited();
 }
 
@@ -308,8 +316,15 @@ void ColorsToValuePage::paint_bands() {
     }
 }
 
+void ColorsToValuePage::paint_unpicked() {
+    const std::optional<int> unpicked = model_.first_unpicked();
+    set_line_text(unpicked_line_,
+                  unpicked ? unpicked_band_text(*unpicked, model_.digit_count()) : QString());
+}
+
 void ColorsToValuePage::refresh() {
     model_.refresh();
+    paint_unpicked();
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
     const QString abbreviated = prefixed_value_text(value.abbreviated);

@@ -48,6 +48,8 @@ private slots:
 private:
     // Paints every band as the model says.
     void paint_bands();
+    // The line that says which band that counts is not picked yet.
+    void paint_unpicked();
 
     // A digit picker and the band it paints.
     struct DigitBand {
@@ -67,6 +69,7 @@ private:
     QCheckBox* five_band_box_;                         // chk5band
     QLabel* third_digit_caption_;                      // lbl5
     QLineEdit* value_box_;                             // txtVal
+    QLabel* unpicked_line_;                            // lblunpicked
     QLineEdit* abbreviated_box_;                       // txttemp
     QPushButton* exit_button_;                         // cmdexit
 };

@@ -243,6 +243,24 @@ TEST_F(ColorsToValue, EnterOnTypedPickerTextPicksTheItemItNames) {
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("7,000.0"));
 }
 
+// Until every band that counts is picked, a line under the results says which is
+// not picked yet.
+TEST_F(ColorsToValue, ALineSaysWhichBandIsNotPickedYet) {
+    auto* line = get<QLabel>("lblunpicked");
+    EXPECT_EVENTUALLY_EQ(line->text(), QString("Band 1 is not picked yet"));
+    pick_item(picker("band1"), "4 - Yellow");
+    EXPECT_EQ(line->text(), "Band 2 is not picked yet");
+    pick_item(picker("band2"), "7 - Violet");
+    EXPECT_EQ(line->text(), "The multiplier is not picked yet");
+    pick_item(picker("band3"), "2 - Red");
+    EXPECT_EQ(line->text(), "");
+    QCheckBox* five = get<QCheckBox>("chk5band");
+    QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
+    EXPECT_EQ(line->text(), "Band 3 is not picked yet");
+    QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
+    EXPECT_EQ(line->text(), "");
+}
+
 TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
     for (const char* name : {"txtVal", "txttemp"}) {

@@ -227,6 +227,44 @@ TEST_F(ValueToColors, EntriesAsPeopleWriteThem) {
     }
 }
 
+// Beside the entry a line says what it was read as and what of it was not, and a
+// screen reader hears the same with the entry; the line fits its place.
+TEST_F(ValueToColors, TheLineBesideTheEntrySaysWhatWasRead) {
+    const struct {
+        QString typed;
+        const char* line;
+    } cases[] = {
+        {"4k7", "read as 4.7 kΩ"},
+        {"-5", "−5 Ω: a resistance cannot be negative"},
+        {"abc", "not a number"},
+        {QString::fromUtf8("\uFF14\uFF17"), "not a number"},
+        {"4k7k", "read as 4.7 kΩ; “k” after 4k7 was not read"},
+        {"1T", "read as 1 Ω; “T” after 1 was not read"},
+        {"4.7.1k", "read as 4.7 Ω; “.1k” after 4.7 was not read"},
+        {"4 7", "read as 4 Ω; “7” after 4 was not read"},
+        {"1.000.000", "read as 1 Ω; “.000” after 1.000 was not read"},
+        {"0.001", "0.001 Ω is below the smallest 4-band code, 0.01 Ω"},
+        {"-0.001", "−0.001 Ω: a resistance cannot be negative"},
+        {"", ""},
+    };
+    auto* line = get<QLabel>("vtoc_reading");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        type("33");
+        wait_until_read();
+        enter(c.typed);
+        wait_until_read();
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(entry()->accessibleDescription(), QString::fromUtf8(c.line));
+        const QRect inside = line->contentsRect();
+        const QRect needed = line->fontMetrics().boundingRect(
+            inside, int(line->alignment()) | Qt::TextWordWrap, line->text());
+        EXPECT_LE(needed.width(), inside.width());
+        EXPECT_LE(needed.height(), inside.height());
+    }
+    EXPECT_EQ(line->geometry(), QRect(224, 82, 166, 29));
+}
+
 TEST_F(ValueToColors, ClearedEntryKeepsTheMultiplierBands) {
     for (const auto& [before, multipliers] :
          {std::pair{"4700", std::array{2, 1}}, std::pair{"0.47", std::array{kSilver, kSilver}}}) {

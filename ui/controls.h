@@ -159,50 +159,50 @@ struct ControlRow {
 
 // Table helpers, so that a row reads like the layout it describes.
 inline constexpr ControlRow label(std::string_view name, QRect rect, std::string_view text,
-                                   unsigned flags = None, FontKind font = FontKind::Default,
-                                   Paint colour = {}) {
+                                  unsigned flags = None, FontKind font = FontKind::Default,
+                                  Paint colour = {}) {
     return {name, Kind::Label, rect, {}, 1, text, colour, font, flags};
 }
 inline constexpr ControlRow click_label(std::string_view name, QRect rect, std::string_view text,
-                                         unsigned flags = None, FontKind font = FontKind::Default,
-                                         Paint colour = {}) {
+                                        unsigned flags = None, FontKind font = FontKind::Default,
+                                        Paint colour = {}) {
     return {name, Kind::ClickLabel, rect, {}, 1, text, colour, font, flags};
 }
 inline constexpr ControlRow cell_label(std::string_view name, QRect rect, unsigned flags,
-                                        FontKind font, Paint colour) {
+                                       FontKind font, Paint colour) {
     return {name, Kind::CellLabel, rect, {}, 1, {}, colour, font, flags};
 }
 inline constexpr ControlRow text_box(std::string_view name, QRect rect, unsigned flags = None) {
     return {name, Kind::TextBox, rect, {}, 1, {}, {}, FontKind::Default, flags};
 }
 inline constexpr ControlRow picker(std::string_view name, QRect rect, std::string_view text,
-                                    unsigned flags = None) {
+                                   unsigned flags = None) {
     return {name, Kind::Picker, rect, {}, 1, text, {}, FontKind::Default, flags};
 }
 inline constexpr ControlRow button(std::string_view name, QRect rect, std::string_view text,
-                                    unsigned flags = None) {
+                                   unsigned flags = None) {
     return {name, Kind::Button, rect, {}, 1, text, {}, FontKind::Default, flags};
 }
 inline constexpr ControlRow check_box(std::string_view name, QRect rect, std::string_view text,
-                                       Paint background) {
+                                      Paint background) {
     return {name, Kind::CheckBox, rect, {}, 1, text, background, FontKind::Default, None};
 }
 inline constexpr ControlRow filled_rect(std::string_view name, QRect rect, Paint fill,
-                                         unsigned flags = None) {
+                                        unsigned flags = None) {
     return {name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
 }
 inline constexpr ControlRow round_rect(std::string_view name, QRect rect, Paint fill) {
     return {name, Kind::RoundRect, rect, {}, 1, {}, fill, FontKind::Default, None};
 }
 inline constexpr ControlRow line(std::string_view name, QLine from_to, Paint colour = kWindowText,
-                                  int thickness = 1, unsigned flags = None) {
+                                 int thickness = 1, unsigned flags = None) {
     return {name, Kind::Line, {}, from_to, thickness, {}, colour, FontKind::Default, flags};
 }
 
 // A drawn band of a resistor, titled for its spoken name ("Band 1"), in its
 // starting fill.
 inline constexpr ControlRow band(std::string_view name, QRect rect, std::string_view title,
-                                  BandRole role, Paint fill, unsigned flags = None) {
+                                 BandRole role, Paint fill, unsigned flags = None) {
     ControlRow s{name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
     s.accessible_name = title;
     s.band = role;
@@ -211,14 +211,14 @@ inline constexpr ControlRow band(std::string_view name, QRect rect, std::string_
 // A legend swatch in its palette colour.
 inline ControlRow swatch(std::string_view name, QRect rect, int palette_index) {
     ControlRow s{name,
-                  Kind::Rect,
-                  rect,
-                  {},
-                  1,
-                  {},
-                  fixed(bands::palette_colour(palette_index)),
-                  FontKind::Default,
-                  None};
+                 Kind::Rect,
+                 rect,
+                 {},
+                 1,
+                 {},
+                 fixed(bands::palette_colour(palette_index)),
+                 FontKind::Default,
+                 None};
     s.band = BandRole::Legend;
     s.palette_index = palette_index;
     return s;
@@ -329,6 +329,10 @@ void chain_tab_order(std::initializer_list<QWidget*> order);
 // Writes text into a label only when it differs, so an unchanged refresh
 // repaints nothing.
 void set_text_if_changed(QLabel* label, const QString& text);
+
+// Writes text into a label that shows only while it has something to say: empty,
+// it is hidden (nothing unnamed for a screen reader to land on).
+void set_line_text(QLabel* label, const QString& text);
 
 // Widens a one-line label whose text is wider than the label, on the side its
 // text is aligned away from.
