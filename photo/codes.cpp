@@ -76,7 +76,7 @@ double prior_of(const std::vector<int>& bands, const Code& code) {
     bool member = false;
     switch (code.tolerance) {
     case bands::kGold: member = in_series(significant, code.digits, Series::E24); break;
-    case bands::kSilver: member = in_series(significant, code.digits, Series::E12); break;
+    case bands::kSilver: member = in_series(significant, code.digits, Series::E24); break;
     case -1: member = in_series(significant, code.digits, Series::E6); break;
     case 1:
         member = in_series(significant, code.digits, Series::E96) ||

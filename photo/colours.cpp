@@ -44,15 +44,16 @@ constexpr Look kLooks[] = {
 
 constexpr float kSpread = 9.0f; // how far (delta E) a band's colour strays from its look
 
-// The looks of the program's own drawing: its band colours on its body colour, brought
-// to the neutral light as a photo of it would be.
-std::vector<Look> drawing_looks() {
-    const bands::Rgb b = bands::kBodyColour;
-    const Light light = light_from_body({b.r / 255.0f, b.g / 255.0f, b.b / 255.0f});
+Lab lab_of_srgb(const Rgb& c) {
+    return lab_of_linear({to_linear(c[0]), to_linear(c[1]), to_linear(c[2])});
+}
+
+// The looks of the program's own band colours (bands/palette.h) on such a body.
+std::vector<Look> palette_looks() {
     std::vector<Look> looks;
     for (int c = 0; c < bands::kPaletteSize; ++c) {
         const bands::Rgb p = bands::palette_colour(c);
-        looks.push_back({c, corrected(light, {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f})});
+        looks.push_back({c, lab_of_srgb({p.r / 255.0f, p.g / 255.0f, p.b / 255.0f})});
     }
     return looks;
 }
@@ -60,7 +61,7 @@ std::vector<Look> drawing_looks() {
 } // namespace
 
 Lab lab_of(const Rgb& c) {
-    return lab_of_linear({to_linear(c[0]), to_linear(c[1]), to_linear(c[2])});
+    return lab_of_srgb(c);
 }
 
 float delta_e(const Lab& a, const Lab& b) {
@@ -85,7 +86,7 @@ Lab corrected(const Light& light, const Rgb& colour) {
 }
 
 std::vector<ColourChance> classify(const Light& light, const Rgb& colour) {
-    static const std::vector<Look> drawn = drawing_looks();
+    static const std::vector<Look> drawn = palette_looks();
     const Lab lab = corrected(light, colour);
     std::array<float, bands::kPaletteSize> nearest;
     nearest.fill(1e9f);

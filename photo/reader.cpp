@@ -35,8 +35,11 @@ constexpr int kWorkingSize = 640; // the longer side the photo is read at
 constexpr float kForegroundDistance = 14;
 // How far a column of the body is from the body's colour to be part of a band: at
 // least kBandDistance, and kBandShare of the strongest band's difference.
+constexpr double kCloseShare = 0.25;
 constexpr float kBandDistance = 5;
-constexpr float kBandShare = 0.2f;
+constexpr float kBandShare = 0.16f;
+// How much the colour changes within a run for it to be two bands.
+constexpr float kSplitDistance = 40;
 constexpr float kBandLightness = 0.5f;
 
 struct Cancelled {};
@@ -136,18 +139,52 @@ Body body_from_rect(const cv::RotatedRect& rect) {
     return body;
 }
 
+// Holes smaller than `largest` pixels filled: reflections on a body, not the board
+// inside its frame.
+cv::Mat fill_small_holes(const cv::Mat& mask, double largest) {
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(mask, contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+    cv::Mat out = mask.clone();
+    for (std::size_t i = 0; i < contours.size(); ++i)
+        if (hierarchy[i][3] >= 0 && cv::contourArea(contours[i]) < largest)
+            cv::drawContours(out, contours, static_cast<int>(i), cv::Scalar(255), cv::FILLED);
+    return out;
+}
+
+// A blob's colour: the median of its pixels.
+cv::Vec3f colour_of(const cv::Mat& lab, const std::vector<cv::Point>& contour) {
+    const cv::Rect box = cv::boundingRect(contour) & cv::Rect(0, 0, lab.cols, lab.rows);
+    cv::Mat mask = cv::Mat::zeros(box.size(), CV_8U);
+    std::vector<std::vector<cv::Point>> shifted{contour};
+    for (cv::Point& p : shifted[0])
+        p -= box.tl();
+    cv::drawContours(mask, shifted, 0, cv::Scalar(255), cv::FILLED);
+    std::array<std::vector<float>, 3> values;
+    for (int y = 0; y < box.height; y += 2)
+        for (int x = 0; x < box.width; x += 2)
+            if (mask.at<std::uint8_t>(y, x)) {
+                const cv::Vec3f& p = lab.at<cv::Vec3f>(box.y + y, box.x + x);
+                for (int c = 0; c < 3; ++c)
+                    values[c].push_back(p[c]);
+            }
+    cv::Vec3f median;
+    for (int c = 0; c < 3; ++c) {
+        auto& v = values[c];
+        if (v.empty())
+            return {};
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        median[c] = v[v.size() / 2];
+    }
+    return median;
+}
+
 // Finds the body in the foreground; a problem where there is none, or several.
-std::variant<Body, Problem> find_body(const cv::Mat& foreground, const Checkpoint& checkpoint) {
+std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& lab, const Checkpoint& checkpoint) {
     const cv::Size size = foreground.size();
-    // The blobs, filled (a reflection on a body leaves a hole in it).
-    auto filled = [&](const cv::Mat& mask) {
-        std::vector<std::vector<cv::Point>> contours;
-        cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-        cv::Mat out = cv::Mat::zeros(size, CV_8U);
-        cv::drawContours(out, contours, -1, cv::Scalar(255), cv::FILLED);
-        return out;
-    };
-    const cv::Mat solid = filled(foreground);
+    cv::Mat solid;
+    cv::morphologyEx(foreground, solid, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    solid = fill_small_holes(solid, 0.002 * size.area());
     cv::Mat dist;
     cv::distanceTransform(solid, dist, cv::DIST_L2, 3);
     const int margin = std::max(2, std::min(size.width, size.height) / 50);
@@ -159,6 +196,11 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const Checkpoin
     if (radius < 3)
         return Problem::NoResistor;
     checkpoint();
+    // Bands as colourless as the board cut a body in pieces: they are closed over.
+    {
+        const int k = 2 * static_cast<int>(std::ceil(kCloseShare * radius)) + 1;
+        cv::morphologyEx(solid, solid, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
+    }
 
     // Thin things (leads, the board's edge, specks) fall away; the bodies stay. The
     // thickest thing need not be a body, so the opening is tried at a few sizes.
@@ -174,6 +216,7 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const Checkpoin
             const double area = cv::contourArea(contour);
             if (area < 60 || touches_edge(cv::boundingRect(contour), size))
                 continue;
+            if (std::getenv("PHOTO_BLOBS")) { auto r = cv::minAreaRect(contour); std::fprintf(stderr, "share %.2f R %.1f blob area %.0f rect %.0fx%.0f at %.0f,%.0f\n", share, radius, area, r.size.width, r.size.height, r.center.x, r.center.y); }
             if (auto rect = body_shape(contour, area))
                 blobs.push_back({std::move(contour), *rect, area});
         }
@@ -184,8 +227,15 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const Checkpoin
     if (blobs.empty())
         return Problem::NoResistor;
     std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.area > b.area; });
-    if (blobs.size() > 1 && blobs[1].area > 0.4 * blobs[0].area)
-        return Problem::SeveralResistors;
+    // Another blob of the body's size and colour is another resistor.
+    const auto width_of = [](const Blob& b) { return std::min(b.rect.size.width, b.rect.size.height); };
+    const auto length_of = [](const Blob& b) { return std::max(b.rect.size.width, b.rect.size.height); };
+    const cv::Vec3f colour = colour_of(lab, blobs[0].contour);
+    for (std::size_t i = 1; i < blobs.size(); ++i) {
+        const float w = width_of(blobs[i]) / width_of(blobs[0]), l = length_of(blobs[i]) / length_of(blobs[0]);
+        if (w > 0.75f && w < 1.33f && l > 0.65f && l < 1.5f && distance(colour_of(lab, blobs[i].contour), colour) < 15)
+            return Problem::SeveralResistors;
+    }
 
     Body body = body_from_rect(blobs[0].rect);
     cv::approxPolyDP(blobs[0].contour, body.contour, 1.5, true);
@@ -270,7 +320,8 @@ struct Run {
 };
 
 // The bands: runs of columns that differ from the body's colour.
-std::vector<Run> find_runs(const std::vector<float>& difference, int first, int end) {
+std::vector<Run> find_runs(const std::vector<float>& difference, const std::vector<cv::Vec3f>& profile, int first,
+                           int end) {
     float strongest = 0;
     for (int i = first; i < end; ++i)
         strongest = std::max(strongest, difference[i]);
@@ -306,6 +357,53 @@ std::vector<Run> find_runs(const std::vector<float>& difference, int first, int 
         std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
         const int typical = widths[widths.size() / 2];
         std::erase_if(runs, [&](const Run& r) { return 3 * (r.end - r.first) < typical; });
+    }
+    // Two bands that blur into one run: split where the colour changes most.
+    if (runs.size() >= 2) {
+        std::vector<int> widths;
+        for (const Run& r : runs)
+            widths.push_back(r.end - r.first);
+        std::sort(widths.begin(), widths.end());
+        const int narrow = widths[widths.size() / 3];
+        std::vector<Run> split;
+        for (const Run& r : runs) {
+            int best = -1;
+            float change = 0;
+            if (r.end - r.first >= 1.7 * narrow)
+                for (int k = r.first + 3; k + 3 < r.end; ++k) {
+                    const float c = distance(profile[k - 3], profile[k + 3]);
+                    if (c > change) {
+                        change = c;
+                        best = k;
+                    }
+                }
+            // Or, between two bands of one colour, where the difference dips.
+            if (!(best >= 0 && change > kSplitDistance) && r.end - r.first >= 1.7 * narrow) {
+                best = -1;
+                float deepest = 1;
+                for (int k = r.first + 2; k + 2 < r.end; ++k) {
+                    float left = 0, right = 0;
+                    for (int j = r.first; j < k; ++j)
+                        left = std::max(left, difference[j]);
+                    for (int j = k + 1; j < r.end; ++j)
+                        right = std::max(right, difference[j]);
+                    const float dip = difference[k] / std::min(left, right);
+                    if (dip < deepest) {
+                        deepest = dip;
+                        best = k;
+                    }
+                }
+                if (deepest < 0.8f)
+                    change = kSplitDistance + 1;
+            }
+            if (best >= 0 && change > kSplitDistance) {
+                split.push_back({r.first, best, r.strength});
+                split.push_back({best, r.end, r.strength});
+            } else {
+                split.push_back(r);
+            }
+        }
+        runs = std::move(split);
     }
     return runs;
 }
@@ -366,7 +464,7 @@ Reading read(const Pixels& pixels, const Options& options) {
                 return reading;
             }
         } else {
-            auto found = find_body(foreground, checkpoint);
+            auto found = find_body(foreground, lab, checkpoint);
             if (auto* problem = std::get_if<Problem>(&found)) {
                 reading.problem = *problem;
                 return reading;
@@ -429,7 +527,7 @@ Reading read(const Pixels& pixels, const Options& options) {
             difference = smoothed;
         }
         checkpoint();
-        const std::vector<Run> runs = find_runs(difference, first, end);
+        const std::vector<Run> runs = find_runs(difference, profile, first, end);
         if (std::getenv("PHOTO_PROFILE")) { // DEBUG
             std::fprintf(stderr, "body lab %.1f %.1f %.1f len %d w %d\n", body_lab[0], body_lab[1], body_lab[2], columns, rows);
             for (int i = 0; i < columns; ++i) std::fprintf(stderr, "%d:%.0f(%.0f,%.0f,%.0f) ", i, difference[i], profile[i][0], profile[i][1], profile[i][2]);
