@@ -24,29 +24,26 @@ Decoded decode(QIODevice& device) {
         return decoded;
     }
     const QSize size = reader.size();
-    QSize scaled;
     if (size.isValid()) {
         if (static_cast<qint64>(size.width()) * size.height() > kMostPixels) {
             decoded.problem = Problem::TooLarge;
             return decoded;
         }
-        if (std::max(size.width(), size.height()) > kDecodedSize) {
-            scaled = size.scaled(kDecodedSize, kDecodedSize, Qt::KeepAspectRatio);
-            if (reader.supportsOption(QImageIOHandler::ScaledSize))
-                reader.setScaledSize(scaled);
+        // JPEG decodes straight to a smaller size; every other format decodes whole
+        // first, and must fit the limit whole.
+        const bool scales = reader.format() == "jpeg";
+        const qint64 bytes = static_cast<qint64>(size.width()) * size.height() * 4;
+        if (!scales && bytes > static_cast<qint64>(kAllocationLimitMB) * 1024 * 1024) {
+            decoded.problem = Problem::TooLarge;
+            return decoded;
         }
+        if (std::max(size.width(), size.height()) > kDecodedSize && scales)
+            reader.setScaledSize(size.scaled(kDecodedSize, kDecodedSize, Qt::KeepAspectRatio));
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        decoded.problem = reader.error() == QImageReader::InvalidDataError ||
-                                  reader.error() == QImageReader::UnsupportedFormatError
-                              ? (reader.error() == QImageReader::UnsupportedFormatError ? Problem::NotAnImage
-                                                                                         : Problem::Damaged)
-                              : Problem::Damaged;
-        // Qt refuses an image over its allocation limit with no error of its own kind.
-        if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * 4 >
-                                  static_cast<qint64>(kAllocationLimitMB) * 1024 * 1024)
-            decoded.problem = Problem::TooLarge;
+        decoded.problem = reader.error() == QImageReader::UnsupportedFormatError ? Problem::NotAnImage
+                                                                                  : Problem::Damaged;
         return decoded;
     }
     if (std::max(image.width(), image.height()) > kDecodedSize)

@@ -10,10 +10,11 @@
 
 namespace photo {
 
-// Decoding refuses images whose pixels would take more than this (Qt's own check,
-// before any pixel is decoded), and reads photos at no more than kDecodedSize pixels
-// on their longer side (JPEGs are decoded at that size; others are scaled down).
-inline constexpr int kAllocationLimitMB = 256;
+// Decoding refuses, before decoding a pixel, images of more than kMostPixels pixels
+// and those that would take more than kAllocationLimitMB decoded (JPEGs aside, which
+// are decoded straight to kDecodedSize pixels on their longer side; other images are
+// scaled down to that after decoding). Qt's image readers are held to the same limit.
+inline constexpr int kAllocationLimitMB = 128;
 inline constexpr int kDecodedSize = 2048;
 
 struct Decoded {

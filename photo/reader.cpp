@@ -19,8 +19,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -36,6 +34,8 @@ constexpr float kForegroundDistance = 14;
 // How far a column of the body is from the body's colour to be part of a band: at
 // least kBandDistance, and kBandShare of the strongest band's difference.
 constexpr double kCloseShare = 0.25;
+// The body ends where it is narrower than this share of its widest.
+constexpr float kBodyEnd = 0.6f;
 constexpr float kBandDistance = 5;
 constexpr float kBandShare = 0.16f;
 // How much the colour changes within a run for it to be two bands.
@@ -99,6 +99,7 @@ struct Body {
     cv::Point2f first, second; // ends of the axis
     float width = 0;
     std::vector<cv::Point> contour;
+    cv::Mat mask; // the body's pixels, where it was found by its shape
 };
 
 bool touches_edge(const cv::Rect& box, cv::Size size) {
@@ -202,6 +203,7 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
         cv::morphologyEx(solid, solid, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
     }
 
+
     // Thin things (leads, the board's edge, specks) fall away; the bodies stay. The
     // thickest thing need not be a body, so the opening is tried at a few sizes.
     std::vector<Blob> blobs;
@@ -216,7 +218,6 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
             const double area = cv::contourArea(contour);
             if (area < 60 || touches_edge(cv::boundingRect(contour), size))
                 continue;
-            if (std::getenv("PHOTO_BLOBS")) { auto r = cv::minAreaRect(contour); std::fprintf(stderr, "share %.2f R %.1f blob area %.0f rect %.0fx%.0f at %.0f,%.0f\n", share, radius, area, r.size.width, r.size.height, r.center.x, r.center.y); }
             if (auto rect = body_shape(contour, area))
                 blobs.push_back({std::move(contour), *rect, area});
         }
@@ -239,6 +240,8 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
 
     Body body = body_from_rect(blobs[0].rect);
     cv::approxPolyDP(blobs[0].contour, body.contour, 1.5, true);
+    body.mask = cv::Mat::zeros(size, CV_8U);
+    cv::drawContours(body.mask, std::vector<std::vector<cv::Point>>{blobs[0].contour}, 0, cv::Scalar(255), cv::FILLED);
     return body;
 }
 
@@ -448,12 +451,6 @@ Reading read(const Pixels& pixels, const Options& options) {
 
         const cv::Mat background = background_of(rgb8);
         const cv::Mat foreground = foreground_of(lab, background);
-        if (const char* dbg = std::getenv("PHOTO_DEBUG")) { // DEBUG
-            FILE* f = std::fopen(dbg, "wb");
-            std::fprintf(f, "P5 %d %d 255\n", foreground.cols, foreground.rows);
-            for (int y = 0; y < foreground.rows; ++y) std::fwrite(foreground.ptr(y), 1, foreground.cols, f);
-            std::fclose(f);
-        }
         checkpoint();
 
         Body body;
@@ -497,7 +494,23 @@ Reading read(const Pixels& pixels, const Options& options) {
         std::vector<cv::Vec3f> profile(columns);
         for (int i = 0; i < columns; ++i)
             profile[i] = median_of(strip_lab, i, i + 1, top, bottom);
-        const int first = columns * 6 / 100, end = columns - columns * 6 / 100;
+        int first = columns * 6 / 100, end = columns - columns * 6 / 100;
+        // Where the body narrows to a lead (or a reflection joined it), it has ended.
+        if (!body.mask.empty()) {
+            cv::Mat mask_f;
+            body.mask.convertTo(mask_f, CV_32F, 1.0 / 255);
+            const cv::Mat across = straighten(mask_f, body, columns, rows);
+            std::vector<float> widths(columns, 0);
+            for (int i = 0; i < columns; ++i)
+                for (int j = 0; j < rows; ++j)
+                    widths[i] += across.at<float>(j, i);
+            const float widest = *std::max_element(widths.begin(), widths.end());
+            while (first < end && widths[first] < kBodyEnd * widest)
+                ++first;
+            while (end > first && widths[end - 1] < kBodyEnd * widest)
+                --end;
+            first = std::max(first, columns * 4 / 100);
+        }
 
         // The body's colour: what most of the strip is.
         cv::Vec3f body_lab = median_of(strip_lab, first, end, top, bottom);
@@ -528,13 +541,6 @@ Reading read(const Pixels& pixels, const Options& options) {
         }
         checkpoint();
         const std::vector<Run> runs = find_runs(difference, profile, first, end);
-        if (std::getenv("PHOTO_PROFILE")) { // DEBUG
-            std::fprintf(stderr, "body lab %.1f %.1f %.1f len %d w %d\n", body_lab[0], body_lab[1], body_lab[2], columns, rows);
-            for (int i = 0; i < columns; ++i) std::fprintf(stderr, "%d:%.0f(%.0f,%.0f,%.0f) ", i, difference[i], profile[i][0], profile[i][1], profile[i][2]);
-            std::fprintf(stderr, "\nruns:");
-            for (auto& r : runs) std::fprintf(stderr, " [%d,%d) %.0f", r.first, r.end, r.strength);
-            std::fprintf(stderr, "\n");
-        }
         if (runs.size() < 3 || runs.size() > 6) {
             reading.problem = Problem::NoBands;
             return reading;

@@ -11,7 +11,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +74,6 @@ TEST(Renders, AreReadExactly) {
     for (int i = 0; i < kCount; ++i) {
         const Scene scene = random_scene(random);
         const QByteArray jpeg = jpeg_of(scene, 50 + static_cast<int>(random() % 45));
-        if (std::getenv("PHOTO_SAVE")) { QFile f(QString("/tmp/render_%1.jpg").arg(i)); f.open(QIODevice::WriteOnly); f.write(jpeg); }
         const Reading reading = read_bytes(jpeg);
         const std::string truth = value_of(scene.bands);
         const bool right = !reading.candidates.empty() && reading.candidates.front().value_ohms == truth;
