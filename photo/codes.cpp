@@ -13,8 +13,10 @@ namespace {
 
 // The answer is sure when it is this likely among the candidates, and each of its
 // bands' colours at least kSureBand likely.
-constexpr float kSureChance = 0.9f;
+constexpr float kSureChance = 0.75f;
 constexpr float kSureBand = 0.6f;
+// How likely a weak band at an end is no band, as a share of its doubt.
+constexpr double kDropEnd = 0.25;
 
 // digits x 10^exponent, written exactly: "4700", "0.47", "0".
 std::string decimal_text(int digits, int exponent) {
@@ -64,20 +66,37 @@ int significant_of(const std::vector<int>& bands, int digits) {
 double prior_of(const std::vector<int>& bands, const Code& code) {
     double p = 1;
     switch (code.tolerance) {
-    case bands::kGold: break;
-    case bands::kSilver: p *= 0.3; break;
-    case 1: p *= 0.3; break;  // brown, 1 %
-    case 2: p *= 0.15; break; // red, 2 %
-    case -1: p *= 0.1; break; // none, 20 %
-    default: p *= 0.03; break;
+    case bands::kGold:
+        break;
+    case bands::kSilver:
+        p *= 0.3;
+        break;
+    case 1:
+        p *= 0.3;
+        break; // brown, 1 %
+    case 2:
+        p *= 0.15;
+        break; // red, 2 %
+    case -1:
+        p *= 0.3;
+        break; // none, 20 % (or a faint tolerance band missed)
+    default:
+        p *= 0.03;
+        break;
     }
     using bands::Series;
     const int significant = significant_of(bands, code.digits);
     bool member = false;
     switch (code.tolerance) {
-    case bands::kGold: member = in_series(significant, code.digits, Series::E24); break;
-    case bands::kSilver: member = in_series(significant, code.digits, Series::E24); break;
-    case -1: member = in_series(significant, code.digits, Series::E6); break;
+    case bands::kGold:
+        member = in_series(significant, code.digits, Series::E24);
+        break;
+    case bands::kSilver:
+        member = in_series(significant, code.digits, Series::E24);
+        break;
+    case -1:
+        member = in_series(significant, code.digits, Series::E24);
+        break;
     case 1:
         member = in_series(significant, code.digits, Series::E96) ||
                  in_series(significant, code.digits, Series::E24);
@@ -95,6 +114,8 @@ double prior_of(const std::vector<int>& bands, const Code& code) {
         p *= 0.05;
     if (bands.front() == 0)
         p *= 0.02; // a first digit of black
+    if (code.digits == 3 && (code.tolerance == bands::kGold || code.tolerance == bands::kSilver))
+        p *= 0.2; // three digits are for parts of 2 % and better
     const int multiplier = bands[static_cast<std::size_t>(code.digits)];
     if (multiplier == 8 || multiplier == 9)
         p *= 0.1;
@@ -119,6 +140,57 @@ double spacing_of(const std::vector<Band>& found, bool from_second_end, bool has
         return 1;
     const float ratio = last / others;
     return ratio > 1.3f ? 1.0 : (ratio > 1.05f ? 0.6 : 0.3);
+}
+
+struct Scored {
+    double score = 0;  // of the likeliest reading of this value
+    double sum = 0;    // of all readings of this value
+    float weakest = 0; // the least likely colour of the likeliest reading (0 with a band left out)
+    Candidate candidate;
+};
+
+// Adds every reading of every likely colour of the bands, both ways, to by_value.
+void score_codes(const std::vector<Band>& found, double weight,
+                 std::map<std::string, Scored>& by_value, double& total) {
+    const std::size_t n = found.size();
+    constexpr std::size_t kMostAlternatives = 4;
+    std::vector<std::size_t> pick(n, 0);
+    auto alternatives = [&](std::size_t i) {
+        return std::min(found[i].alternatives.size(), kMostAlternatives);
+    };
+    for (;;) {
+        std::vector<int> colours(n);
+        double chance = 1;
+        float weakest = weight == 1 ? 1.0f : 0.0f;
+        for (std::size_t i = 0; i < n; ++i) {
+            colours[i] = found[i].alternatives[pick[i]].colour;
+            chance *= found[i].alternatives[pick[i]].chance;
+            weakest = std::min(weakest, found[i].alternatives[pick[i]].chance);
+        }
+        for (const bool second : {false, true}) {
+            std::vector<int> order = colours;
+            if (second)
+                std::reverse(order.begin(), order.end());
+            const auto code = code_of(order);
+            if (!code)
+                continue;
+            const double score = weight * chance * prior_of(order, *code) *
+                                 spacing_of(found, second, code->tolerance >= 0);
+            total += score;
+            Scored& s = by_value[code->value_ohms];
+            if (score > s.score) {
+                s.candidate = {order, code->value_ohms, code->digits, second, 0};
+                s.score = score;
+                s.weakest = weakest;
+            }
+            s.sum += score;
+        }
+        std::size_t i = 0;
+        while (i < n && ++pick[i] >= alternatives(i))
+            pick[i++] = 0;
+        if (i == n)
+            break;
+    }
 }
 
 } // namespace
@@ -153,52 +225,28 @@ Ranked rank_codes(const std::vector<Band>& found) {
     if (n < 3 || n > 6)
         return ranked;
 
-    struct Scored {
-        double score = 0;
-        Candidate candidate;
-    };
     std::map<std::string, Scored> by_value;
     double total = 0;
-    constexpr std::size_t kMostAlternatives = 4;
-    std::vector<std::size_t> pick(n, 0);
-    auto alternatives = [&](std::size_t i) {
-        return std::min(found[i].alternatives.size(), kMostAlternatives);
+    // The bands as found, and (where a band at an end is weak) without it: the end of a
+    // lead, or a reflection, can pass for a band.
+    struct Variant {
+        std::vector<Band> bands;
+        double weight;
     };
-    for (;;) {
-        std::vector<int> colours(n);
-        double chance = 1;
-        for (std::size_t i = 0; i < n; ++i) {
-            colours[i] = found[i].alternatives[pick[i]].colour;
-            chance *= found[i].alternatives[pick[i]].chance;
-        }
-        for (const bool second : {false, true}) {
-            std::vector<int> order = colours;
-            if (second)
-                std::reverse(order.begin(), order.end());
-            const auto code = code_of(order);
-            if (!code)
-                continue;
-            const double score =
-                chance * prior_of(order, *code) * spacing_of(found, second, code->tolerance >= 0);
-            total += score;
-            Scored& s = by_value[code->value_ohms];
-            if (score > s.score) {
-                s.candidate = {order, code->value_ohms, code->digits, second, 0};
-                s.score = score;
-            }
-            s.candidate.chance += static_cast<float>(score);
-        }
-        std::size_t i = 0;
-        while (i < n && ++pick[i] >= alternatives(i))
-            pick[i++] = 0;
-        if (i == n)
-            break;
+    std::vector<Variant> variants{{found, 1.0}};
+    if (n >= 4) {
+        variants.push_back(
+            {{found.begin() + 1, found.end()}, kDropEnd * (1 - found.front().confidence)});
+        variants.push_back(
+            {{found.begin(), found.end() - 1}, kDropEnd * (1 - found.back().confidence)});
     }
+    for (const Variant& variant : variants)
+        score_codes(variant.bands, variant.weight, by_value, total);
     if (total <= 0)
         return ranked;
     std::vector<Scored> all;
     for (auto& [value, scored] : by_value) {
-        scored.candidate.chance = static_cast<float>(scored.candidate.chance / total);
+        scored.candidate.chance = static_cast<float>(scored.sum / total);
         all.push_back(scored);
     }
     std::sort(all.begin(), all.end(), [](const Scored& a, const Scored& b) {
@@ -224,34 +272,26 @@ Ranked rank_codes(const std::vector<Band>& found) {
             ends.reason = EndsReading::Reason::OnlyCode;
         } else {
             const auto metallic = [](int c) { return c == bands::kGold || c == bands::kSilver; };
-            const bool last_metallic = metallic(likeliest.back()), first_metallic = metallic(likeliest.front());
+            const bool last_metallic = metallic(likeliest.back()),
+                       first_metallic = metallic(likeliest.front());
             const double f = prior_of(likeliest, *forwards), b = prior_of(reversed, *backwards);
             if (last_metallic != first_metallic) {
                 ends.second_end_first = first_metallic;
                 ends.reason = EndsReading::Reason::ToleranceAtEnd;
-            } else if ((f >= 0.05 * 0.3) != (b >= 0.05 * 0.3) && std::max(f, b) > 20 * std::min(f, b)) {
+            } else if ((f >= 0.05 * 0.3) != (b >= 0.05 * 0.3) &&
+                       std::max(f, b) > 20 * std::min(f, b)) {
                 ends.second_end_first = b > f;
                 ends.reason = EndsReading::Reason::Series;
             } else {
-                ends.second_end_first = b * spacing_of(found, true, true) > f * spacing_of(found, false, true);
+                ends.second_end_first =
+                    b * spacing_of(found, true, true) > f * spacing_of(found, false, true);
                 ends.reason = EndsReading::Reason::Likelier;
             }
         }
         ranked.ends = ends;
     }
 
-    const Candidate& top = ranked.candidates.front();
-    float weakest = 1;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Band& band = found[top.from_second_end ? n - 1 - i : i];
-        const int colour = top.bands[i];
-        float chance = 0;
-        for (const ColourChance& c : band.alternatives)
-            if (c.colour == colour)
-                chance = c.chance;
-        weakest = std::min(weakest, chance);
-    }
-    ranked.sure = top.chance >= kSureChance && weakest >= kSureBand;
+    ranked.sure = all.front().candidate.chance >= kSureChance && all.front().weakest >= kSureBand;
     return ranked;
 }
 

@@ -42,7 +42,7 @@ constexpr Look kLooks[] = {
 #include "looks.inc"
 };
 
-constexpr float kSpread = 9.0f; // how far (delta E) a band's colour strays from its look
+constexpr float kSpread = 11.0f; // how far (delta E) a band's colour strays from its look
 
 Lab lab_of_srgb(const Rgb& c) {
     return lab_of_linear({to_linear(c[0]), to_linear(c[1]), to_linear(c[2])});

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-
 #include <algorithm>
 
 namespace photo {
@@ -42,12 +41,14 @@ Decoded decode(QIODevice& device) {
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        decoded.problem = reader.error() == QImageReader::UnsupportedFormatError ? Problem::NotAnImage
-                                                                                  : Problem::Damaged;
+        decoded.problem = reader.error() == QImageReader::UnsupportedFormatError
+                              ? Problem::NotAnImage
+                              : Problem::Damaged;
         return decoded;
     }
     if (std::max(image.width(), image.height()) > kDecodedSize)
-        image = image.scaled(kDecodedSize, kDecodedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image =
+            image.scaled(kDecodedSize, kDecodedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     decoded.image = image.convertToFormat(QImage::Format_RGB888);
     return decoded;
 }

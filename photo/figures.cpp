@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTextStream>
-
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -126,8 +125,8 @@ std::string dump_bands(const Labelled& photo, const Reading& reading) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto& lab = reading.bands[order[i]].lab;
         char buffer[128];
-        std::snprintf(buffer, sizeof buffer, "band %d %.1f %.1f %.1f %s\n", photo.bands[i], lab[0], lab[1], lab[2],
-                      photo.path.section('/', -1).toStdString().c_str());
+        std::snprintf(buffer, sizeof buffer, "band %d %.1f %.1f %.1f %s\n", photo.bands[i], lab[0],
+                      lab[1], lab[2], photo.path.section('/', -1).toStdString().c_str());
         text += buffer;
     }
     return text;
@@ -160,8 +159,9 @@ void measure(const Labelled& photo, const Reading& reading, Figures& figures) {
             line += "nothing, problem " + std::to_string(static_cast<int>(reading.problem)) + ", " +
                     std::to_string(reading.bands.size()) + " bands";
         } else {
-            line += names(reading.candidates.front().bands) + " (" + reading.candidates.front().value_ohms +
-                    (reading.sure ? ", sure" : "") + "); found";
+            line += names(reading.candidates.front().bands) + " (" +
+                    reading.candidates.front().value_ohms + (reading.sure ? ", sure" : "") +
+                    "); found";
             for (const Band& b : reading.bands) {
                 line += " " + colour_name(b.colour);
                 char buffer[16];
@@ -178,14 +178,14 @@ std::string describe(const Figures& f) {
     std::snprintf(buffer, sizeof buffer,
                   "%d photos: exact %d (%.1f %%), sure %d, sure and wrong %d (%.1f %%), "
                   "right value among the first three %d (%.1f %%)\n",
-                  f.photos, f.exact, 100 * f.exact_share(), f.sure, f.sure_wrong, 100 * f.sure_wrong_share(),
-                  f.in_three, 100 * f.in_three_share());
+                  f.photos, f.exact, 100 * f.exact_share(), f.sure, f.sure_wrong,
+                  100 * f.sure_wrong_share(), f.in_three, 100 * f.in_three_share());
     std::string text = buffer;
     std::string confused;
     for (const auto& [pair, count] : f.confusions)
         if (pair.first != pair.second)
-            confused += "  " + colour_name(pair.first) + " read as " + colour_name(pair.second) + ": " +
-                        std::to_string(count) + "\n";
+            confused += "  " + colour_name(pair.first) + " read as " + colour_name(pair.second) +
+                        ": " + std::to_string(count) + "\n";
     text += confused.empty() ? "no band colour confused\n" : "band colours confused:\n" + confused;
     for (const std::string& miss : f.misses)
         text += "  " + miss + "\n";

@@ -5,7 +5,6 @@
 #include "reading.h"
 
 #include <QString>
-
 #include <map>
 #include <string>
 #include <utility>
@@ -21,10 +20,10 @@ struct Labelled {
 
 struct Figures {
     int photos = 0;
-    int exact = 0;        // the first candidate's bands are the photo's, in order
-    int sure_wrong = 0;   // sure, and the first candidate's value is not the photo's
+    int exact = 0;      // the first candidate's bands are the photo's, in order
+    int sure_wrong = 0; // sure, and the first candidate's value is not the photo's
     int sure = 0;
-    int in_three = 0;     // the photo's value is among the first three candidates' values
+    int in_three = 0; // the photo's value is among the first three candidates' values
     std::map<std::pair<int, int>, int> confusions; // (true colour, read colour) -> bands
     std::vector<std::string> misses;               // one line per photo not read exactly
     double exact_share() const { return photos ? double(exact) / photos : 0; }

@@ -11,10 +11,11 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QStringList>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // drawing needs no display
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
             for (const photo::Band& b : reading.bands) {
                 painter.setPen(QPen(b.confidence > 0.6 ? Qt::green : Qt::red, 1));
                 painter.drawLine(QPointF(b.from.x, b.from.y), QPointF(b.to.x, b.to.y));
-                painter.drawText(QPointF(b.to.x, b.to.y + 12), QString::fromStdString(photo::colour_name(b.colour)));
+                painter.drawText(QPointF(b.to.x, b.to.y + 12),
+                                 QString::fromStdString(photo::colour_name(b.colour)));
             }
             painter.end();
             image.save(draw + "/" + photos[i].path.section('/', -1));

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
-
 #include <atomic>
 
 namespace photo {

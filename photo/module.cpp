@@ -1,7 +1,8 @@
 // The module the program loads when it first reads a photo (loader.h): the reader
 // and OpenCV come with it.
-#include "decode.h"
 #include "module.h"
+
+#include "decode.h"
 
 namespace {
 

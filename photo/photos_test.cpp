@@ -3,11 +3,9 @@
 // where the photos are absent; under CI it fails.
 #include "photo/decode.h"
 #include "photo/figures.h"
-
 #include "testing/missing_tool.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace photo {
@@ -24,8 +22,8 @@ TEST(Photos, FiguresHold) {
         measure(photos[i], reading, all);
         measure(photos[i], reading, halves[i % 2]);
     }
-    std::printf("all: %s\nfirst half: %s\nsecond half: %s", describe(all).c_str(), describe(halves[0]).c_str(),
-                describe(halves[1]).c_str());
+    std::printf("all: %s\nfirst half: %s\nsecond half: %s", describe(all).c_str(),
+                describe(halves[0]).c_str(), describe(halves[1]).c_str());
     EXPECT_GE(all.exact_share(), 0.90) << describe(all);
     EXPECT_LE(all.sure_wrong_share(), 0.02) << describe(all);
     EXPECT_GE(all.in_three_share(), 0.97) << describe(all);

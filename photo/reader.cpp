@@ -15,13 +15,12 @@
 #include "codes.h"
 #include "colours.h"
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <variant>
 
 namespace photo {
@@ -32,12 +31,14 @@ constexpr int kWorkingSize = 640; // the longer side the photo is read at
 // How far (CIELAB delta E) a pixel is from the background to be part of something.
 constexpr float kForegroundDistance = 14;
 // How far a column of the body is from the body's colour to be part of a band: at
-// least kBandDistance, and kBandShare of the strongest band's difference.
+// least kBandDistance, and kBandShare of the strongest band's difference (but no more
+// than kBandCap: one vivid band must not hide a pale one).
 constexpr double kCloseShare = 0.25;
 // The body ends where it is narrower than this share of its widest.
 constexpr float kBodyEnd = 0.6f;
 constexpr float kBandDistance = 5;
 constexpr float kBandShare = 0.16f;
+constexpr float kBandCap = 18;
 // How much the colour changes within a run for it to be two bands.
 constexpr float kSplitDistance = 40;
 constexpr float kBandLightness = 0.5f;
@@ -79,7 +80,7 @@ cv::Mat background_of(const cv::Mat& rgb8) {
 
 // Where the photo is not its background: far enough from it in CIELAB, and not a
 // reflection of a lamp (as bright as the background or brighter, and colourless).
-cv::Mat foreground_of(const cv::Mat& lab, const cv::Mat& background) {
+cv::Mat foreground_of(const cv::Mat& lab, const cv::Mat& background, float threshold) {
     cv::Mat mask(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
         const auto* p = lab.ptr<cv::Vec3f>(y);
@@ -89,7 +90,7 @@ cv::Mat foreground_of(const cv::Mat& lab, const cv::Mat& background) {
             const float d = distance(p[x], q[x]);
             const float chroma = std::hypot(p[x][1], p[x][2]);
             const bool glare = p[x][0] > q[x][0] - 4 && chroma < 14;
-            m[x] = (d > kForegroundDistance && !glare) ? 255 : 0;
+            m[x] = (d > threshold && !glare) ? 255 : 0;
         }
     }
     return mask;
@@ -181,10 +182,12 @@ cv::Vec3f colour_of(const cv::Mat& lab, const std::vector<cv::Point>& contour) {
 }
 
 // Finds the body in the foreground; a problem where there is none, or several.
-std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& lab, const Checkpoint& checkpoint) {
+std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& lab,
+                                      const Checkpoint& checkpoint) {
     const cv::Size size = foreground.size();
     cv::Mat solid;
-    cv::morphologyEx(foreground, solid, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    cv::morphologyEx(foreground, solid, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
     solid = fill_small_holes(solid, 0.002 * size.area());
     cv::Mat dist;
     cv::distanceTransform(solid, dist, cv::DIST_L2, 3);
@@ -200,9 +203,9 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
     // Bands as colourless as the board cut a body in pieces: they are closed over.
     {
         const int k = 2 * static_cast<int>(std::ceil(kCloseShare * radius)) + 1;
-        cv::morphologyEx(solid, solid, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
+        cv::morphologyEx(solid, solid, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
     }
-
 
     // Thin things (leads, the board's edge, specks) fall away; the bodies stay. The
     // thickest thing need not be a body, so the opening is tried at a few sizes.
@@ -210,7 +213,8 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
     for (const double share : {0.55, 0.4, 0.7}) {
         const int k = 2 * static_cast<int>(std::ceil(share * radius)) + 1;
         cv::Mat opened;
-        cv::morphologyEx(solid, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
+        cv::morphologyEx(solid, opened, cv::MORPH_OPEN,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
         std::vector<std::vector<cv::Point>> contours;
         cv::findContours(opened, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
         blobs.clear();
@@ -227,28 +231,37 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
     }
     if (blobs.empty())
         return Problem::NoResistor;
-    std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.area > b.area; });
+    std::sort(blobs.begin(), blobs.end(),
+              [](const Blob& a, const Blob& b) { return a.area > b.area; });
     // Another blob of the body's size and colour is another resistor.
-    const auto width_of = [](const Blob& b) { return std::min(b.rect.size.width, b.rect.size.height); };
-    const auto length_of = [](const Blob& b) { return std::max(b.rect.size.width, b.rect.size.height); };
+    const auto width_of = [](const Blob& b) {
+        return std::min(b.rect.size.width, b.rect.size.height);
+    };
+    const auto length_of = [](const Blob& b) {
+        return std::max(b.rect.size.width, b.rect.size.height);
+    };
     const cv::Vec3f colour = colour_of(lab, blobs[0].contour);
     for (std::size_t i = 1; i < blobs.size(); ++i) {
-        const float w = width_of(blobs[i]) / width_of(blobs[0]), l = length_of(blobs[i]) / length_of(blobs[0]);
-        if (w > 0.75f && w < 1.33f && l > 0.65f && l < 1.5f && distance(colour_of(lab, blobs[i].contour), colour) < 15)
+        const float w = width_of(blobs[i]) / width_of(blobs[0]),
+                    l = length_of(blobs[i]) / length_of(blobs[0]);
+        if (w > 0.75f && w < 1.33f && l > 0.65f && l < 1.5f &&
+            distance(colour_of(lab, blobs[i].contour), colour) < 15)
             return Problem::SeveralResistors;
     }
 
     Body body = body_from_rect(blobs[0].rect);
     cv::approxPolyDP(blobs[0].contour, body.contour, 1.5, true);
     body.mask = cv::Mat::zeros(size, CV_8U);
-    cv::drawContours(body.mask, std::vector<std::vector<cv::Point>>{blobs[0].contour}, 0, cv::Scalar(255), cv::FILLED);
+    cv::drawContours(body.mask, std::vector<std::vector<cv::Point>>{blobs[0].contour}, 0,
+                     cv::Scalar(255), cv::FILLED);
     return body;
 }
 
 // The body along a user's line: the line is the axis; the width is what the
 // foreground shows across the line's middle, or a third of its length.
 Body body_along(const Line& line, const cv::Mat& foreground, float scale) {
-    cv::Point2f a(line.from.x * scale, line.from.y * scale), b(line.to.x * scale, line.to.y * scale);
+    cv::Point2f a(line.from.x * scale, line.from.y * scale),
+        b(line.to.x * scale, line.to.y * scale);
     if (b.x < a.x || (b.x == a.x && b.y < a.y))
         std::swap(a, b);
     Body body;
@@ -286,8 +299,8 @@ cv::Mat straighten(const cv::Mat& image, const Body& body, int columns, int rows
     const float across = body.width / static_cast<float>(rows);
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
-            const cv::Point2f p = body.first + u * ((i + 0.5f) * step) +
-                                  v * ((j + 0.5f - rows / 2.0f) * across);
+            const cv::Point2f p =
+                body.first + u * ((i + 0.5f) * step) + v * ((j + 0.5f - rows / 2.0f) * across);
             map_x.at<float>(j, i) = p.x;
             map_y.at<float>(j, i) = p.y;
         }
@@ -323,12 +336,12 @@ struct Run {
 };
 
 // The bands: runs of columns that differ from the body's colour.
-std::vector<Run> find_runs(const std::vector<float>& difference, const std::vector<cv::Vec3f>& profile, int first,
-                           int end) {
+std::vector<Run> find_runs(const std::vector<float>& difference,
+                           const std::vector<cv::Vec3f>& profile, int first, int end) {
     float strongest = 0;
     for (int i = first; i < end; ++i)
         strongest = std::max(strongest, difference[i]);
-    const float high = std::max(kBandDistance, kBandShare * strongest);
+    const float high = std::max(kBandDistance, std::min(kBandShare * strongest, kBandCap));
     const float low = high * 0.6f;
     std::vector<Run> runs;
     for (int i = first; i < end;) {
@@ -431,14 +444,16 @@ Reading read(const Pixels& pixels, const Options& options) {
     const Checkpoint checkpoint{options.cancel};
     try {
         checkpoint();
-        const cv::Mat source(pixels.height, pixels.width, CV_8UC3, const_cast<std::uint8_t*>(pixels.data),
-                             pixels.stride);
+        const cv::Mat source(pixels.height, pixels.width, CV_8UC3,
+                             const_cast<std::uint8_t*>(pixels.data), pixels.stride);
         const int longer = std::max(pixels.width, pixels.height);
-        const float scale = longer > kWorkingSize ? static_cast<float>(kWorkingSize) / longer : 1.0f;
+        const float scale =
+            longer > kWorkingSize ? static_cast<float>(kWorkingSize) / longer : 1.0f;
         cv::Mat rgb8;
         if (scale < 1)
             cv::resize(source, rgb8,
-                       {std::max(1, cvRound(pixels.width * scale)), std::max(1, cvRound(pixels.height * scale))},
+                       {std::max(1, cvRound(pixels.width * scale)),
+                        std::max(1, cvRound(pixels.height * scale))},
                        0, 0, cv::INTER_AREA);
         else
             rgb8 = source.clone();
@@ -450,7 +465,7 @@ Reading read(const Pixels& pixels, const Options& options) {
         checkpoint();
 
         const cv::Mat background = background_of(rgb8);
-        const cv::Mat foreground = foreground_of(lab, background);
+        cv::Mat foreground = foreground_of(lab, background, kForegroundDistance);
         checkpoint();
 
         Body body;
@@ -462,6 +477,17 @@ Reading read(const Pixels& pixels, const Options& options) {
             }
         } else {
             auto found = find_body(foreground, lab, checkpoint);
+            // A body that runs into something as far from the background as itself
+            // (a corner of the board in shadow) may stand out where less counts.
+            if (std::holds_alternative<Problem>(found) &&
+                std::get<Problem>(found) == Problem::NoResistor) {
+                cv::Mat stricter = foreground_of(lab, background, kForegroundDistance * 1.7f);
+                auto again = find_body(stricter, lab, checkpoint);
+                if (std::holds_alternative<Body>(again)) {
+                    found = std::move(again);
+                    foreground = std::move(stricter);
+                }
+            }
             if (auto* problem = std::get_if<Problem>(&found)) {
                 reading.problem = *problem;
                 return reading;
@@ -484,8 +510,10 @@ Reading read(const Pixels& pixels, const Options& options) {
             for (const cv::Point& p : body.contour)
                 reading.outline.push_back(to_photo(cv::Point2f(p), scale));
         } else {
-            const cv::Point2f u = (body.second - body.first) / length, v(-u.y * body.width / 2, u.x * body.width / 2);
-            for (const cv::Point2f& p : {body.first + v, body.second + v, body.second - v, body.first - v})
+            const cv::Point2f u = (body.second - body.first) / length,
+                              v(-u.y * body.width / 2, u.x * body.width / 2);
+            for (const cv::Point2f& p :
+                 {body.first + v, body.second + v, body.second - v, body.first - v})
                 reading.outline.push_back(to_photo(p, scale));
         }
 
@@ -540,7 +568,17 @@ Reading read(const Pixels& pixels, const Options& options) {
             difference = smoothed;
         }
         checkpoint();
-        const std::vector<Run> runs = find_runs(difference, profile, first, end);
+        std::vector<Run> runs = find_runs(difference, profile, first, end);
+        // A lamp's reflection where the body meets it is no band: far brighter than the
+        // body, and colourless.
+        const auto glare = [&](const Run& run) {
+            const cv::Vec3f c = median_of(strip_lab, run.first, run.end, top, bottom);
+            return c[0] > std::max(80.0f, body_lab[0] + 30) && std::hypot(c[1], c[2]) < 10;
+        };
+        if (!runs.empty() && glare(runs.back()))
+            runs.pop_back();
+        if (!runs.empty() && glare(runs.front()))
+            runs.erase(runs.begin());
         if (runs.size() < 3 || runs.size() > 6) {
             reading.problem = Problem::NoBands;
             return reading;

@@ -1,18 +1,15 @@
 // The reader's answers on what is not a photo of one resistor, its reading along a
 // user's line, its cancelling, and the codes it makes of found bands.
+#include "bands/palette.h"
 #include "photo/codes.h"
 #include "photo/decode.h"
 #include "photo/render.h"
 
-#include "bands/palette.h"
-
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace photo {
 namespace {
@@ -30,7 +27,8 @@ QByteArray encoded(const QImage& image, const char* format) {
 
 QImage image_of(const Scene& scene) {
     const auto pixels = render(scene);
-    return QImage(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888).copy();
+    return QImage(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888)
+        .copy();
 }
 
 Scene part(std::vector<int> bands, float angle = 20) {
@@ -96,7 +94,8 @@ TEST(ReaderBadInput, GivesAProblemAndNothingSure) {
         {"empty", QByteArray(), {Problem::Empty}},
         {"text", QByteArray("resistor: 4k7\n"), {Problem::NotAnImage}},
         {"JPEG cut short", jpeg.left(200), {Problem::Damaged, Problem::NoResistor}},
-        {"JPEG with its second half missing", jpeg.left(jpeg.size() / 2),
+        {"JPEG with its second half missing",
+         jpeg.left(jpeg.size() / 2),
          {Problem::Damaged, Problem::NoResistor, Problem::NoBands}},
         {"PNG of 30000 x 30000", png_header(30000, 30000), {Problem::TooLarge}},
         {"PNG of 7000 x 7000", png_header(7000, 7000), {Problem::TooLarge}},
@@ -108,7 +107,8 @@ TEST(ReaderBadInput, GivesAProblemAndNothingSure) {
     };
     for (const BadInput& c : cases) {
         const Reading reading = read_bytes(c.bytes);
-        EXPECT_NE(std::find(c.problems.begin(), c.problems.end(), reading.problem), c.problems.end())
+        EXPECT_NE(std::find(c.problems.begin(), c.problems.end(), reading.problem),
+                  c.problems.end())
             << c.name << ": problem " << static_cast<int>(reading.problem);
         EXPECT_FALSE(reading.sure) << c.name;
         EXPECT_TRUE(reading.candidates.empty()) << c.name;
@@ -121,7 +121,8 @@ TEST(ReaderBadInput, PixelsItCannotTake) {
     EXPECT_EQ(read(Pixels{pixel, 0, 1, 3}).problem, Problem::Empty);
     EXPECT_EQ(read(Pixels{pixel, 1, 1, 3}).problem, Problem::NoResistor);
     EXPECT_EQ(read(Pixels{pixel, 100000, 100000, 300000}).problem, Problem::TooLarge);
-    EXPECT_EQ(read(Pixels{pixel, 10, 1, 3}).problem, Problem::TooLarge); // rows shorter than the width
+    EXPECT_EQ(read(Pixels{pixel, 10, 1, 3}).problem,
+              Problem::TooLarge); // rows shorter than the width
 }
 
 TEST(Reader, ReadsAPartAndSaysWhereItLies) {
@@ -139,7 +140,8 @@ TEST(Reader, ReadsAPartAndSaysWhereItLies) {
     EXPECT_NEAR(mid.x, 320, 6);
     EXPECT_NEAR(mid.y, 240, 6);
     const float angle = std::atan2(reading.second_end.y - reading.first_end.y,
-                                   reading.second_end.x - reading.first_end.x) * 180 / 3.14159265f;
+                                   reading.second_end.x - reading.first_end.x) *
+                        180 / 3.14159265f;
     EXPECT_NEAR(angle, 30, 3);
     EXPECT_GE(reading.outline.size(), 4u);
     // Bands in order along the axis, each marked across the body.
@@ -183,12 +185,12 @@ TEST(Codes, OfBandsInReadingOrder) {
         {{5, 1, kGold, kGold}, "5.1", 2},
         {{4, 7, kSilver, kGold}, "0.47", 2},
         {{1, 0, 9, kSilver}, "10000000000", 2},
-        {{4, 7, 2}, "4700", 2},                // 3 bands: no tolerance band
-        {{1, 0, 0, 1, 1}, "1000", 3},          // 5 bands
-        {{1, 0, 0, 1, 1, 1}, "1000", 3},       // 6 bands
-        {{kGold, 7, 2, 4}, nullptr, 0},        // gold as a digit
-        {{4, 7, 2, 0}, nullptr, 0},            // black as a tolerance
-        {{1, 0, 0, 1, 1, 9}, nullptr, 0},      // white as a temperature coefficient
+        {{4, 7, 2}, "4700", 2},           // 3 bands: no tolerance band
+        {{1, 0, 0, 1, 1}, "1000", 3},     // 5 bands
+        {{1, 0, 0, 1, 1, 1}, "1000", 3},  // 6 bands
+        {{kGold, 7, 2, 4}, nullptr, 0},   // gold as a digit
+        {{4, 7, 2, 0}, nullptr, 0},       // black as a tolerance
+        {{1, 0, 0, 1, 1, 9}, nullptr, 0}, // white as a temperature coefficient
         {{1, 0}, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -215,8 +217,8 @@ Band band(float along, std::vector<ColourChance> chances) {
 TEST(Codes, RankingPrefersTheCodesPartsCarry) {
     // Gold at the second end: read from the first, sure.
     {
-        const Ranked r = rank_codes({band(0.2f, {{4, 1}}), band(0.35f, {{7, 1}}), band(0.5f, {{2, 1}}),
-                                     band(0.8f, {{kGold, 1}})});
+        const Ranked r = rank_codes({band(0.2f, {{4, 1}}), band(0.35f, {{7, 1}}),
+                                     band(0.5f, {{2, 1}}), band(0.8f, {{kGold, 1}})});
         ASSERT_FALSE(r.candidates.empty());
         EXPECT_EQ(r.candidates.front().value_ohms, "4700");
         EXPECT_FALSE(r.candidates.front().from_second_end);
@@ -237,8 +239,8 @@ TEST(Codes, RankingPrefersTheCodesPartsCarry) {
     }
     // Brown at both ends (a 1 % part): the wider gap before the tolerance band decides.
     {
-        const Ranked r = rank_codes({band(0.15f, {{1, 1}}), band(0.45f, {{0, 1}}), band(0.6f, {{2, 1}}),
-                                     band(0.75f, {{1, 1}})});
+        const Ranked r = rank_codes({band(0.15f, {{1, 1}}), band(0.45f, {{0, 1}}),
+                                     band(0.6f, {{2, 1}}), band(0.75f, {{1, 1}})});
         ASSERT_FALSE(r.candidates.empty());
         EXPECT_TRUE(r.candidates.front().from_second_end);
         EXPECT_EQ(r.candidates.front().value_ohms, "12"); // brown, red, black, brown

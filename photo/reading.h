@@ -39,11 +39,11 @@ struct ColourChance {
 
 // A band as found on the body.
 struct Band {
-    Point from, to;         // the band's line across the body, in the photo's pixels
-    float along = 0;        // its middle, 0 at the outline's first end to 1 at the other
-    float width = 0;        // along the body, as a fraction of the body's length
-    int colour = 0;         // the likeliest colour, a palette index
-    float confidence = 0;   // how likely that colour is, 0..1
+    Point from, to;             // the band's line across the body, in the photo's pixels
+    float along = 0;            // its middle, 0 at the outline's first end to 1 at the other
+    float width = 0;            // along the body, as a fraction of the body's length
+    int colour = 0;             // the likeliest colour, a palette index
+    float confidence = 0;       // how likely that colour is, 0..1
     std::array<float, 3> lab{}; // its colour in CIELAB, corrected for the light
     std::vector<ColourChance> alternatives; // every colour worth offering, likeliest first
                                             // (the first is `colour`)
@@ -52,17 +52,17 @@ struct Band {
 // A code the bands may be: its bands in reading order, the value they give, and how
 // likely it is among the candidates.
 struct Candidate {
-    std::vector<int> bands;      // palette indices in reading order
-    std::string value_ohms;      // exact decimal ("4700", "0.47")
-    int digits = 2;              // digit bands: 2 (3- and 4-band codes) or 3
+    std::vector<int> bands;       // palette indices in reading order
+    std::string value_ohms;       // exact decimal ("4700", "0.47")
+    int digits = 2;               // digit bands: 2 (3- and 4-band codes) or 3
     bool from_second_end = false; // read from the outline's second end towards the first
-    float chance = 0;            // 0..1; the candidates' chances add up to at most 1
+    float chance = 0;             // 0..1; the candidates' chances add up to at most 1
 };
 
 // The likeliest colours read from both ends, and which end the reader judged first.
 struct EndsReading {
     std::optional<Candidate> from_first, from_second; // none where that way is no code
-    bool second_end_first = false;                     // the reading from the second end ranks first
+    bool second_end_first = false;                    // the reading from the second end ranks first
     // Why one end ranks first.
     enum class Reason {
         OnlyCode,       // the other way is no code at all
@@ -74,12 +74,12 @@ struct EndsReading {
 
 struct Reading {
     Problem problem = Problem::None;
-    std::vector<Point> outline;          // the body's outline, corners in order (empty: none)
-    Point first_end, second_end;         // the ends of the body's axis
-    std::vector<Band> bands;             // from the first end to the second
-    std::optional<EndsReading> ends;     // none where the bands make no code either way
-    std::vector<Candidate> candidates;   // likeliest first; the first is the answer
-    bool sure = false;                   // the first candidate may be taken as read
+    std::vector<Point> outline;        // the body's outline, corners in order (empty: none)
+    Point first_end, second_end;       // the ends of the body's axis
+    std::vector<Band> bands;           // from the first end to the second
+    std::optional<EndsReading> ends;   // none where the bands make no code either way
+    std::vector<Candidate> candidates; // likeliest first; the first is the answer
+    bool sure = false;                 // the first candidate may be taken as read
 };
 
 } // namespace photo

@@ -2,11 +2,10 @@
 
 #include "bands/palette.h"
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace photo {
 
@@ -41,7 +40,8 @@ void draw_resistor(cv::Mat& image, const Scene& scene, float cx, float cy) {
     for (const float side : {-1.0f, 1.0f}) {
         const cv::Point2f end(cx + side * ux * length / 2, cy + side * uy * length / 2);
         const cv::Point2f far(end.x + side * ux * 700 + uy * 60, end.y + side * uy * 700 - ux * 60);
-        cv::line(image, end, far, cv::Scalar(150, 150, 155), std::max(2, int(length / 40)), cv::LINE_AA);
+        cv::line(image, end, far, cv::Scalar(150, 150, 155), std::max(2, int(length / 40)),
+                 cv::LINE_AA);
     }
     const Colour body = {204, 168, 133}; // a carbon-film part's beige
     const int n = static_cast<int>(scene.bands.size());
@@ -88,7 +88,8 @@ std::vector<std::uint8_t> render(const Scene& scene) {
     // A white board, lit brighter in the middle.
     for (int y = 0; y < image.rows; ++y)
         for (int x = 0; x < image.cols; ++x) {
-            const float dx = (x - image.cols / 2.0f) / image.cols, dy = (y - image.rows / 2.0f) / image.rows;
+            const float dx = (x - image.cols / 2.0f) / image.cols,
+                        dy = (y - image.rows / 2.0f) / image.rows;
             const float lit = 1 - 0.5f * (dx * dx + dy * dy);
             image.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<std::uint8_t>(225 * lit),
                                                   cv::saturate_cast<std::uint8_t>(230 * lit),
@@ -97,8 +98,8 @@ std::vector<std::uint8_t> render(const Scene& scene) {
     if (scene.lamps) {
         const int radius = std::max(4, image.cols / 25);
         for (const float at : {0.2f, 0.78f})
-            cv::circle(image, cv::Point(int(image.cols * at), image.rows / 2), radius, cv::Scalar(255, 255, 255),
-                       cv::FILLED, cv::LINE_AA);
+            cv::circle(image, cv::Point(int(image.cols * at), image.rows / 2), radius,
+                       cv::Scalar(255, 255, 255), cv::FILLED, cv::LINE_AA);
     }
     if (scene.resistor) {
         draw_resistor(image, scene, scene.centre_x, scene.centre_y);
@@ -122,7 +123,8 @@ std::vector<std::uint8_t> render(const Scene& scene) {
     f.convertTo(image, CV_8UC3);
     std::vector<std::uint8_t> pixels(image.total() * 3);
     for (int y = 0; y < image.rows; ++y)
-        std::copy_n(image.ptr<std::uint8_t>(y), image.cols * 3, pixels.data() + std::size_t(y) * image.cols * 3);
+        std::copy_n(image.ptr<std::uint8_t>(y), image.cols * 3,
+                    pixels.data() + std::size_t(y) * image.cols * 3);
     return pixels;
 }
 

@@ -10,18 +10,18 @@
 namespace photo {
 
 struct Scene {
-    std::vector<int> bands;          // palette indices in order from the left end
+    std::vector<int> bands; // palette indices in order from the left end
     int width = 640, height = 480;
-    float angle = 0;                 // degrees, clockwise
-    float length = 150;              // the body's length in pixels
+    float angle = 0;    // degrees, clockwise
+    float length = 150; // the body's length in pixels
     float centre_x = 320, centre_y = 240;
-    float blur = 0.8f;               // Gaussian sigma in pixels
-    float noise = 3;                 // standard deviation, 0..255
-    std::uint32_t seed = 1;          // of the noise
-    float light[3] = {1, 1, 1};      // the light's tint, per channel
-    bool lamps = true;               // two lamp reflections on the board
-    bool second_resistor = false;    // another one, parallel, below it
-    bool resistor = true;            // false: the board alone
+    float blur = 0.8f;            // Gaussian sigma in pixels
+    float noise = 3;              // standard deviation, 0..255
+    std::uint32_t seed = 1;       // of the noise
+    float light[3] = {1, 1, 1};   // the light's tint, per channel
+    bool lamps = true;            // two lamp reflections on the board
+    bool second_resistor = false; // another one, parallel, below it
+    bool resistor = true;         // false: the board alone
 };
 
 // The pixels, 8-bit RGB, width * 3 bytes a row.

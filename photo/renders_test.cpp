@@ -1,19 +1,16 @@
 // The reader on the tests' own photos (render.h): codes of every kind of value, turned,
 // blurred, noisy, under tinted light and through JPEG, read exactly; and what it
 // makes of photos with no resistor, two of them, or a board alone.
+#include "bands/palette.h"
+#include "bands/series.h"
 #include "photo/codes.h"
 #include "photo/decode.h"
 #include "photo/figures.h"
 #include "photo/render.h"
 
-#include "bands/palette.h"
-#include "bands/series.h"
-
 #include <QBuffer>
 #include <QImage>
-
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace photo {
@@ -21,7 +18,8 @@ namespace {
 
 QByteArray jpeg_of(const Scene& scene, int quality) {
     const auto pixels = render(scene);
-    const QImage image(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888);
+    const QImage image(pixels.data(), scene.width, scene.height, scene.width * 3,
+                       QImage::Format_RGB888);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -76,7 +74,8 @@ TEST(Renders, AreReadExactly) {
         const QByteArray jpeg = jpeg_of(scene, 50 + static_cast<int>(random() % 45));
         const Reading reading = read_bytes(jpeg);
         const std::string truth = value_of(scene.bands);
-        const bool right = !reading.candidates.empty() && reading.candidates.front().value_ohms == truth;
+        const bool right =
+            !reading.candidates.empty() && reading.candidates.front().value_ohms == truth;
         exact += right;
         sure_wrong += reading.sure && !right;
         for (std::size_t k = 0; k < reading.candidates.size() && k < 3; ++k)
@@ -85,20 +84,21 @@ TEST(Renders, AreReadExactly) {
                 break;
             }
         if (!right) {
-            misses += "  render " + std::to_string(i) + ": " + truth + " read as " +
-                      (reading.candidates.empty() ? "nothing (problem " +
-                                                        std::to_string(static_cast<int>(reading.problem)) + ")"
-                                                  : reading.candidates.front().value_ohms) +
-                      ", bands found:";
+            misses +=
+                "  render " + std::to_string(i) + ": " + truth + " read as " +
+                (reading.candidates.empty()
+                     ? "nothing (problem " + std::to_string(static_cast<int>(reading.problem)) + ")"
+                     : reading.candidates.front().value_ohms) +
+                ", bands found:";
             for (const Band& b : reading.bands)
                 misses += " " + colour_name(b.colour);
             misses += "\n";
         }
     }
-    std::printf("renders: %d of %d exact, %d sure and wrong, %d right among the first three\n%s", exact, kCount,
-                sure_wrong, in_three, misses.c_str());
-    EXPECT_GE(exact, kCount * 98 / 100) << misses;
-    EXPECT_LE(sure_wrong, kCount * 2 / 100) << misses;
+    std::printf("renders: %d of %d exact, %d sure and wrong, %d right among the first three\n%s",
+                exact, kCount, sure_wrong, in_three, misses.c_str());
+    EXPECT_GE(100 * exact, 98 * kCount) << misses;
+    EXPECT_LE(100 * sure_wrong, 2 * kCount) << misses;
 }
 
 } // namespace
