@@ -25,6 +25,10 @@ inline constexpr int kGold = 10;
 inline constexpr int kSilver = 11;
 // A band position that holds no band at all; only a tolerance band can be absent.
 inline constexpr int kNoBand = 12;
+// Pink, the multiplier x 0.001 of IEC 60062:2016. It is no digit, tolerance or
+// temperature coefficient, and none of the pages' pickers offers it, so it stands
+// beyond the twelve: the lookups below know it, palette() does not list it.
+inline constexpr int kPink = 13;
 
 // Colours of the drawn resistor itself.
 inline constexpr Rgb kBodyColour{255, 255, 192};
@@ -52,6 +56,8 @@ struct PaletteEntry {
 
 // The palette in index order.
 std::span<const PaletteEntry, kPaletteSize> palette();
+// The entry of a palette index or of kPink; none for anything else (kNoBand too).
+const PaletteEntry* colour_entry(int index);
 
 // A multiplier band's value with the numeric kind it is stored in. Every product
 // with it is taken as a double, so the kind never changes a result.
@@ -60,13 +66,14 @@ struct Multiplier {
     double as_double() const;
 };
 
-// Colour of a palette index (0..11); the colour of an unpicked band for any other.
+// Colour of a palette index (0..11) or of kPink; the colour of an unpicked band for any other.
 Rgb palette_colour(int index);
 // Digit of a palette index (0..9); none for gold, silver and anything outside 0..11.
 std::optional<int> digit_of(int index);
-// Power of ten of a multiplier band: 0..9 for 0..9, -1 for gold, -2 for silver.
+// Power of ten of a multiplier band: 0..9 for 0..9, -1 for gold, -2 for silver, -3 for pink.
 std::optional<int> multiplier_exponent_of(int index);
-// Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver.
+// Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver,
+// 0.001 for pink.
 std::optional<Multiplier> multiplier_of(int index);
 // Tolerance of a tolerance band (IEC 60062:2016): brown 1 F, red 2 G, green 0.5 D,
 // blue 0.25 C, violet 0.1 B, orange 0.05 W, yellow 0.02 P, grey 0.01 L (0.05 in older
@@ -76,9 +83,23 @@ std::optional<Tolerance> tolerance_of(int index);
 // brown 100, red 50, orange 15, yellow 25, green 20, blue 10, violet 5, grey 1.
 std::optional<int> temperature_coefficient_of(int index);
 
-// A tolerance picker's item: its text, the colour its band takes, (first page
-// only) the text shown under the drawing, and the palette index the item stands
-// for (kNoBand for "No Band"; see tolerance_of for its meaning).
+// One tolerance band's colour and the texts the pickers show for it.
+struct ToleranceColour {
+    int colour = kNoBand;           // palette index; kNoBand for a resistor without the band
+    std::string_view name;          // "Brown", "No Band"
+    std::string_view caption;       // "1% Tolerance"
+    std::string_view percent_item;  // "1% - Brown"
+    std::string_view lettered_item; // "±1 % F - Brown": the percentage and IEC 60062 letter
+};
+// The eleven tolerance colours (IEC 60062:2016, no band included), widest first:
+// no band 20 %, silver 10 %, gold 5 %, red 2 %, brown 1 %, green 0.5 %, blue 0.25 %,
+// violet 0.1 %, orange 0.05 %, yellow 0.02 %, grey 0.01 %. See tolerance_of.
+inline constexpr std::size_t kToleranceColourCount = 11;
+std::span<const ToleranceColour, kToleranceColourCount> tolerance_colours();
+
+// A tolerance picker's item: its text, the colour its band is drawn in, the text
+// shown under the drawing (colour_named_tolerance_items only) and the palette
+// index the item stands for (kNoBand for "No Band").
 struct ToleranceItem {
     std::string_view text;
     Rgb band;
@@ -91,19 +112,24 @@ struct ToleranceItem {
 std::span<const std::string_view> digit_items();
 // The digit items, then "0.1 - Gold", "0.01 - Silver"
 std::span<const std::string_view> multiplier_items();
-// "Brown" .. "No Band", then "Green", "Blue", "Violet", "Orange", "Yellow", "Grey".
-std::span<const ToleranceItem> colours_page_tolerance_items();
-// "1% - Brown" .. "20% - No Band", then "0.5% - Green" .. "0.01% - Grey".
-std::span<const ToleranceItem> value_page_tolerance_items();
+// The tolerance colours as three pickers offer them. The two short lists give the
+// five everyday tolerances first, closest first, then the precision ones:
+// - named by colour: "Brown" .. "Silver", "No Band", then "Green" .. "Grey"; each
+//   with its caption ("1% Tolerance"); no band drawn as an unpicked band;
+// - named by percentage: "1% - Brown" .. "20% - No Band", then "0.5% - Green" ..
+//   "0.01% - Grey"; no band drawn in the body's colour.
+// - lettered, widest first as tolerance_colours(): "±20 % M - No Band" ..
+//   "±0.01 % L - Grey"; no band drawn in the body's colour.
+std::span<const ToleranceItem> colour_named_tolerance_items();
+std::span<const ToleranceItem> percent_named_tolerance_items();
+std::span<const ToleranceItem> lettered_tolerance_items();
 
 // Item lookup: exact, case-sensitive match of the whole text. The digit and
-// multiplier lookups give the item's palette index; none when nothing matches.
+// multiplier lookups give the item's palette index, the tolerance lookups the
+// item's position in its list; none when nothing matches.
 std::optional<int> find_digit_item(std::string_view text);
 std::optional<int> find_multiplier_item(std::string_view text);
-std::optional<ToleranceItem> find_colours_page_tolerance(std::string_view text);
-std::optional<ToleranceItem> find_value_page_tolerance(std::string_view text);
-// The position of the matching item in its page's tolerance list; none when nothing matches.
-std::optional<int> find_colours_page_tolerance_item(std::string_view text);
-std::optional<int> find_value_page_tolerance_item(std::string_view text);
+std::optional<int> find_colour_named_tolerance_item(std::string_view text);
+std::optional<int> find_percent_named_tolerance_item(std::string_view text);
 
 } // namespace bands

@@ -1,8 +1,9 @@
 #include "main_window/colors_to_value_page.h"
 
 #include "bands/colours_to_value.h"
-#include "main_window/bands_texts.h"
-#include "main_window/shape.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
+#include "ui/shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +27,8 @@ constexpr const char* kOhm = "\u03A9";
 
 } // namespace
 
-std::span<const ControlSpec> ColorsToValuePage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> ColorsToValuePage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the first tab's caption.
         line("lnAccent", {0, 24, 152, 24}, kWindowText, 3),
         line("lnAccentStub", {152, 24, 153, 25}),
@@ -227,7 +228,7 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     for (const DigitBand& digit : digits_)
         fill_picker(digit.picker, bands::digit_items());
     fill_picker(multiplier_picker_, bands::multiplier_items());
-    fill_picker(tolerance_picker_, bands::colours_page_tolerance_items());
+    fill_picker(tolerance_picker_, bands::colour_named_tolerance_items());
 
     // activated: the user chose an item from the list, by mouse or keys.
     for (int i = 0; i < Model::kMostDigits; ++i)
@@ -270,7 +271,7 @@ void ColorsToValuePage::multiplier_picked() {
 }
 
 void ColorsToValuePage::tolerance_picked() {
-    const auto index = bands::find_colours_page_tolerance_item(picked_item(tolerance_picker_));
+    const auto index = bands::find_colour_named_tolerance_item(picked_item(tolerance_picker_));
     if (!index)
         return;
     model_.pick_tolerance(*index);
@@ -301,7 +302,7 @@ void ColorsToValuePage::paint_bands() {
     paint(multiplier_band_, model_.multiplier());
     if (const auto item = model_.tolerance_item()) {
         const bands::ToleranceItem& tolerance =
-            bands::colours_page_tolerance_items()[std::size_t(*item)];
+            bands::colour_named_tolerance_items()[std::size_t(*item)];
         tolerance_band_->show(model_.tolerance(), fixed(tolerance.band));
         set_text_if_changed(tolerance_caption_, bands_text(tolerance.shown));
     }
@@ -311,7 +312,7 @@ void ColorsToValuePage::refresh() {
     model_.refresh();
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
-    const QString abbreviated = value_text(value.abbreviated_text);
+    const QString abbreviated = prefixed_value_text(value.abbreviated);
     if (value_box_->text() != full)
         value_box_->setText(full);
     if (abbreviated_box_->text() != abbreviated)

@@ -2,8 +2,9 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
-#include "main_window/bands_texts.h"
-#include "main_window/shape.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
+#include "ui/shape.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -28,8 +29,8 @@ constexpr QRect kAbbrevRect{120, 80, 97, 17};
 
 } // namespace
 
-std::span<const ControlSpec> ValueToColorsPage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> ValueToColorsPage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the second tab's caption.
         line("vtoc_lnaccent", {160, 24, 320, 24}, kWindowText, 3),
 
@@ -192,7 +193,7 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
     // The entry takes text of any length; the refresh decides what is too long.
     entry_->setMaxLength(std::numeric_limits<int>::max());
     entry_->setText(qstr(model_.entry()));
-    fill_picker(tolerance_picker_, bands::value_page_tolerance_items());
+    fill_picker(tolerance_picker_, bands::percent_named_tolerance_items());
 
     connect(entry_, &QLineEdit::textChanged, this, &ValueToColorsPage::entry_changed);
     // activated: the user chose an item from the list, by mouse or keys.
@@ -226,7 +227,7 @@ void ValueToColorsPage::paint_band(Shape* band, BandShown shown) {
 void ValueToColorsPage::paint_tolerance() {
     if (const auto item = model_.tolerance_item()) {
         const bands::ToleranceItem& tolerance =
-            bands::value_page_tolerance_items()[std::size_t(*item)];
+            bands::percent_named_tolerance_items()[std::size_t(*item)];
         for (const Drawing& drawing : drawings_)
             drawing.tolerance->show(model_.tolerance(), fixed(tolerance.band));
     }
@@ -253,7 +254,7 @@ void ValueToColorsPage::paint() {
 void ValueToColorsPage::paint_abbreviated() {
     // A long text widens the label from its own place, so a shorter one later
     // takes back the narrow box.
-    const QString abbreviated = value_text(model_.abbreviated_text());
+    const QString abbreviated = value_in_ohms_text(model_.abbreviated());
     if (abbreviated_label_->text() != abbreviated) {
         abbreviated_label_->setGeometry(kAbbrevRect);
         set_text_if_changed(abbreviated_label_, abbreviated);
@@ -301,7 +302,7 @@ bool ValueToColorsPage::warn_too_long() {
 }
 
 void ValueToColorsPage::tolerance_picked() {
-    const auto index = bands::find_value_page_tolerance_item(picked_item(tolerance_picker_));
+    const auto index = bands::find_percent_named_tolerance_item(picked_item(tolerance_picker_));
     if (!index)
         return;
     model_.pick_tolerance(*index);
