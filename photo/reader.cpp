@@ -103,6 +103,19 @@ struct Body {
     cv::Mat mask; // the body's pixels, where it was found by its shape
 };
 
+// The median of each channel's values (zero where there are none).
+cv::Vec3f median_of(std::array<std::vector<float>, 3>& values) {
+    cv::Vec3f median;
+    for (int c = 0; c < 3; ++c) {
+        auto& v = values[c];
+        if (v.empty())
+            return {};
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        median[c] = v[v.size() / 2];
+    }
+    return median;
+}
+
 bool touches_edge(const cv::Rect& box, cv::Size size) {
     return box.x <= 1 || box.y <= 1 || box.x + box.width >= size.width - 1 ||
            box.y + box.height >= size.height - 1;
@@ -170,15 +183,7 @@ cv::Vec3f colour_of(const cv::Mat& lab, const std::vector<cv::Point>& contour) {
                 for (int c = 0; c < 3; ++c)
                     values[c].push_back(p[c]);
             }
-    cv::Vec3f median;
-    for (int c = 0; c < 3; ++c) {
-        auto& v = values[c];
-        if (v.empty())
-            return {};
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        median[c] = v[v.size() / 2];
-    }
-    return median;
+    return median_of(values);
 }
 
 // Finds the body in the foreground; a problem where there is none, or several.
@@ -319,15 +324,7 @@ cv::Vec3f median_of(const cv::Mat& strip, int first_column, int end_column, int 
             for (int c = 0; c < 3; ++c)
                 values[c].push_back(row[i][c]);
     }
-    cv::Vec3f median;
-    for (int c = 0; c < 3; ++c) {
-        auto& v = values[c];
-        if (v.empty())
-            return {};
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        median[c] = v[v.size() / 2];
-    }
-    return median;
+    return median_of(values);
 }
 
 struct Run {
