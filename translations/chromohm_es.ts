@@ -89,6 +89,33 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>SearchResults</name>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="77"/>
+        <source>%1 ±%2 %</source>
+        <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
+        <translation>%1 ±%2 %</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="85"/>
+        <source>%1, %2 ppm/K</source>
+        <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="151"/>
+        <source>Read from the other end: %1</source>
+        <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
+        <translation>Leído desde el otro extremo: %1</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="183"/>
+        <source>%1-band code of %2</source>
+        <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
+        <translation>Código de %1 bandas de %2</translation>
+    </message>
+</context>
+<context>
     <name>StandardValuesResults</name>
     <message>
         <location filename="../main_window/standard_values_texts.cpp" line="33"/>
@@ -775,7 +802,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="45"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="288"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>Modo 4 bandas activo</translation>
@@ -809,7 +836,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="68"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="288"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Banda 3</translation>
