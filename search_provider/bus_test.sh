@@ -9,6 +9,4 @@ require_tool dbus-run-session dbus-daemon 'dbus-run-session' --version
 log_dir=$(mktemp -d)
 trap 'rm -rf "$log_dir"' EXIT
 export CHROMOHM_TEST_OPEN_LOG=$log_dir/opened
-exec_status=0
-dbus-run-session --config-file="$config" -- "$test" || exec_status=$?
-exit $exec_status
+dbus-run-session --config-file="$config" -- "$test"
