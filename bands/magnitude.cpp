@@ -71,6 +71,26 @@ Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_
     return magnitude_of_digits(out, scale);
 }
 
+Bounds tolerance_bounds(const Magnitude& value, std::string_view percent) {
+    std::string digits;
+    std::int64_t decimals = 0;
+    bool after_point = false;
+    for (char c : percent) {
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        digits += c;
+        decimals += after_point;
+    }
+    // t = p / 10^(decimals + 2); 1 -+ t = (100 x 10^decimals -+ p) / 10^(decimals + 2).
+    std::uint32_t whole = 100;
+    for (std::int64_t i = 0; i < decimals; ++i)
+        whole *= 10;
+    const auto p = static_cast<std::uint32_t>(std::stoul(digits));
+    return {times(value, whole - p, -(decimals + 2)), times(value, whole + p, -(decimals + 2))};
+}
+
 std::string ohms_text(const Magnitude& value, bool negative) {
     if (value.digits.empty())
         return "0 Ω";

@@ -31,6 +31,13 @@ int compare(const Magnitude& a, const Magnitude& b);
 // a x factor x 10^power_of_ten, exactly.
 Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_ten);
 
+// value x (1 - percent / 100) and value x (1 + percent / 100), exactly: the ends of a
+// tolerance range. percent is a plain decimal ("5", "0.25").
+struct Bounds {
+    Magnitude lowest, highest;
+};
+Bounds tolerance_bounds(const Magnitude& value, std::string_view percent);
+
 // The value in ohms in SI form, every significant digit it has:
 //   0                    "0 Ω"
 //   1 mΩ up to below 1 Ω  a plain decimal: "0.47 Ω", "0.0047 Ω", "0.001 Ω"

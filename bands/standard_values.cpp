@@ -71,25 +71,8 @@ std::string membership_text(const std::string& shown, const Magnitude& value, Se
 
 // value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent.
 std::string range_text(const Magnitude& value, std::string_view percent) {
-    std::string digits;
-    std::int64_t decimals = 0;
-    bool after_point = false;
-    for (char c : percent) {
-        if (c == '.') {
-            after_point = true;
-            continue;
-        }
-        digits += c;
-        decimals += after_point;
-    }
-    // t = p / 10^(decimals + 2); 1 -+ t = (100 x 10^decimals -+ p) / 10^(decimals + 2).
-    std::uint32_t whole = 100;
-    for (std::int64_t i = 0; i < decimals; ++i)
-        whole *= 10;
-    const auto p = static_cast<std::uint32_t>(std::stoul(digits));
-    const Magnitude low = times(value, whole - p, -(decimals + 2));
-    const Magnitude high = times(value, whole + p, -(decimals + 2));
-    return ohms_text(low) + " to " + ohms_text(high);
+    const Bounds range = tolerance_bounds(value, percent);
+    return ohms_text(range.lowest) + " to " + ohms_text(range.highest);
 }
 
 std::string code_name(SmdCode code) {

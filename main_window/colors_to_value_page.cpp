@@ -2,7 +2,7 @@
 
 #include "bands/colours_to_value.h"
 #include "main_window/bands_texts.h"
-#include "main_window/shape.h"
+#include "ui/shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +26,8 @@ constexpr const char* kOhm = "\u03A9";
 
 } // namespace
 
-std::span<const ControlSpec> ColorsToValuePage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> ColorsToValuePage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the first tab's caption.
         line("lnAccent", {0, 24, 152, 24}, kWindowText, 3),
         line("lnAccentStub", {152, 24, 153, 25}),

@@ -13,8 +13,8 @@
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
+#include "testing/gui_test.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,12 @@
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
+#include "ui/shape.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "main_window/standard_values_texts.h"
 
 #include "main_window/bands_texts.h"
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

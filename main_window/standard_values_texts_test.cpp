@@ -2,9 +2,9 @@
 // writes is known, English comes back exactly, German reads as German.
 #include "app/translations.h"
 #include "bands/standard_values.h"
-#include "main_window/controls.h"
-#include "main_window/gui_test.h"
 #include "main_window/standard_values_texts.h"
+#include "testing/gui_test.h"
+#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 #include <set>

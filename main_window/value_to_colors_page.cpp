@@ -3,7 +3,7 @@
 #include "bands/number_text.h"
 #include "bands/palette.h"
 #include "main_window/bands_texts.h"
-#include "main_window/shape.h"
+#include "ui/shape.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -28,8 +28,8 @@ constexpr QRect kAbbrevRect{120, 80, 97, 17};
 
 } // namespace
 
-std::span<const ControlSpec> ValueToColorsPage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> ValueToColorsPage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the second tab's caption.
         line("vtoc_lnaccent", {160, 24, 320, 24}, kWindowText, 3),
 

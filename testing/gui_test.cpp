@@ -1,4 +1,4 @@
-#include "main_window/gui_test.h"
+#include "testing/gui_test.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "about/layout_font.h"
+#include "ui/layout_font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

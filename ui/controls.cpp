@@ -1,12 +1,12 @@
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
-#include "about/layout_font.h"
-#include "about/readable_colour.h"
+#include "ui/layout_font.h"
+#include "ui/readable_colour.h"
 #include "bands/contrast.h"
 #include "main_window/bands_texts.h"
-#include "main_window/check_box.h"
-#include "main_window/link_label.h"
-#include "main_window/shape.h"
+#include "ui/check_box.h"
+#include "ui/link_label.h"
+#include "ui/shape.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -112,42 +112,42 @@ bool is_input(Kind kind) {
            kind == Kind::CheckBox || kind == Kind::Link;
 }
 
-void set_up_accessibility(QWidget* w, const ControlSpec& spec, const char* context) {
-    if (spec.flags & Decorative)
+void set_up_accessibility(QWidget* w, const ControlRow& row, const char* context) {
+    if (row.flags & Decorative)
         w->setProperty(kDecorativeProperty, true);
-    if (spec.band != BandRole::None)
+    if (row.band != BandRole::None)
         return; // a shape's spoken text follows what it shows
-    if (!spec.accessible_name.empty()) {
-        const QString name = table_text(context, spec.accessible_name);
+    if (!row.accessible_name.empty()) {
+        const QString name = table_text(context, row.accessible_name);
         w->setAccessibleName(name);
         // The picker's text field is what has the focus while typing.
         if (auto* picker = qobject_cast<QComboBox*>(w); picker && picker->lineEdit())
             picker->lineEdit()->setAccessibleName(name);
     }
-    if (!spec.accessible_description.empty())
-        w->setAccessibleDescription(table_text(context, spec.accessible_description));
+    if (!row.accessible_description.empty())
+        w->setAccessibleDescription(table_text(context, row.accessible_description));
 }
 
-void set_up_label(QLabel* l, const ControlSpec& spec, const QString& text) {
+void set_up_label(QLabel* l, const ControlRow& row, const QString& text) {
     l->setText(text);
     // Label text starts at the top of its box, as the layout tables assume.
-    l->setAlignment((text_alignment(spec.flags) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-    l->setWordWrap(spec.flags & WordWrap);
+    l->setAlignment((text_alignment(row.flags) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    l->setWordWrap(row.flags & WordWrap);
     l->setTextFormat(Qt::PlainText);
     l->setMargin(0);
     l->setIndent(0);
-    if (spec.flags & Sunken)
+    if (row.flags & Sunken)
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (!(spec.flags & Transparent)) {
+    if (!(row.flags & Transparent)) {
         l->setAutoFillBackground(true);
         l->setBackgroundRole(QPalette::Button);
     }
-    if (spec.colour.role == Paint::Role::Fixed) {
+    if (row.colour.role == Paint::Role::Fixed) {
         // A colour of its own on the scheme's background: lighter or darker
         // where the scheme would swallow it.
-        keep_text_readable(l, to_qcolor(spec.colour.rgb));
-    } else if (spec.colour.role != Paint::Role::Unset) {
-        l->setForegroundRole(palette_role(spec.colour.role));
+        keep_text_readable(l, to_qcolor(row.colour.rgb));
+    } else if (row.colour.role != Paint::Role::Unset) {
+        l->setForegroundRole(palette_role(row.colour.role));
     }
 }
 
@@ -431,32 +431,32 @@ void set_text_if_changed(QLabel* label, const QString& text) {
         fit_text_width(label);
 }
 
-QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* context) {
-    const QString text = table_text(context, spec.text);
+QWidget* make_control(const ControlRow& row, QWidget* parent, const char* context) {
+    const QString text = table_text(context, row.text);
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Label:
     case Kind::ClickLabel:
     case Kind::CellLabel: {
         QLabel* l = nullptr;
-        if (spec.kind == Kind::ClickLabel)
+        if (row.kind == Kind::ClickLabel)
             l = new ClickLabel(parent);
-        else if (spec.kind == Kind::CellLabel)
+        else if (row.kind == Kind::CellLabel)
             l = new CellLabel(parent);
-        else if (spec.flags & Result)
+        else if (row.flags & Result)
             l = new ResultLabel(parent);
-        else if (spec.flags & Transparent)
+        else if (row.flags & Transparent)
             l = new OverShapesLabel(parent);
         else
             l = new QLabel(parent);
-        set_up_label(l, spec, text);
+        set_up_label(l, row, text);
         w = l;
         break;
     }
     case Kind::TextBox: {
         auto* e = new QLineEdit(parent);
         e->setText(text);
-        e->setAlignment(text_alignment(spec.flags));
+        e->setAlignment(text_alignment(row.flags));
         w = e;
         break;
     }
@@ -479,19 +479,19 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* cont
     }
     case Kind::Button: {
         auto* b = new QPushButton(text, parent);
-        b->setDefault(spec.flags & DefaultButton);
+        b->setDefault(row.flags & DefaultButton);
         w = b;
         break;
     }
     case Kind::CheckBox: {
         auto* b = new CheckBox(text, parent);
-        if (spec.colour.role != Paint::Role::Unset) {
+        if (row.colour.role != Paint::Role::Unset) {
             QPalette pal = b->palette();
-            pal.setColor(QPalette::Window, spec.colour.resolve(pal));
+            pal.setColor(QPalette::Window, row.colour.resolve(pal));
             // A caption on a fixed colour takes a fixed colour that reads on it.
-            if (spec.colour.role == Paint::Role::Fixed)
+            if (row.colour.role == Paint::Role::Fixed)
                 pal.setColor(QPalette::WindowText,
-                             to_qcolor(bands::text_colour_on(spec.colour.rgb)));
+                             to_qcolor(bands::text_colour_on(row.colour.rgb)));
             b->setPalette(pal);
             b->setBackgroundRole(QPalette::Window);
             b->setAutoFillBackground(true);
@@ -500,26 +500,26 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* cont
         break;
     }
     case Kind::Rect: {
-        auto* shape = new Shape(Shape::Form::Rect, spec.rect, spec.colour, parent);
-        if (spec.band != BandRole::None)
-            shape->set_band_role(spec.band, table_text(context, spec.accessible_name),
-                                 spec.palette_index >= 0 ? std::optional<int>(spec.palette_index)
+        auto* shape = new Shape(Shape::Form::Rect, row.rect, row.colour, parent);
+        if (row.band != BandRole::None)
+            shape->set_band_role(row.band, table_text(context, row.accessible_name),
+                                 row.palette_index >= 0 ? std::optional<int>(row.palette_index)
                                                          : std::nullopt);
         w = shape;
         break;
     }
     case Kind::RoundRect:
-        w = new Shape(Shape::Form::RoundRect, spec.rect, spec.colour, parent);
+        w = new Shape(Shape::Form::RoundRect, row.rect, row.colour, parent);
         break;
     case Kind::Line:
-        w = new Shape(spec.line, spec.thickness, spec.colour, parent);
+        w = new Shape(row.line, row.thickness, row.colour, parent);
         break;
     case Kind::Picture:
     case Kind::Link: {
-        QLabel* l = spec.kind == Kind::Link ? new LinkLabel(parent) : new QLabel(parent);
-        if (spec.kind == Kind::Link)
+        QLabel* l = row.kind == Kind::Link ? new LinkLabel(parent) : new QLabel(parent);
+        if (row.kind == Kind::Link)
             l->setText(text);
-        l->setAlignment(spec.kind == Kind::Link ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+        l->setAlignment(row.kind == Kind::Link ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
         // On the button face, as labels are; a link's text keeps its own
         // colour (WindowText, which the button face would swap for ButtonText).
         l->setBackgroundRole(QPalette::Button);
@@ -529,37 +529,37 @@ QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* cont
         break;
     }
     }
-    w->setObjectName(qstr(spec.name));
-    if (spec.kind != Kind::Line)
-        w->setGeometry(spec.rect);
-    if (spec.kind == Kind::Link) {
-        QFont f = ui_font(spec.font);
+    w->setObjectName(qstr(row.name));
+    if (row.kind != Kind::Line)
+        w->setGeometry(row.rect);
+    if (row.kind == Kind::Link) {
+        QFont f = ui_font(row.font);
         f.setBold(true);
         f.setUnderline(true);
         w->setFont(f);
-    } else if (spec.kind != Kind::Rect && spec.kind != Kind::RoundRect && spec.kind != Kind::Line) {
-        w->setFont(ui_font(spec.font));
+    } else if (row.kind != Kind::Rect && row.kind != Kind::RoundRect && row.kind != Kind::Line) {
+        w->setFont(ui_font(row.font));
     }
     if (auto* l = qobject_cast<QLabel*>(w);
-        l && !l->wordWrap() && spec.kind != Kind::Picture && spec.kind != Kind::Link)
+        l && !l->wordWrap() && row.kind != Kind::Picture && row.kind != Kind::Link)
         fit_text_width(l);
-    set_up_accessibility(w, spec, context);
-    if (spec.flags & Hidden)
+    set_up_accessibility(w, row, context);
+    if (row.flags & Hidden)
         w->hide();
-    if (spec.flags & Disabled)
+    if (row.flags & Disabled)
         w->setEnabled(false);
     return w;
 }
 
-void build_controls(std::span<const ControlSpec> table, QWidget* parent, const char* context) {
+void build_controls(std::span<const ControlRow> table, QWidget* parent, const char* context) {
     std::vector<QWidget*> inputs;
-    for (const ControlSpec& spec : table) {
-        QWidget* w = make_control(spec, parent, context);
-        if (is_input(spec.kind))
+    for (const ControlRow& row : table) {
+        QWidget* w = make_control(row, parent, context);
+        if (is_input(row.kind))
             inputs.push_back(w);
         // A screen reader names a control by the label it is labelled by.
-        if (!spec.caption.empty())
-            control<QLabel>(parent, spec.caption)->setBuddy(w);
+        if (!row.caption.empty())
+            control<QLabel>(parent, row.caption)->setBuddy(w);
     }
     for (QWidget* w : inputs)
         w->raise();

@@ -1,6 +1,6 @@
-#include "main_window/link_label.h"
+#include "ui/link_label.h"
 
-#include "about/readable_colour.h"
+#include "ui/readable_colour.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

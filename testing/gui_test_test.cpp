@@ -1,5 +1,5 @@
 // The GUI test helpers themselves.
-#include "main_window/gui_test.h"
+#include "testing/gui_test.h"
 
 #include <QApplication>
 #include <QComboBox>

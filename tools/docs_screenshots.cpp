@@ -5,7 +5,7 @@
 #include "about/about_box.h"
 #include "app/translations.h"
 #include "main_window/colors_to_value_page.h"
-#include "main_window/controls.h"
+#include "ui/controls.h"
 #include "main_window/main_window.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"

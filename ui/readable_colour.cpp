@@ -1,4 +1,4 @@
-#include "about/readable_colour.h"
+#include "ui/readable_colour.h"
 
 #include "bands/contrast.h"
 

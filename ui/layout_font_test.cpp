@@ -1,6 +1,6 @@
 // The layouts' font under whatever fonts the desktop has: ctest runs these with
 // the system's fonts, with DejaVu alone and with no fonts at all.
-#include "about/layout_font.h"
+#include "ui/layout_font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

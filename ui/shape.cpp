@@ -1,4 +1,4 @@
-#include "main_window/shape.h"
+#include "ui/shape.h"
 
 #include <QEvent>
 #include <QPainter>

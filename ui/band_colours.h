@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bands/palette.h"
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
 #include <QColor>
 #include <array>

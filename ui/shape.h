@@ -9,7 +9,7 @@
 // tooltip are made from that, never from the colour painted.
 #pragma once
 
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
 #include <QLine>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "main_window/check_box.h"
+#include "ui/check_box.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,6 +1,6 @@
 // The controls of the pages, described as data.
 //
-// Each page of the tab control is one table of ControlSpec rows: a name (the
+// Each page of the tab control is one table of ControlRow entries: a name (the
 // control's objectName), a kind, a place in the page's pixels, a text, a colour
 // and a font. build_controls() walks the table once, in order, and creates a
 // sibling widget for every row. Later rows lie above earlier ones, so a table
@@ -123,7 +123,7 @@ enum Flag : unsigned {
                              // says what it is, and a screen reader reads its text as text
 };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name; // objectName
     Kind kind = Kind::Label;
     QRect rect;            // left, top, width, height (not for lines)
@@ -142,79 +142,79 @@ struct ControlSpec {
     BandRole band = BandRole::None;
     int palette_index = -1; // a legend swatch's colour
 
-    constexpr ControlSpec said(std::string_view name, std::string_view description = {}) const {
-        ControlSpec s = *this;
+    constexpr ControlRow said(std::string_view name, std::string_view description = {}) const {
+        ControlRow s = *this;
         s.accessible_name = name;
         s.accessible_description = description;
         return s;
     }
     // A band that starts out showing a palette colour rather than nothing picked.
-    constexpr ControlSpec showing(int index) const {
-        ControlSpec s = *this;
+    constexpr ControlRow showing(int index) const {
+        ControlRow s = *this;
         s.palette_index = index;
         return s;
     }
-    constexpr ControlSpec captioned_by(std::string_view label) const {
-        ControlSpec s = *this;
+    constexpr ControlRow captioned_by(std::string_view label) const {
+        ControlRow s = *this;
         s.caption = label;
         return s;
     }
 };
 
 // Table helpers, so that a row reads like the layout it describes.
-inline constexpr ControlSpec label(std::string_view name, QRect rect, std::string_view text,
+inline constexpr ControlRow label(std::string_view name, QRect rect, std::string_view text,
                                    unsigned flags = None, FontKind font = FontKind::Default,
                                    Paint colour = {}) {
     return {name, Kind::Label, rect, {}, 1, text, colour, font, flags};
 }
-inline constexpr ControlSpec click_label(std::string_view name, QRect rect, std::string_view text,
+inline constexpr ControlRow click_label(std::string_view name, QRect rect, std::string_view text,
                                          unsigned flags = None, FontKind font = FontKind::Default,
                                          Paint colour = {}) {
     return {name, Kind::ClickLabel, rect, {}, 1, text, colour, font, flags};
 }
-inline constexpr ControlSpec cell_label(std::string_view name, QRect rect, unsigned flags,
+inline constexpr ControlRow cell_label(std::string_view name, QRect rect, unsigned flags,
                                         FontKind font, Paint colour) {
     return {name, Kind::CellLabel, rect, {}, 1, {}, colour, font, flags};
 }
-inline constexpr ControlSpec text_box(std::string_view name, QRect rect, unsigned flags = None) {
+inline constexpr ControlRow text_box(std::string_view name, QRect rect, unsigned flags = None) {
     return {name, Kind::TextBox, rect, {}, 1, {}, {}, FontKind::Default, flags};
 }
-inline constexpr ControlSpec picker(std::string_view name, QRect rect, std::string_view text,
+inline constexpr ControlRow picker(std::string_view name, QRect rect, std::string_view text,
                                     unsigned flags = None) {
     return {name, Kind::Picker, rect, {}, 1, text, {}, FontKind::Default, flags};
 }
-inline constexpr ControlSpec button(std::string_view name, QRect rect, std::string_view text,
+inline constexpr ControlRow button(std::string_view name, QRect rect, std::string_view text,
                                     unsigned flags = None) {
     return {name, Kind::Button, rect, {}, 1, text, {}, FontKind::Default, flags};
 }
-inline constexpr ControlSpec check_box(std::string_view name, QRect rect, std::string_view text,
+inline constexpr ControlRow check_box(std::string_view name, QRect rect, std::string_view text,
                                        Paint background) {
     return {name, Kind::CheckBox, rect, {}, 1, text, background, FontKind::Default, None};
 }
-inline constexpr ControlSpec filled_rect(std::string_view name, QRect rect, Paint fill,
+inline constexpr ControlRow filled_rect(std::string_view name, QRect rect, Paint fill,
                                          unsigned flags = None) {
     return {name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
 }
-inline constexpr ControlSpec round_rect(std::string_view name, QRect rect, Paint fill) {
+inline constexpr ControlRow round_rect(std::string_view name, QRect rect, Paint fill) {
     return {name, Kind::RoundRect, rect, {}, 1, {}, fill, FontKind::Default, None};
 }
-inline constexpr ControlSpec line(std::string_view name, QLine from_to, Paint colour = kWindowText,
+inline constexpr ControlRow line(std::string_view name, QLine from_to, Paint colour = kWindowText,
                                   int thickness = 1, unsigned flags = None) {
     return {name, Kind::Line, {}, from_to, thickness, {}, colour, FontKind::Default, flags};
 }
 
 // A drawn band of a resistor, titled for its spoken name ("Band 1"), in its
 // starting fill.
-inline constexpr ControlSpec band(std::string_view name, QRect rect, std::string_view title,
+inline constexpr ControlRow band(std::string_view name, QRect rect, std::string_view title,
                                   BandRole role, Paint fill, unsigned flags = None) {
-    ControlSpec s{name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
+    ControlRow s{name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
     s.accessible_name = title;
     s.band = role;
     return s;
 }
 // A legend swatch in its palette colour.
-inline ControlSpec swatch(std::string_view name, QRect rect, int palette_index) {
-    ControlSpec s{name,
+inline ControlRow swatch(std::string_view name, QRect rect, int palette_index) {
+    ControlRow s{name,
                   Kind::Rect,
                   rect,
                   {},
@@ -227,10 +227,10 @@ inline ControlSpec swatch(std::string_view name, QRect rect, int palette_index) 
     s.palette_index = palette_index;
     return s;
 }
-inline constexpr ControlSpec picture(std::string_view name, QRect rect) {
+inline constexpr ControlRow picture(std::string_view name, QRect rect) {
     return {name, Kind::Picture, rect, {}, 1, {}, {}, FontKind::Default, None};
 }
-inline constexpr ControlSpec link(std::string_view name, QRect rect) {
+inline constexpr ControlRow link(std::string_view name, QRect rect) {
     return {name, Kind::Link, rect, {}, 1, {}, {}, FontKind::Default, None};
 }
 
@@ -244,13 +244,13 @@ QString table_text(const char* context, std::string_view text);
 
 // Creates one widget for the row, as a child of parent, and returns it, its
 // texts translated in context (none: as written).
-QWidget* make_control(const ControlSpec& spec, QWidget* parent, const char* context = nullptr);
+QWidget* make_control(const ControlRow& row, QWidget* parent, const char* context = nullptr);
 
 // Creates every row of the table in order, then raises inputs, buttons and
 // check boxes above the drawn shapes and labels, and makes each captioning label
 // the buddy of the control it captions. The texts are translated in context,
 // the translation context the table's texts are marked in.
-void build_controls(std::span<const ControlSpec> table, QWidget* parent, const char* context);
+void build_controls(std::span<const ControlRow> table, QWidget* parent, const char* context);
 
 // The child of parent named name, of type T; never null for a name in the
 // parent's table (aborts otherwise: a table and its code disagree).
