@@ -4,7 +4,8 @@
 #include "bands/entry.h"
 #include "bands/magnitude.h"
 #include "bands/palette.h"
-#include "colour_names.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -75,7 +76,7 @@ QString value_text(const bands::Magnitude& value, const bands::ColourCode& code)
                                          .percent;
     //: A resistance with its tolerance: "4.7 kΩ ±5 %".
     QString text = QCoreApplication::translate("SearchResults", "%1 ±%2 %")
-                       .arg(QString::fromStdString(bands::ohms_text(value)),
+                       .arg(resistance_text(value),
                             QString::fromLatin1(percent.data(), qsizetype(percent.size())));
     if (code.temperature_coefficient) {
         const int ppm =
@@ -121,7 +122,7 @@ std::optional<std::vector<int>> read_colour_words(const QString& query) {
         return std::nullopt;
     std::vector<int> read;
     for (const QString& word : words) {
-        const std::optional<int> colour = read_colour_name(word);
+        const std::optional<int> colour = read_band_name(word);
         if (!colour)
             return std::nullopt;
         read.push_back(*colour);
@@ -144,7 +145,7 @@ QList<SearchResult> colour_results(const std::vector<int>& typed) {
         SearchResult result;
         result.id = (from_other_end ? kReversedKind : kBandsKind) + u':' + typed_names;
         result.name = value_text(*code_value(*code), *code);
-        const QString listed = colour_list_text(*read);
+        const QString listed = band_list_text(*read);
         result.description =
             from_other_end
                 //: Under a value read from the last band typed: the bands in the order read.
@@ -178,7 +179,7 @@ QList<SearchResult> value_results(const QString& text) {
         const int band_count = kind.digit_count + 2;
         SearchResult result;
         result.id = kValueKind + u':' + QString::number(band_count) + u':' + text;
-        result.name = colour_list_text(bands_in_order(*code));
+        result.name = band_list_text(bands_in_order(*code));
         //: Under the bands of a typed value: "4-band code of 4.7 kΩ ±5 %".
         result.description = QCoreApplication::translate("SearchResults", "%1-band code of %2")
                                  .arg(band_count)

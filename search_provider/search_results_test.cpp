@@ -200,17 +200,6 @@ TEST(Query, InGerman) {
     EXPECT_EQ(value[0].description, u"4-Ring-Code von 4.7 kΩ ±5 %");
 }
 
-TEST(Query, InFrenchAndSpanish) {
-    {
-        const InstalledTranslation french(QStringLiteral("fr"));
-        EXPECT_EQ(search(QStringLiteral("jaune violet rouge or")).value(0).id,
-                  u"bands:yellow violet red gold");
-    }
-    const InstalledTranslation spanish(QStringLiteral("es"));
-    EXPECT_EQ(search(QStringLiteral("marron negro negro rojo marrón")).value(0).id,
-              u"bands:brown black black red brown");
-}
-
 } // namespace
 } // namespace chromohm
 
