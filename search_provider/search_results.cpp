@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -40,22 +41,6 @@ bool is_bare_number(const QString& text) {
 QString english_name(int index) {
     const std::string_view name = bands::palette()[std::size_t(index)].colour;
     return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
-}
-
-// The value a code's digit and multiplier bands carry; none where a band has no
-// meaning in its place.
-std::optional<bands::Magnitude> code_value(const bands::ColourCode& code) {
-    std::string digits;
-    for (const int band : code.digits) {
-        const std::optional<int> digit = bands::digit_of(band);
-        if (!digit)
-            return std::nullopt;
-        digits += char('0' + *digit);
-    }
-    const std::optional<int> exponent = bands::multiplier_exponent_of(code.multiplier);
-    if (!exponent)
-        return std::nullopt;
-    return bands::magnitude_of_digits(digits, *exponent);
 }
 
 // The bands of a code in the order they sit on the resistor.
@@ -101,7 +86,7 @@ std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
     code.tolerance = n > 3 ? read[digit_count + 1] : bands::kNoBand;
     if (n == 6)
         code.temperature_coefficient = read[5];
-    if (!code_value(code) || !bands::tolerance_of(*code.tolerance) ||
+    if (!bands::value_of(code) || !bands::tolerance_of(*code.tolerance) ||
         (code.temperature_coefficient &&
          !bands::temperature_coefficient_of(*code.temperature_coefficient)))
         return std::nullopt;
@@ -144,7 +129,7 @@ QList<SearchResult> colour_results(const std::vector<int>& typed) {
             continue;
         SearchResult result;
         result.id = (from_other_end ? kReversedKind : kBandsKind) + u':' + typed_names;
-        result.name = value_text(*code_value(*code), *code);
+        result.name = value_text(*bands::value_of(*code), *code);
         const QString listed = band_list_text(*read);
         result.description =
             from_other_end
@@ -153,7 +138,11 @@ QList<SearchResult> colour_results(const std::vector<int>& typed) {
                       .arg(listed)
                 : listed;
         result.clipboard_text = result.name;
-        result.open_arguments = english_names(*read);
+        // Colors to Value takes up to 5 bands: a 6-band code opens without its
+        // temperature coefficient.
+        const std::vector<int> opened(
+            read->begin(), read->begin() + std::min<std::ptrdiff_t>(5, std::ssize(*read)));
+        result.open_arguments = english_names(opened);
         results << result;
     }
     return results;
@@ -173,7 +162,7 @@ QList<SearchResult> value_results(const QString& text) {
     for (const bands::CodeKind& kind : {bands::kFourBand, bands::kFiveBand}) {
         std::optional<bands::ColourCode> code = bands::code_for_value(entry, kind.digit_count);
         // Only a code that carries the value itself: 4.75 kΩ has no 4-band code.
-        if (!code || code_value(*code) != value)
+        if (!code || bands::value_of(*code) != value)
             continue;
         code->tolerance = bands::kGold;
         const int band_count = kind.digit_count + 2;

@@ -24,7 +24,7 @@ struct SearchResult {
     // What the result says, to copy: the bands, or the value.
     QString clipboard_text;
     // The arguments of "chromohm open" that show the result: the typed value, or the
-    // bands' English names in the order read.
+    // bands' English names in the order read (a 6-band code's first five).
     QStringList open_arguments;
     // A bare number ("4700", "47"): a value, but maybe not meant as one.
     bool bare_number = false;

@@ -250,8 +250,6 @@ std::optional<int> read_band_name(QStringView word) {
         return std::nullopt;
     if (key == u"gray")
         return 8;
-    if (key == u"purple")
-        return 7;
     for (int i = 0; i < bands::kPaletteSize; ++i) {
         const std::string_view english = bands::palette()[std::size_t(i)].colour;
         if (key == folded(QString::fromLatin1(english.data(), qsizetype(english.size()))) ||

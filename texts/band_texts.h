@@ -37,8 +37,8 @@ QString band_list_text(std::span<const int> bands);
 
 // The palette index (0..11) a typed word names: the colour's English name or its
 // name in the program's language, in any case, accents optional ("Yellow", "gelb",
-// "grun" for "grün", "marron" for the Spanish "marrón"), and the spellings "gray"
-// and "purple". None for a word that names no band colour.
+// "grun" for "grün", "marron" for the Spanish "marrón"), and the spelling "gray".
+// None for a word that names no band colour.
 std::optional<int> read_band_name(QStringView word);
 
 } // namespace chromohm

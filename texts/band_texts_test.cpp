@@ -117,7 +117,7 @@ TEST(BandsTexts, ReadBandNames) {
         {"silver", bands::kSilver},
         {"grey", 8},
         {"gray", 8},
-        {"purple", 7},
+        {"purple", std::nullopt},
         {"violet", 7},
         {"", std::nullopt},
         {"gelb", std::nullopt},

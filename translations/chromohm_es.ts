@@ -203,52 +203,52 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 está fuera de rango: los valores tienen como mucho %2 cifras y están entre 1E-%2 y 1E+%2 ohmios</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="63"/>
+        <location filename="../cli/readers.cpp" line="44"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 no es un color de banda (negro, marrón, rojo, naranja, amarillo, verde, azul, violeta, gris, blanco, oro, plata)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="72"/>
+        <location filename="../cli/readers.cpp" line="53"/>
         <source>no band colours given</source>
         <translation>no se ha dado ningún color de banda</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="89"/>
+        <location filename="../cli/readers.cpp" line="70"/>
         <source>a code has %1 to %2 bands, not %3</source>
         <translation>un código tiene de %1 a %2 bandas, no %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="103"/>
+        <location filename="../cli/readers.cpp" line="84"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>la banda %1 es %2, que no puede ser %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="111"/>
+        <location filename="../cli/readers.cpp" line="92"/>
         <source>a digit</source>
         <translation>una cifra</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="114"/>
+        <location filename="../cli/readers.cpp" line="95"/>
         <source>a multiplier</source>
         <translation>un multiplicador</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="116"/>
+        <location filename="../cli/readers.cpp" line="97"/>
         <source>a tolerance</source>
         <translation>una tolerancia</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="118"/>
+        <location filename="../cli/readers.cpp" line="99"/>
         <source>a temperature coefficient</source>
         <translation>un coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="147"/>
+        <location filename="../cli/readers.cpp" line="128"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 no es una tolerancia que lleve una banda (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="166"/>
+        <location filename="../cli/readers.cpp" line="147"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 no es una serie E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -335,25 +335,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="78"/>
+        <location filename="../search_provider/search_results.cpp" line="63"/>
         <source>%1 ±%2 %</source>
         <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1 ±%2 %</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="86"/>
+        <location filename="../search_provider/search_results.cpp" line="71"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="152"/>
+        <location filename="../search_provider/search_results.cpp" line="137"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Leído desde el otro extremo: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="184"/>
+        <location filename="../search_provider/search_results.cpp" line="173"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>Código de %1 bandas de %2</translation>
