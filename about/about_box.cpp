@@ -4,7 +4,7 @@
 #include "about/launchers.h"
 #include "bands/number_text.h"
 #include "icons/app_icon.h"
-#include "main_window/link_label.h"
+#include "ui/link_label.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace chromohm {
 namespace {
 
 // Every label wraps, as the box was drawn for.
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     picture("picIcon", {16, 16, 36, 36})
         .said(
             //: Spoken name of the program's icon in the About box.
@@ -95,7 +95,7 @@ void AboutMe() {
     open_box->show();
 }
 
-std::span<const ControlSpec> AboutBox::controls() {
+std::span<const ControlRow> AboutBox::controls() {
     return kControls;
 }
 
@@ -126,8 +126,8 @@ void AboutBox::create_controls() {
     build_controls(kControls, this, staticMetaObject.className());
     control<QLabel>(this, "picIcon")->setPixmap(windowIcon().pixmap(32, 32));
     QWidget* previous_in_tab_order = nullptr;
-    for (const ControlSpec& spec : kControls) {
-        QWidget* widget = control<QWidget>(this, spec.name);
+    for (const ControlRow& row : kControls) {
+        QWidget* widget = control<QWidget>(this, row.name);
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previous_in_tab_order) {
                 setTabOrder(previous_in_tab_order, widget);

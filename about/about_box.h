@@ -2,14 +2,14 @@
 // web page and mail address, and a button that starts the system information
 // viewer. There is at most one; AboutMe opens it or brings it to the front.
 //
-// The controls stand at fixed places, listed in one table of ControlSpec rows
+// The controls stand at fixed places, listed in one table of ControlRow rows
 // (controls()) that the pages' control factory builds, with what a screen
 // reader says of each; tests walk the same table. The box owns nothing but its
 // labels: the texts come from the build's settings, and the clicks hand over to
 // the launchers.
 #pragma once
 
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
 #include <QDialog>
 #include <QRect>
@@ -27,7 +27,7 @@ class AboutBox : public QDialog {
 public:
     // Every control, in stacking order from the bottom; an empty text is filled
     // in by the load step.
-    static std::span<const ControlSpec> controls();
+    static std::span<const ControlRow> controls();
 
     // The open About box, or nullptr.
     static AboutBox* instance();

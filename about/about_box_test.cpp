@@ -71,7 +71,7 @@ TEST_F(AboutBoxTest, EveryControlStandsAtItsPlace) {
     AboutBox* box = open();
     EXPECT_EQ(box->size(), QSize(382, 237));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
-    for (const chromohm::ControlSpec& control : AboutBox::controls()) {
+    for (const chromohm::ControlRow& control : AboutBox::controls()) {
         const std::string name(control.name);
         QWidget* widget = child<QWidget>(box, name.c_str());
         ASSERT_NE(widget, nullptr);

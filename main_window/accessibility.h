@@ -16,7 +16,7 @@
 // built; windows shown later (the About box) are handled when first shown.
 #pragma once
 
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
 #include <QString>
 #include <optional>

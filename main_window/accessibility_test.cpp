@@ -4,12 +4,12 @@
 #include "bands/palette.h"
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
-#include "main_window/link_label.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
+#include "ui/link_label.h"
+#include "ui/shape.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -429,13 +429,13 @@ TEST_F(Accessibility, TableRowsNameRealControls) {
     AboutMe();
     AboutBox* box = AboutBox::instance();
     ASSERT_NE(box, nullptr);
-    const std::pair<QWidget*, std::span<const ControlSpec>> tables[] = {
+    const std::pair<QWidget*, std::span<const ControlRow>> tables[] = {
         {window.colors_to_value_page(), ColorsToValuePage::table()},
         {window.value_to_colors_page(), ValueToColorsPage::table()},
         {box, AboutBox::controls()},
     };
     for (const auto& [parent, table] : tables) {
-        for (const ControlSpec& row : table) {
+        for (const ControlRow& row : table) {
             QWidget* w = control<QWidget>(parent, row.name);
             if (!row.accessible_description.empty()) {
                 EXPECT_EQ(w->accessibleDescription(), qstr(row.accessible_description)) << row.name;
@@ -477,7 +477,7 @@ TEST(AboutBoxAccessibility, ControlsAreNamed) {
     AboutBox* box = AboutBox::instance();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-    for (const ControlSpec& control : AboutBox::controls()) {
+    for (const ControlRow& control : AboutBox::controls()) {
         QWidget* w = chromohm::control<QWidget>(box, control.name);
         EXPECT_FALSE(name_of(w).empty()) << control.name;
     }

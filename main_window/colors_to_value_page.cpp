@@ -1,8 +1,9 @@
 #include "main_window/colors_to_value_page.h"
 
 #include "bands/colours_to_value.h"
-#include "main_window/bands_texts.h"
-#include "main_window/shape.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
+#include "ui/shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +27,8 @@ constexpr const char* kOhm = "\u03A9";
 
 } // namespace
 
-std::span<const ControlSpec> ColorsToValuePage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> ColorsToValuePage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the first tab's caption.
         line("lnAccent", {0, 24, 152, 24}, kWindowText, 3),
         line("lnAccentStub", {152, 24, 153, 25}),
@@ -311,7 +312,7 @@ void ColorsToValuePage::refresh() {
     model_.refresh();
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
-    const QString abbreviated = value_text(value.abbreviated_text);
+    const QString abbreviated = prefixed_value_text(value.abbreviated);
     if (value_box_->text() != full)
         value_box_->setText(full);
     if (abbreviated_box_->text() != abbreviated)

@@ -1,9 +1,9 @@
 // The Colors to Value page driven as a user drives it.
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/tab_control.h"
+#include "testing/gui_test.h"
+#include "ui/shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>

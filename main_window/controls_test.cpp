@@ -4,13 +4,13 @@
 // (CHROMOHM_TEST_LANGUAGE, main_window/CMakeLists.txt): no translation may be
 // clipped or run into another text.
 #include "main_window/colors_to_value_page.h"
-#include "main_window/controls.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
+#include "ui/controls.h"
+#include "ui/shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ protected:
     BandColours colours{};
     typename Page::Model model;
     Page page{model, colours};
-    std::span<const ControlSpec> table = Page::table();
+    std::span<const ControlRow> table = Page::table();
     // The translation context of the table's texts.
     const char* context = Page::staticMetaObject.className();
 };
@@ -53,61 +53,61 @@ TYPED_TEST_SUITE(PageTable, Pages);
 TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
     QWidget& page = this->page;
     const auto& table = this->table;
-    for (const ControlSpec& spec : table) {
-        SCOPED_TRACE(std::string(spec.name));
-        QWidget* w = page.findChild<QWidget*>(qstr(spec.name), Qt::FindDirectChildrenOnly);
+    for (const ControlRow& row : table) {
+        SCOPED_TRACE(std::string(row.name));
+        QWidget* w = page.findChild<QWidget*>(qstr(row.name), Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr);
-        switch (spec.kind) {
+        switch (row.kind) {
         case Kind::Label:
         case Kind::ClickLabel:
         case Kind::CellLabel: {
             auto* l = qobject_cast<QLabel*>(w);
             ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->text(), table_text(this->context, spec.text));
+            EXPECT_EQ(l->text(), table_text(this->context, row.text));
             // A label may have grown to fit its text, never shrunk or moved down.
-            EXPECT_EQ(w->y(), spec.rect.y());
-            EXPECT_EQ(w->height(), spec.rect.height());
-            EXPECT_GE(w->width(), spec.rect.width());
-            EXPECT_TRUE(w->geometry().contains(spec.rect));
+            EXPECT_EQ(w->y(), row.rect.y());
+            EXPECT_EQ(w->height(), row.rect.height());
+            EXPECT_GE(w->width(), row.rect.width());
+            EXPECT_TRUE(w->geometry().contains(row.rect));
             break;
         }
         case Kind::Rect:
         case Kind::RoundRect: {
             auto* s = qobject_cast<Shape*>(w);
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->geometry(), spec.rect);
+            EXPECT_EQ(s->geometry(), row.rect);
             break;
         }
         case Kind::Line: {
             auto* s = qobject_cast<Shape*>(w);
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->line(), spec.line);
-            EXPECT_EQ(s->thickness(), spec.thickness);
+            EXPECT_EQ(s->line(), row.line);
+            EXPECT_EQ(s->thickness(), row.thickness);
             break;
         }
         case Kind::TextBox:
             EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr);
-            EXPECT_EQ(w->geometry(), spec.rect);
+            EXPECT_EQ(w->geometry(), row.rect);
             break;
         case Kind::Picker:
             EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr);
-            EXPECT_EQ(w->geometry(), spec.rect);
+            EXPECT_EQ(w->geometry(), row.rect);
             break;
         case Kind::Button:
             EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr);
-            EXPECT_EQ(w->geometry(), spec.rect);
+            EXPECT_EQ(w->geometry(), row.rect);
             break;
         case Kind::CheckBox:
             EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr);
-            EXPECT_EQ(w->geometry(), spec.rect);
+            EXPECT_EQ(w->geometry(), row.rect);
             break;
         case Kind::Picture:
         case Kind::Link:
-            EXPECT_EQ(w->geometry(), spec.rect);
+            EXPECT_EQ(w->geometry(), row.rect);
             break;
         }
-        EXPECT_EQ(w->isHidden(), bool(spec.flags & Hidden));
-        EXPECT_EQ(w->isEnabled(), !(spec.flags & Disabled));
+        EXPECT_EQ(w->isHidden(), bool(row.flags & Hidden));
+        EXPECT_EQ(w->isEnabled(), !(row.flags & Disabled));
     }
 }
 
@@ -136,11 +136,11 @@ TYPED_TEST(PageTable, StackingFollowsTheTableWithInputsOnTop) {
 TYPED_TEST(PageTable, NoLabelTextIsClipped) {
     QWidget& page = this->page;
     const auto& table = this->table;
-    for (const ControlSpec& spec : table) {
-        if (spec.kind != Kind::Label)
+    for (const ControlRow& row : table) {
+        if (row.kind != Kind::Label)
             continue;
-        SCOPED_TRACE(std::string(spec.name));
-        auto* l = control<QLabel>(&page, spec.name);
+        SCOPED_TRACE(std::string(row.name));
+        auto* l = control<QLabel>(&page, row.name);
         const QFontMetrics fm(l->font());
         const QRect inside = l->contentsRect();
         if (l->wordWrap()) {
@@ -181,15 +181,15 @@ TYPED_TEST(PageTable, NoPickerTextIsClipped) {
 // lines beside its box, in no more lines than the English takes (four lines of
 // the font run a few pixels past the box's 49, as drawn).
 TYPED_TEST(PageTable, NoButtonOrCheckBoxCaptionIsClipped) {
-    for (const ControlSpec& spec : this->table) {
-        if (spec.kind == Kind::Button) {
-            auto* button = control<QPushButton>(&this->page, spec.name);
+    for (const ControlRow& row : this->table) {
+        if (row.kind == Kind::Button) {
+            auto* button = control<QPushButton>(&this->page, row.name);
             QString caption = button->text();
             caption.remove(u'&');
             EXPECT_LT(button->fontMetrics().horizontalAdvance(caption) + 8, button->width())
                 << caption.toStdString();
-        } else if (spec.kind == Kind::CheckBox) {
-            auto* box = control<QCheckBox>(&this->page, spec.name);
+        } else if (row.kind == Kind::CheckBox) {
+            auto* box = control<QCheckBox>(&this->page, row.name);
             QStyleOptionButton opt;
             opt.initFrom(box);
             const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, box);
@@ -197,7 +197,7 @@ TYPED_TEST(PageTable, NoButtonOrCheckBoxCaptionIsClipped) {
             const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
             const QFontMetrics fm = box->fontMetrics();
             const QRect needed = fm.boundingRect(area, flags, box->text());
-            const QRect english = fm.boundingRect(area, flags, qstr(spec.text));
+            const QRect english = fm.boundingRect(area, flags, qstr(row.text));
             EXPECT_LE(needed.width(), area.width()) << box->text().toStdString();
             EXPECT_LE(needed.height(), std::max(area.height(), english.height()))
                 << box->text().toStdString();
@@ -224,9 +224,9 @@ TEST(PageTableTabs, CaptionsFitTheirTabs) {
 TEST(CellLabel, PaintsAsALabelDoes) {
     QWidget parent;
     parent.resize(200, 20);
-    const ControlSpec whole = label("whole", {0, 0, 193, 17}, "@2026 Chromohm Craftsmen",
-                                    Transparent, FontKind::Credit, fixed({255, 0, 0}));
-    const ControlSpec cells =
+    const ControlRow whole = label("whole", {0, 0, 193, 17}, "@2026 Chromohm Craftsmen",
+                                   Transparent, FontKind::Credit, fixed({255, 0, 0}));
+    const ControlRow cells =
         cell_label("cells", {0, 0, 193, 17}, Transparent, FontKind::Credit, fixed({255, 0, 0}));
     auto* plain = static_cast<QLabel*>(make_control(whole, &parent));
     auto* cell = static_cast<CellLabel*>(make_control(cells, &parent));
@@ -243,7 +243,7 @@ TEST(CellLabel, PaintsAsALabelDoes) {
 // that parent as one that leaves the background to the parent, and a changed
 // cell no longer repaints the parent beneath it.
 TEST(CellLabel, PaintsItsParentsBackgroundAsTheParentWould) {
-    const ControlSpec cells =
+    const ControlRow cells =
         cell_label("cells", {3, 2, 193, 17}, Transparent, FontKind::Credit, fixed({0, 0, 255}));
     struct Parent : QWidget {
         int paints = 0;

@@ -2,13 +2,13 @@
 // the desktop sets (ctest runs this at 100, 125, 150, 175 and 200 %): every
 // rectangle has its whole black outline, and no fill runs out past it.
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
 #include "testing/schemes.h"
+#include "ui/shape.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The conventions of tabbed windows on today's desktops: the page keys, open
 // lists that show their items whole, and a window that never hides its contents.
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "about/launchers.h"
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
-#include "main_window/controls.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "ui/controls.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,7 +22,7 @@ namespace {
 
 // The client area's own controls, bottom to top. The tab control lies above
 // them, covering the top row of the credit labels.
-const ControlSpec kClientTable[] = {
+const ControlRow kClientTable[] = {
     line("lnTop", {0, 0, 488, 0}, kBlack, 3),
     cell_label("walk1", {312, 408, 185, 17}, Transparent, FontKind::Credit, fixed({0, 0, 255})),
     // The highlight is rewritten four times a second; a fixed name keeps that

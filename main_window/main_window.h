@@ -12,9 +12,9 @@
 // minimised no timer runs; shown again, pending refreshes catch up and the sweep goes on.
 #pragma once
 
-#include "main_window/band_colours.h"
 #include "main_window/page_models.h"
 #include "main_window/tab_control.h"
+#include "ui/band_colours.h"
 
 #include <QMainWindow>
 #include <cstdint>

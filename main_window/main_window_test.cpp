@@ -1,10 +1,10 @@
 // The main window: frame, tab control, menus, timers, closing and the credit line.
 #include "about/about_box.h"
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // the drawn pixels.
 #include "about/about_box.h"
 #include "bands/contrast.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
+#include "testing/gui_test.h"
 #include "testing/schemes.h"
 
 #include <QCheckBox>

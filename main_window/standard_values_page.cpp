@@ -3,8 +3,8 @@
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
-#include "main_window/shape.h"
-#include "main_window/standard_values_texts.h"
+#include "texts/result_texts.h"
+#include "ui/shape.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -41,8 +41,8 @@ int item_index(const QComboBox* picker, const Items& items, TextOf text_of) {
 
 } // namespace
 
-std::span<const ControlSpec> StandardValuesPage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> StandardValuesPage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the third tab's caption.
         line("stdv_lnaccent", {320, 24, 480, 24}, kWindowText, 3),
 

@@ -10,10 +10,10 @@
 // and temperature-coefficient bands follow their pickers at once.
 #pragma once
 
-#include "main_window/band_colours.h"
-#include "main_window/controls.h"
 #include "main_window/page_models.h"
 #include "main_window/tab_control.h"
+#include "ui/band_colours.h"
+#include "ui/controls.h"
 
 #include <array>
 #include <span>
@@ -36,7 +36,7 @@ public:
     StandardValuesPage(Model& model, const BandColours& band_colours, QWidget* parent = nullptr);
 
     // The page's controls, bottom to top.
-    static std::span<const ControlSpec> table();
+    static std::span<const ControlRow> table();
 
     void set_tab_order_from(QWidget* strip) override;
 

@@ -1,6 +1,6 @@
 #include "main_window/tab_control.h"
 
-#include "main_window/controls.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QKeySequence>

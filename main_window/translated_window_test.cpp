@@ -4,11 +4,11 @@
 #include "about/about_box.h"
 #include "app/translations.h"
 #include "main_window/colors_to_value_page.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
+#include "ui/shape.h"
 
 #include <QAction>
 #include <QCheckBox>

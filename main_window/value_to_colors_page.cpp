@@ -2,8 +2,9 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
-#include "main_window/bands_texts.h"
-#include "main_window/shape.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
+#include "ui/shape.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -28,8 +29,8 @@ constexpr QRect kAbbrevRect{120, 80, 97, 17};
 
 } // namespace
 
-std::span<const ControlSpec> ValueToColorsPage::table() {
-    static const ControlSpec rows[] = {
+std::span<const ControlRow> ValueToColorsPage::table() {
+    static const ControlRow rows[] = {
         // Accent line under the second tab's caption.
         line("vtoc_lnaccent", {160, 24, 320, 24}, kWindowText, 3),
 
@@ -253,7 +254,7 @@ void ValueToColorsPage::paint() {
 void ValueToColorsPage::paint_abbreviated() {
     // A long text widens the label from its own place, so a shorter one later
     // takes back the narrow box.
-    const QString abbreviated = value_text(model_.abbreviated_text());
+    const QString abbreviated = value_in_ohms_text(model_.abbreviated());
     if (abbreviated_label_->text() != abbreviated) {
         abbreviated_label_->setGeometry(kAbbrevRect);
         set_text_if_changed(abbreviated_label_, abbreviated);

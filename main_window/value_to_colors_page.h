@@ -9,10 +9,10 @@
 // last band of both drawings directly.
 #pragma once
 
-#include "main_window/band_colours.h"
-#include "main_window/controls.h"
 #include "main_window/page_models.h"
 #include "main_window/tab_control.h"
+#include "ui/band_colours.h"
+#include "ui/controls.h"
 
 #include <QString>
 #include <array>
@@ -50,7 +50,7 @@ public:
     ValueToColorsPage(Model& model, const BandColours& band_colours, QWidget* parent = nullptr);
 
     // The page's controls, bottom to top.
-    static std::span<const ControlSpec> table();
+    static std::span<const ControlRow> table();
 
     void set_tab_order_from(QWidget* strip) override;
 

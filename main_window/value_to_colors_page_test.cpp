@@ -1,11 +1,11 @@
 // The Value to Colors page driven as a user drives it: typing and pasting into
 // the entry, picking a tolerance, clicking, and answering the warning.
 #include "bands/palette.h"
-#include "main_window/gui_test.h"
 #include "main_window/main_window.h"
-#include "main_window/shape.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/gui_test.h"
+#include "ui/shape.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,33 @@
+// The texts bands/ hands out (colour names, picker items, tolerance captions) are
+// English and stay so there: bands/ knows nothing of Qt. They are translated here,
+// in the translation context "bands", where band_texts.cpp marks each of them for
+// lupdate. Show a bands text through bands_text(); never compare a translated
+// text with bands' lookups (find_digit_item and the like): those take the English.
+#pragma once
+
+#include <QString>
+#include <span>
+#include <string_view>
+
+namespace chromohm {
+
+// The translation context of the texts from bands/.
+inline constexpr char kBandsContext[] = "bands";
+
+// The text in the program's language: its translation in the context "bands",
+// or the English text itself where no translation is installed or it is not marked.
+QString bands_text(std::string_view english);
+
+// Every text marked in the context "bands", in English.
+std::span<const char* const> marked_bands_texts();
+
+// The picker items of Standard Values marked in the context "bands" (tolerances
+// and temperature coefficients), in English; bands_text() translates them too.
+std::span<const char* const> marked_standard_values_texts();
+
+// A band's colour in lower case, as a list of bands names it ("gold", "silver"):
+// the palette's colour name translated, or "no band" for kNoBand and any index
+// outside the palette.
+QString band_name_text(int index);
+
+} // namespace chromohm

@@ -1,0 +1,100 @@
+// Writes the screenshots of docs/: the three pages and the About box, under the
+// light and the dark scheme, as a user leaves them after a few picks, and the
+// same in German under the light scheme (de-*.png).
+//   docs_screenshots DIRECTORY
+#include "about/about_box.h"
+#include "app/translations.h"
+#include "main_window/colors_to_value_page.h"
+#include "ui/controls.h"
+#include "main_window/main_window.h"
+#include "main_window/standard_values_page.h"
+#include "main_window/tab_control.h"
+#include "main_window/value_to_colors_page.h"
+#include "testing/schemes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+using namespace chromohm;
+
+// Chooses an item, named in English, as the list would on a click.
+void pick(QWidget* page, const char* name, const char* item) {
+    auto* picker = control<QComboBox>(page, name);
+    const int index = picker->findData(QString::fromUtf8(item));
+    picker->setCurrentIndex(index);
+    emit picker->activated(index);
+}
+
+bool save(QWidget* w, const QString& path) {
+    const bool saved = w->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: docs_screenshots DIRECTORY\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    const struct {
+        test::Scheme scheme;
+        const char* language; // empty: English
+        const char* prefix;
+    } shots[] = {
+        {test::Scheme::Light, "", ""},
+        {test::Scheme::Dark, "", "dark-"},
+        {test::Scheme::Light, "de", "de-"},
+    };
+    for (const auto& shot : shots) {
+        const test::UseScheme use(shot.scheme);
+        const InstalledTranslation translation(QString::fromLatin1(shot.language));
+        const QString prefix = QString::fromLatin1(shot.prefix);
+        MainWindow window;
+        window.show();
+        ok &= QTest::qWaitForWindowExposed(&window);
+        QWidget* colours = window.colors_to_value_page();
+        control<QCheckBox>(colours, "chk5band")->click();
+        pick(colours, "band1", "4 - Yellow");
+        pick(colours, "band2", "7 - Violet");
+        pick(colours, "cboif5", "0 - Black");
+        pick(colours, "band3", "2 - Red");
+        pick(colours, "cbotol", "Gold");
+        QWidget* value = window.value_to_colors_page();
+        control<QLineEdit>(value, "VtoC_entval")->setText("4700");
+        pick(value, "vtoc_toldbox", "5% - Gold");
+        QTest::qWait(1200); // the refreshes, and the credit's highlight on a letter
+        ok &= save(&window, dir.filePath(prefix + "colors-to-value.png"));
+        window.tab_control()->set_current_index(1);
+        QTest::qWait(300);
+        ok &= save(&window, dir.filePath(prefix + "value-to-colors.png"));
+        // Standard Values takes the value along; a value off the series shows its
+        // nearest members.
+        window.tab_control()->set_current_index(2);
+        QWidget* standard = window.standard_values_page();
+        control<QLineEdit>(standard, "stdv_value")->setText("4.8k");
+        pick(standard, "stdv_tolerance", "±1 % F - Brown");
+        control<QLineEdit>(standard, "stdv_marking")->setText("01C");
+        QTest::qWait(300);
+        ok &= save(&window, dir.filePath(prefix + "standard-values.png"));
+
+        AboutBox box;
+        box.show();
+        ok &= QTest::qWaitForWindowExposed(&box);
+        ok &= save(&box, dir.filePath(prefix + "about.png"));
+    }
+    return ok ? 0 : 1;
+}

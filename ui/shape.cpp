@@ -1,0 +1,142 @@
+#include "ui/shape.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace chromohm {
+
+Shape::Shape(Form form, QRect rect, Paint fill, QWidget* parent)
+    : QWidget(parent), form_(form), fill_(fill) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(rect);
+}
+
+Shape::Shape(QLine from_to, int thickness, Paint colour, QWidget* parent)
+    : QWidget(parent), form_(Form::Line), fill_(colour), line_(from_to), thickness_(thickness) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Room for the pen on every side of the two end points.
+    const int margin = thickness / 2 + 1;
+    const QRect box = QRect(line_.p1(), line_.p2()).normalized();
+    setGeometry(box.adjusted(-margin, -margin, margin, margin));
+}
+
+void Shape::set_fill(Paint fill) {
+    if (fill == fill_)
+        return;
+    fill_ = fill;
+    update();
+    emit fill_changed();
+}
+
+void Shape::set_band_role(BandRole role, const QString& title, std::optional<int> shown) {
+    role_ = role;
+    title_ = title;
+    shown_ = shown;
+}
+
+void Shape::show(std::optional<int> shown, Paint fill) {
+    if (shown == shown_ && fill == fill_)
+        return;
+    shown_ = shown;
+    fill_ = fill;
+    update();
+    emit fill_changed();
+}
+
+void Shape::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+namespace {
+
+// The drawing's pieces are outlined in black whatever the scheme: an outline
+// lies on the drawing's own fixed colours (the pale body and end caps, the
+// swatches, the mode box), where the scheme's text colour may not show.
+const QColor kOutline(0, 0, 0);
+
+// Maps the widget's own coordinates to whole device pixels. At a fractional
+// scale a widget's corner may fall between two device pixels; rounding every
+// edge from its device position (not from the widget's) gives shapes that share
+// an edge the same device edge, so bands sit exactly on the body's outline.
+class DeviceGrid {
+public:
+    // Sets the painter to device pixels, with (0, 0) at the widget's corner.
+    explicit DeviceGrid(QPainter& p, qreal ratio)
+        : ratio_(ratio), origin_(p.deviceTransform().map(QPointF(0, 0))) {
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    }
+    // A device pixel edge near widget coordinate v, in the painter's coordinates.
+    qreal x(qreal v) const { return std::round(origin_.x() + v * ratio_) - origin_.x(); }
+    qreal y(qreal v) const { return std::round(origin_.y() + v * ratio_) - origin_.y(); }
+    QRectF rect(const QRect& r) const {
+        const qreal left = x(r.left()), top = y(r.top());
+        return {left, top, x(r.left() + r.width()) - left, y(r.top() + r.height()) - top};
+    }
+    // Device pixels across for a width of n widget pixels: never less than one,
+    // and the same for every shape, so all one-pixel lines look alike.
+    int across(int n) const { return std::max(1, int(std::floor(n * ratio_ + 1e-6))); }
+
+private:
+    qreal ratio_;
+    QPointF origin_;
+};
+
+} // namespace
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const DeviceGrid grid(p, devicePixelRatioF());
+    const int pixel = grid.across(1);
+    switch (form_) {
+    case Form::Rect: {
+        const QRectF r = grid.rect(rect());
+        p.fillRect(r, kOutline);
+        p.fillRect(r.adjusted(pixel, pixel, -pixel, -pixel), fill_colour());
+        break;
+    }
+    case Form::RoundRect: {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kOutline, pixel));
+        p.setBrush(fill_colour());
+        const QRectF r = grid.rect(rect());
+        const qreal radius = std::min(r.width(), r.height()) / 6;
+        const qreal half = pixel / 2.0;
+        p.drawRoundedRect(r.adjusted(half, half, -half, -half), radius, radius);
+        break;
+    }
+    case Form::Line: {
+        // A line covers thickness pixels across, centred on its points: a
+        // 3-pixel line at y 24 covers rows 23 to 25. Along its length it runs
+        // from its first point's pixel to its last point's, both included, so
+        // two lines meeting at a corner join without a gap or a spur.
+        const QLine l = line_.translated(-pos());
+        const int before = (thickness_ - 1) / 2;
+        if (l.dy() == 0 || l.dx() == 0) {
+            const QRect span = QRect(l.p1(), l.p2()).normalized();
+            const bool horizontal = l.dy() == 0;
+            const qreal along_from = horizontal ? grid.x(span.left()) : grid.y(span.top());
+            const qreal along_to =
+                (horizontal ? grid.x(span.right()) : grid.y(span.bottom())) + pixel;
+            const qreal across_from =
+                horizontal ? grid.y(span.top() - before) : grid.x(span.left() - before);
+            const int across = grid.across(thickness_);
+            p.fillRect(horizontal ? QRectF(along_from, across_from, along_to - along_from, across)
+                                  : QRectF(across_from, along_from, across, along_to - along_from),
+                       fill_colour());
+        } else {
+            QPen pen(fill_colour(), thickness_ <= 1 ? 0 : grid.across(thickness_));
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(QPointF(grid.x(l.x1()), grid.y(l.y1())),
+                       QPointF(grid.x(l.x2()), grid.y(l.y2())));
+        }
+        break;
+    }
+    }
+}
+
+} // namespace chromohm
