@@ -834,7 +834,8 @@ std::vector<CountResults> CombinationSearch::find(const CombinationQuery& query,
         }
         std::sort(results.best.begin(), results.best.end(),
                   [](const Combination& a, const Combination& b) {
-                      if (const int c = cmp(abs(a.error), abs(b.error)); c != 0)
+                      if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error)));
+                          c != 0)
                           return c < 0;
                       if (a.distinct != b.distinct)
                           return a.distinct < b.distinct;
@@ -844,6 +845,181 @@ std::vector<CountResults> CombinationSearch::find(const CombinationQuery& query,
             results.best.resize(query.best);
         out.push_back(std::move(results));
     }
+    return out;
+}
+
+namespace {
+
+// The sides of a divider: one part, or a series or parallel pair.
+enum Side : std::uint8_t { kSidePart, kSideSeries, kSideParallel };
+// Divider candidates are shapes of their own, past the networks' (nothing to reorder:
+// the tables keep each pair's parts in order): kDivider + r1 side x 3 + r2 side, the
+// parts of R1 in p0, p1 and of R2 in p2, p3.
+constexpr std::uint8_t kDivider = 32;
+
+Network side_network(Side side, std::uint16_t first, std::uint16_t second,
+                     const std::vector<Magnitude>& parts) {
+    switch (side) {
+    case kSideSeries:
+        return series_of({leaf(parts, first), leaf(parts, second)});
+    case kSideParallel:
+        return parallel_of({leaf(parts, first), leaf(parts, second)});
+    default:
+        return leaf(parts, first);
+    }
+}
+
+// The power in each part of a network carrying `current`, in the order of parts_of.
+void powers(const Network& n, const mpq_class& current, std::vector<mpq_class>& out) {
+    switch (n.kind) {
+    case Network::Kind::Part:
+        out.push_back(current * current * exact(n.part));
+        break;
+    case Network::Kind::Series:
+        for (const Network& child : n.children)
+            powers(child, current, out);
+        break;
+    case Network::Kind::Parallel: {
+        const mpq_class voltage = current * exact_value(n);
+        for (const Network& child : n.children)
+            powers(child, voltage / exact_value(child), out);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_token stop) const {
+    DividerResults out;
+    if (!within_searchable_range(query.vin) || !within_searchable_range(query.vout) ||
+        compare(query.vout, query.vin) >= 0 || query.best == 0)
+        return out;
+    const mpq_class vin = exact(query.vin);
+    const mpq_class want = exact(query.vout);
+    // Bounds on R1 + R2, exactly and in doubles (a little wider, the exact ones decide).
+    mpq_class low = 0;
+    std::optional<mpq_class> high;
+    if (query.total_low)
+        low = exact(*query.total_low);
+    if (query.max_current && !query.max_current->digits.empty())
+        low = std::max(low, mpq_class(vin / exact(*query.max_current)));
+    if (query.total_high)
+        high = exact(*query.total_high);
+    if (high && *high < low)
+        return out;
+    const double low_d = low.get_d() * (1 - 1e-12);
+    const double high_d = high ? high->get_d() * (1 + 1e-12) : kInfinity;
+
+    const double wanted = want.get_d();
+    const double vin_d = vin.get_d();
+    const Tables* t = tables(stop);
+    const TableView one{approx_.data(), nullptr, approx_.size(), nullptr};
+    TableView sum, parallel;
+    if (t) {
+        sum = {t->sum_value.data(), t->sum_pair.data(), t->sum_value.size(), &t->sum_index};
+        parallel = {t->par_value.data(), t->par_pair.data(), t->par_value.size(), &t->par_index};
+    }
+    const auto view = [&](Side side) -> const TableView& {
+        return side == kSidePart ? one : side == kSideSeries ? sum : parallel;
+    };
+
+    Pool two(query.best), more(query.best);
+    const auto search = [&](Side r1_side, Side r2_side, Pool& pool) {
+        const TableView& r1 = view(r1_side);
+        const TableView& r2 = view(r2_side);
+        const std::uint8_t shape = static_cast<std::uint8_t>(kDivider + r1_side * 3 + r2_side);
+        // R2 = (R1 + R2) x Vout / Vin, both factors within their bounds.
+        for (std::size_t j = 0; j < r2.size; ++j) {
+            if (j % 1024 == 0 && stop.stop_requested())
+                return;
+            const double ratio_low = std::max(0.0, wanted * (1 - pool.bound()) / vin_d);
+            const double ratio_high = std::min(1.0, wanted * (1 + pool.bound()) / vin_d);
+            if (r2.value[j] > ratio_high * high_d * (1 + 1e-9))
+                break;
+            if (r2.value[j] < ratio_low * low_d * (1 - 1e-9))
+                continue;
+            const double b = r2.value[j];
+            const auto vout_of = [&](double a) { return vin_d * b / (a + b); };
+            const std::uint16_t b1 = r2.first(j);
+            const std::uint16_t b2 = r2_side == kSidePart ? 0 : r2.second(j);
+            walk(r1, lower(r1, b * (vin_d - wanted) / wanted), wanted, pool, vout_of,
+                 [&](std::size_t i, double err) {
+                     const double total = r1.value[i] + b;
+                     if (total < low_d || total > high_d)
+                         return;
+                     const std::uint16_t a2 = r1_side == kSidePart ? 0 : r1.second(i);
+                     // Next to a bound the doubles cannot tell: the exact total decides.
+                     if (total < low_d * (1 + 1e-9) || total > high_d * (1 - 1e-9)) {
+                         const mpq_class exact_total =
+                             exact_value(side_network(r1_side, r1.first(i), a2, parts_)) +
+                             exact_value(side_network(r2_side, b1, b2, parts_));
+                         if (exact_total < low || (high && exact_total > *high))
+                             return;
+                     }
+                     pool.offer(err, shape, {r1.first(i), a2, b1, b2});
+                 });
+        }
+    };
+    search(kSidePart, kSidePart, two);
+    if (!t) {
+        out.three_or_four_outcome = SearchOutcome::TooManyParts;
+    } else {
+        for (Side a : {kSidePart, kSideSeries, kSideParallel}) {
+            for (Side b : {kSidePart, kSideSeries, kSideParallel}) {
+                if (a != kSidePart || b != kSidePart)
+                    search(a, b, more);
+            }
+        }
+    }
+    if (stop.stop_requested()) {
+        out.two_parts_outcome = out.three_or_four_outcome = SearchOutcome::Cancelled;
+        return out;
+    }
+
+    const mpq_class tolerance = percent_fraction(query.tolerance_percent);
+    const auto finish = [&](Pool& pool, std::vector<Divider>& results) {
+        for (const Candidate& c : pool.take()) {
+            const int sides = c.shape - kDivider;
+            const Side r1_side = static_cast<Side>(sides / 3);
+            const Side r2_side = static_cast<Side>(sides % 3);
+            Divider d;
+            d.r1 = side_network(r1_side, c.p[0], c.p[1], parts_);
+            d.r2 = side_network(r2_side, c.p[2], c.p[3], parts_);
+            const mpq_class r1 = exact_value(d.r1);
+            const mpq_class r2 = exact_value(d.r2);
+            const mpq_class total = r1 + r2;
+            if (total < low || (high && total > *high))
+                continue;
+            d.parts = part_count(d.r1) + part_count(d.r2);
+            d.distinct = distinct_values(series_of({d.r1, d.r2}));
+            d.vout = vin * r2 / total;
+            d.error = (d.vout - want) / want;
+            const mpq_class r1_high = r1 * (1 + tolerance), r1_low = r1 * (1 - tolerance);
+            const mpq_class r2_high = r2 * (1 + tolerance), r2_low = r2 * (1 - tolerance);
+            d.vout_low = vin * r2_low / (r1_high + r2_low);
+            d.vout_high = vin * r2_high / (r1_low + r2_high);
+            d.current = vin / total;
+            powers(d.r1, d.current, d.r1_power);
+            powers(d.r2, d.current, d.r2_power);
+            results.push_back(std::move(d));
+        }
+        std::sort(results.begin(), results.end(), [](const Divider& a, const Divider& b) {
+            if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error))); c != 0)
+                return c < 0;
+            if (a.parts != b.parts)
+                return a.parts < b.parts;
+            if (a.distinct != b.distinct)
+                return a.distinct < b.distinct;
+            if (const auto c = canonical_order(a.r1, b.r1); c != 0)
+                return c < 0;
+            return canonical_order(a.r2, b.r2) < 0;
+        });
+        if (results.size() > query.best)
+            results.resize(query.best);
+    };
+    finish(two, out.two_parts);
+    finish(more, out.three_or_four);
     return out;
 }
 

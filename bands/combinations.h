@@ -81,39 +81,6 @@ struct CombinationQuery {
     Magnitude tolerance_percent;
 };
 
-// The three- and four-part searches join tables of all two-part networks; these
-// hold at most this many distinct parts (about 50 MB for both tables).
-inline constexpr std::size_t kMostTableParts = 2048;
-
-// A search over one set of parts. The tables of two-part networks are built by the
-// first search that needs them and kept, for the searches that follow, as long as
-// the object lives. find may run on any thread, several at once.
-class CombinationSearch {
-public:
-    // Parts out of the searchable range or not above zero are dropped; repeats count once.
-    explicit CombinationSearch(std::vector<Magnitude> parts);
-    ~CombinationSearch();
-    CombinationSearch(const CombinationSearch&) = delete;
-    CombinationSearch& operator=(const CombinationSearch&) = delete;
-
-    const std::vector<Magnitude>& parts() const;
-    // For each count of parts from 1 to query.max_parts, the query.best networks nearest
-    // the target, ranked by their exact error, then fewer distinct values, then the
-    // canonical order of networks. Nothing when the target is not above zero or out of
-    // the searchable range.
-    std::vector<CountResults> find(const CombinationQuery& query, std::stop_token stop = {}) const;
-    // Memory the tables hold now, in bytes.
-    std::size_t table_bytes() const;
-
-    struct Tables;
-
-private:
-    const Tables* tables(std::stop_token stop) const;
-    std::vector<Magnitude> parts_;
-    std::vector<double> approx_;
-    std::unique_ptr<Tables> tables_;
-};
-
 // Voltage dividers: Vout = Vin x R2 / (R1 + R2), R1 from the input to the output and
 // R2 from the output to ground, each side one part or a series or parallel pair.
 struct DividerQuery {
@@ -138,15 +105,48 @@ struct Divider {
 };
 
 struct DividerResults {
-    SearchOutcome outcome = SearchOutcome::Found;
+    SearchOutcome two_parts_outcome = SearchOutcome::Found;
+    SearchOutcome three_or_four_outcome = SearchOutcome::Found;
     std::vector<Divider> two_parts; // best first
     std::vector<Divider> three_or_four;
 };
 
-// The best dividers of two parts and of three or four, ranked by their exact error,
-// then fewer parts, then fewer distinct values. Nothing when vout is not between zero
-// and vin (both excluded) or the bounds leave no room.
-DividerResults find_dividers(const CombinationSearch& search, const DividerQuery& query,
-                             std::stop_token stop = {});
+// The three- and four-part searches join tables of all two-part networks; these
+// hold at most this many distinct parts (about 50 MB for both tables).
+inline constexpr std::size_t kMostTableParts = 2048;
+
+// A search over one set of parts. The tables of two-part networks are built by the
+// first search that needs them and kept, for the searches that follow, as long as
+// the object lives. find may run on any thread, several at once.
+class CombinationSearch {
+public:
+    // Parts out of the searchable range or not above zero are dropped; repeats count once.
+    explicit CombinationSearch(std::vector<Magnitude> parts);
+    ~CombinationSearch();
+    CombinationSearch(const CombinationSearch&) = delete;
+    CombinationSearch& operator=(const CombinationSearch&) = delete;
+
+    const std::vector<Magnitude>& parts() const;
+    // For each count of parts from 1 to query.max_parts, the query.best networks nearest
+    // the target, ranked by their exact error, then fewer distinct values, then the
+    // canonical order of networks. Nothing when the target is not above zero or out of
+    // the searchable range.
+    std::vector<CountResults> find(const CombinationQuery& query, std::stop_token stop = {}) const;
+    // The best dividers of two parts and of three or four from these parts, ranked by
+    // their exact error, then fewer parts, then fewer distinct values, then the canonical
+    // order of R1 and of R2. Nothing when vout is not between zero and vin (both
+    // excluded) or the bounds on R1 + R2 leave no room.
+    DividerResults dividers(const DividerQuery& query, std::stop_token stop = {}) const;
+    // Memory the tables hold now, in bytes.
+    std::size_t table_bytes() const;
+
+    struct Tables;
+
+private:
+    const Tables* tables(std::stop_token stop) const;
+    std::vector<Magnitude> parts_;
+    std::vector<double> approx_;
+    std::unique_ptr<Tables> tables_;
+};
 
 } // namespace bands

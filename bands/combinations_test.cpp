@@ -211,3 +211,135 @@ TEST(Combinations, PartsListsNameEveryBadLineAndKeepTheRest) {
 
 } // namespace
 } // namespace bands
+
+namespace bands {
+namespace {
+
+// Every divider of one part or pair a side, by brute force, ranked as the search ranks.
+std::vector<std::vector<Divider>> brute_force_dividers(const std::vector<Magnitude>& parts,
+                                                       const DividerQuery& q) {
+    std::vector<Network> sides;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        sides.push_back(part_network(parts[i]));
+        for (std::size_t j = i; j < parts.size(); ++j) {
+            sides.push_back(series_of({part_network(parts[i]), part_network(parts[j])}));
+            sides.push_back(parallel_of({part_network(parts[i]), part_network(parts[j])}));
+        }
+    }
+    std::vector<double> value;
+    for (const Network& s : sides)
+        value.push_back(exact_value(s).get_d());
+    const double vin = exact(q.vin).get_d(), want = exact(q.vout).get_d();
+    std::vector<std::vector<std::tuple<double, std::size_t, std::size_t>>> near(2);
+    for (std::size_t a = 0; a < sides.size(); ++a) {
+        for (std::size_t b = 0; b < sides.size(); ++b) {
+            const double total = value[a] + value[b];
+            if ((q.total_low && total < exact(*q.total_low).get_d() * 0.999) ||
+                (q.total_high && total > exact(*q.total_high).get_d() * 1.001))
+                continue;
+            const double err = std::abs(vin * value[b] / total - want) / want;
+            const int n = part_count(sides[a]) + part_count(sides[b]);
+            near[n == 2 ? 0 : 1].emplace_back(err, a, b);
+        }
+    }
+    std::vector<std::vector<Divider>> out(2);
+    const mpq_class exact_vin = exact(q.vin), exact_want = exact(q.vout);
+    for (int k = 0; k < 2; ++k) {
+        auto& list = near[static_cast<std::size_t>(k)];
+        std::sort(list.begin(), list.end());
+        std::size_t keep = std::min<std::size_t>(list.size(), 400);
+        while (keep > 0 && keep < list.size() &&
+               std::get<0>(list[keep]) <= std::get<0>(list[keep - 1]) + 1e-9)
+            ++keep; // and whatever ties with the last
+        for (std::size_t i = 0; i < keep; ++i) {
+            Divider d;
+            d.r1 = sides[std::get<1>(list[i])];
+            d.r2 = sides[std::get<2>(list[i])];
+            const mpq_class total = exact_value(d.r1) + exact_value(d.r2);
+            if ((q.total_low && total < exact(*q.total_low)) ||
+                (q.total_high && total > exact(*q.total_high)))
+                continue;
+            d.parts = part_count(d.r1) + part_count(d.r2);
+            d.distinct = distinct_values(series_of({d.r1, d.r2}));
+            d.vout = exact_vin * exact_value(d.r2) / total;
+            d.error = (d.vout - exact_want) / exact_want;
+            out[static_cast<std::size_t>(k)].push_back(std::move(d));
+        }
+        auto& ranked = out[static_cast<std::size_t>(k)];
+        std::sort(ranked.begin(), ranked.end(), [](const Divider& a, const Divider& b) {
+            if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error))); c != 0)
+                return c < 0;
+            if (a.parts != b.parts)
+                return a.parts < b.parts;
+            if (a.distinct != b.distinct)
+                return a.distinct < b.distinct;
+            if (const auto c = canonical_order(a.r1, b.r1); c != 0)
+                return c < 0;
+            return canonical_order(a.r2, b.r2) < 0;
+        });
+        if (ranked.size() > q.best)
+            ranked.resize(q.best);
+    }
+    return out;
+}
+
+TEST(Dividers, AgreeWithTheBruteForceAndAddUp) {
+    const auto parts = series_parts(Series::E12, m("10"), m("1k"));
+    const CombinationSearch search(parts);
+    const DividerQuery queries[] = {
+        {m("12"), m("3.3"), {}, {}, {}, 10, {"1", 2}},
+        {m("5"), m("3.3"), m("100"), m("1k"), {}, 10, {"1", 2}},
+        {m("1"), m("0.5"), {}, {}, m("10m"), 10, {"1", 2}}, // at most 10 mA: 100 Ω or more
+        {m("24"), m("0.123"), {}, m("500"), {}, 10, {"1", 2}},
+        {m("3"), m("2.9999"), {}, {}, {}, 10, {"1", 2}},
+    };
+    for (const DividerQuery& q : queries) {
+        SCOPED_TRACE(text(q.vin) + " to " + text(q.vout));
+        DividerQuery bounded = q;
+        if (q.max_current)
+            bounded.total_low = m("100");
+        const auto want = brute_force_dividers(parts, bounded);
+        const DividerResults got = search.dividers(q);
+        ASSERT_EQ(got.two_parts_outcome, SearchOutcome::Found);
+        ASSERT_EQ(got.three_or_four_outcome, SearchOutcome::Found);
+        const std::vector<Divider>* lists[] = {&got.two_parts, &got.three_or_four};
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::vector<Divider>& list = *lists[k];
+            ASSERT_EQ(list.size(), want[k].size()) << k;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const Divider& d = list[i];
+                EXPECT_EQ(describe(d.r1) + " / " + describe(d.r2),
+                          describe(want[k][i].r1) + " / " + describe(want[k][i].r2))
+                    << "rank " << i;
+                EXPECT_EQ(d.error, want[k][i].error);
+                // What is reported is the circuit's: the current through both sides, the
+                // power of the parts adding up to what the source gives, the worst case
+                // around the output.
+                const mpq_class r1 = exact_value(d.r1), r2 = exact_value(d.r2);
+                EXPECT_EQ(d.current, exact(q.vin) / (r1 + r2));
+                EXPECT_EQ(d.vout, d.current * r2);
+                mpq_class power = 0;
+                for (const auto& p : d.r1_power)
+                    power += p;
+                for (const auto& p : d.r2_power)
+                    power += p;
+                EXPECT_EQ(power, exact(q.vin) * d.current);
+                EXPECT_EQ(d.r1_power.size(), parts_of(d.r1).size());
+                EXPECT_LT(d.vout_low, d.vout);
+                EXPECT_GT(d.vout_high, d.vout);
+            }
+        }
+    }
+    // A 1 kΩ / 1 kΩ divider with 1 % parts: 0.5 V of 1 V, worst 0.495 to 0.505.
+    const auto half = search.dividers({m("1"), m("0.5"), m("2k"), m("2k"), {}, 1, {"1", 1}});
+    ASSERT_EQ(half.two_parts.size(), 1u);
+    EXPECT_EQ(half.two_parts[0].vout_low, mpq_class(99, 200));
+    EXPECT_EQ(half.two_parts[0].vout_high, mpq_class(101, 200));
+    EXPECT_EQ(half.two_parts[0].r1_power[0], mpq_class(1, 4000));
+    // No room: Vout not below Vin, bounds the wrong way round.
+    EXPECT_TRUE(search.dividers({m("5"), m("5"), {}, {}, {}, 10, {}}).two_parts.empty());
+    EXPECT_TRUE(search.dividers({m("5"), m("1"), m("2k"), m("1k"), {}, 10, {}}).two_parts.empty());
+}
+
+} // namespace
+} // namespace bands

@@ -64,13 +64,13 @@ void measure(bands::Series series, int brute_slice) {
     const long rss_before = peak_rss_kib();
     auto start = Clock::now();
     const bands::CombinationSearch search(parts);
-    const auto cold_result = search.find({first_target, 4, 10, {"1", 0}});
+    const auto cold_result = search.find({first_target, 4, 10, {"1", 1}});
     const double cold = ms_since(start);
     const long rss_after = peak_rss_kib();
     std::vector<double> warm;
     for (const auto& t : targets) {
         start = Clock::now();
-        const auto r = search.find({t, 4, 10, {"1", 0}});
+        const auto r = search.find({t, 4, 10, {"1", 1}});
         warm.push_back(ms_since(start));
     }
     std::printf("  fast search: first (tables built) %.1f ms; warm median %.2f ms, worst %.2f ms "
@@ -79,6 +79,16 @@ void measure(bands::Series series, int brute_slice) {
     std::printf("  memory: tables %.1f MB, kept for the next search over the same parts; peak "
                 "resident set grew %.1f MB\n",
                 search.table_bytes() / 1e6, (rss_after - rss_before) / 1024.0);
+
+    start = Clock::now();
+    const auto dividers =
+        search.dividers({m("12"), m("3.3"), m("10k"), m("100k"), {}, 10, {"1", 1}});
+    const double divider_ms = ms_since(start);
+    start = Clock::now();
+    const auto open_dividers = search.dividers({m("12"), m("3.3"), {}, {}, {}, 10, {"1", 1}});
+    std::printf("  dividers 12 V to 3.3 V (warm): R1 + R2 from 10 kΩ to 100 kΩ %.1f ms, "
+                "unbounded %.1f ms\n",
+                divider_ms, ms_since(start));
 
     if (brute_slice <= 0) {
         start = Clock::now();
