@@ -833,14 +833,7 @@ std::vector<CountResults> CombinationSearch::find(const CombinationQuery& query,
             results.best.push_back(std::move(combination));
         }
         std::sort(results.best.begin(), results.best.end(),
-                  [](const Combination& a, const Combination& b) {
-                      if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error)));
-                          c != 0)
-                          return c < 0;
-                      if (a.distinct != b.distinct)
-                          return a.distinct < b.distinct;
-                      return canonical_order(a.network, b.network) < 0;
-                  });
+                  [](const Combination& x, const Combination& y) { return ranks_before(x, y); });
         if (results.best.size() > query.best)
             results.best.resize(query.best);
         out.push_back(std::move(results));
@@ -1004,23 +997,36 @@ DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_
             powers(d.r2, d.current, d.r2_power);
             results.push_back(std::move(d));
         }
-        std::sort(results.begin(), results.end(), [](const Divider& a, const Divider& b) {
-            if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error))); c != 0)
-                return c < 0;
-            if (a.parts != b.parts)
-                return a.parts < b.parts;
-            if (a.distinct != b.distinct)
-                return a.distinct < b.distinct;
-            if (const auto c = canonical_order(a.r1, b.r1); c != 0)
-                return c < 0;
-            return canonical_order(a.r2, b.r2) < 0;
-        });
+        std::sort(results.begin(), results.end(),
+                  [](const Divider& x, const Divider& y) { return ranks_before(x, y); });
         if (results.size() > query.best)
             results.resize(query.best);
     };
     finish(two, out.two_parts);
     finish(more, out.three_or_four);
     return out;
+}
+
+bool ranks_before(const Combination& a, const Combination& b) {
+    if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error))); c != 0)
+        return c < 0;
+    if (a.parts != b.parts)
+        return a.parts < b.parts;
+    if (a.distinct != b.distinct)
+        return a.distinct < b.distinct;
+    return canonical_order(a.network, b.network) < 0;
+}
+
+bool ranks_before(const Divider& a, const Divider& b) {
+    if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error))); c != 0)
+        return c < 0;
+    if (a.parts != b.parts)
+        return a.parts < b.parts;
+    if (a.distinct != b.distinct)
+        return a.distinct < b.distinct;
+    if (const auto c = canonical_order(a.r1, b.r1); c != 0)
+        return c < 0;
+    return canonical_order(a.r2, b.r2) < 0;
 }
 
 } // namespace bands

@@ -111,6 +111,12 @@ struct DividerResults {
     std::vector<Divider> three_or_four;
 };
 
+// The order of results: the smaller exact error first (its size), then fewer parts,
+// then fewer distinct values, then the canonical order of the networks (of R1, then
+// of R2).
+bool ranks_before(const Combination& a, const Combination& b);
+bool ranks_before(const Divider& a, const Divider& b);
+
 // The three- and four-part searches join tables of all two-part networks; these
 // hold at most this many distinct parts (about 50 MB for both tables).
 inline constexpr std::size_t kMostTableParts = 2048;

@@ -266,17 +266,8 @@ std::vector<std::vector<Divider>> brute_force_dividers(const std::vector<Magnitu
             out[static_cast<std::size_t>(k)].push_back(std::move(d));
         }
         auto& ranked = out[static_cast<std::size_t>(k)];
-        std::sort(ranked.begin(), ranked.end(), [](const Divider& a, const Divider& b) {
-            if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error))); c != 0)
-                return c < 0;
-            if (a.parts != b.parts)
-                return a.parts < b.parts;
-            if (a.distinct != b.distinct)
-                return a.distinct < b.distinct;
-            if (const auto c = canonical_order(a.r1, b.r1); c != 0)
-                return c < 0;
-            return canonical_order(a.r2, b.r2) < 0;
-        });
+        std::sort(ranked.begin(), ranked.end(),
+                  [](const Divider& x, const Divider& y) { return ranks_before(x, y); });
         if (ranked.size() > q.best)
             ranked.resize(q.best);
     }

@@ -1,8 +1,8 @@
 // The best networks by brute force: every binary series or parallel join of up to four
 // parts, built up from smaller joins (one part with one, one with a pair, pair with
 // pair, one with one joined to a pair), with no knowledge of the shapes the search
-// uses. Ranked as the search ranks (exact error, fewer distinct values, canonical
-// order). Shared by the combination tests and the benchmark.
+// uses. Ranked as the search ranks them (bands::ranks_before). Shared by the
+// combination tests and the benchmark.
 #pragma once
 
 #include "bands/combinations.h"
@@ -171,13 +171,8 @@ inline std::vector<std::vector<bands::Combination>> brute_force(std::vector<band
             ranked.push_back(std::move(c));
         }
         std::sort(ranked.begin(), ranked.end(),
-                  [](const bands::Combination& a, const bands::Combination& b) {
-                      if (const int c = cmp(mpq_class(abs(a.error)), mpq_class(abs(b.error)));
-                          c != 0)
-                          return c < 0;
-                      if (a.distinct != b.distinct)
-                          return a.distinct < b.distinct;
-                      return bands::canonical_order(a.network, b.network) < 0;
+                  [](const bands::Combination& x, const bands::Combination& y) {
+                      return bands::ranks_before(x, y);
                   });
         if (ranked.size() > best)
             ranked.resize(best);
