@@ -51,12 +51,30 @@ std::optional<ColourCode> code_for_value(const EntryValue& value, int digit_coun
     return code;
 }
 
+Magnitude smallest_code_value() {
+    return magnitude_of_digits("1", kLowestPower);
+}
+
 double digits_value(std::span<const int> digits) {
     // Joined as text and read back, so a leading black band vanishes.
     std::string joined;
     for (int d : digits)
         joined += general_text(d, Precision::Double);
     return leading_number(joined);
+}
+
+std::optional<Magnitude> value_of(const ColourCode& code) {
+    std::string digits;
+    for (const int band : code.digits) {
+        const std::optional<int> digit = digit_of(band);
+        if (!digit)
+            return std::nullopt;
+        digits += char('0' + *digit);
+    }
+    const std::optional<int> power = multiplier_exponent_of(code.multiplier);
+    if (!power)
+        return std::nullopt;
+    return magnitude_of_digits(digits, *power);
 }
 
 std::vector<int> bands_of(const ColourCode& code) {

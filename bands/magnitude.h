@@ -31,6 +31,14 @@ int compare(const Magnitude& a, const Magnitude& b);
 // a x factor x 10^power_of_ten, exactly.
 Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_ten);
 
+// value x (1 - percent / 100) and value x (1 + percent / 100), exactly: the ends of a
+// tolerance range. percent is a plain decimal ("5", "0.25").
+struct Bounds {
+    Magnitude lowest, highest;
+    bool operator==(const Bounds&) const = default;
+};
+Bounds tolerance_bounds(const Magnitude& value, std::string_view percent);
+
 // The value in ohms in SI form, every significant digit it has:
 //   0                    "0 Ω"
 //   1 mΩ up to below 1 Ω  a plain decimal: "0.47 Ω", "0.0047 Ω", "0.001 Ω"
@@ -43,5 +51,11 @@ Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_
 // (U+2212). The ohm sign is U+03A9, the form Unicode normalises the ohm to.
 inline constexpr std::size_t kShownDigits = 40;
 std::string ohms_text(const Magnitude& value, bool negative = false);
+
+// The value as ohms_text writes it, but with no exponent as far as kShownDigits
+// places either side of the point: beyond 999 GΩ in GΩ ("94999.99999999905 GΩ"),
+// below 1 mΩ a plain decimal ("0.00095 Ω"). Farther out, as ohms_text. read_entry
+// reads it back as the same value.
+std::string plain_ohms_text(const Magnitude& value);
 
 } // namespace bands

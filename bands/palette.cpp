@@ -26,6 +26,8 @@ constexpr std::array<PaletteEntry, kPaletteSize> kPalette{{
     {"Gold", {181, 166, 66}, std::nullopt, -1, Tolerance{"5", 'J'}, std::nullopt},
     {"Silver", {230, 232, 250}, std::nullopt, -2, Tolerance{"10", 'K'}, std::nullopt},
 }};
+constexpr PaletteEntry kPinkEntry{"Pink", {255, 105, 180}, std::nullopt,
+                                  -3,     std::nullopt,    std::nullopt};
 
 // The first ten are the digit items; the multiplier picker offers all twelve.
 constexpr std::array<std::string_view, kPaletteSize> kMultiplierItems{
@@ -91,11 +93,13 @@ bool in_palette(int index) {
     return index >= 0 && index < kPaletteSize;
 }
 
-const PaletteEntry* entry_of(int index) {
+} // namespace
+
+const PaletteEntry* colour_entry(int index) {
+    if (index == kPink)
+        return &kPinkEntry;
     return in_palette(index) ? &kPalette[static_cast<std::size_t>(index)] : nullptr;
 }
-
-} // namespace
 
 std::span<const PaletteEntry, kPaletteSize> palette() {
     return kPalette;
@@ -106,16 +110,17 @@ double Multiplier::as_double() const {
 }
 
 Rgb palette_colour(int index) {
-    return in_palette(index) ? kPalette[static_cast<std::size_t>(index)].rgb : kEndCapColour;
+    const PaletteEntry* e = colour_entry(index);
+    return e ? e->rgb : kEndCapColour;
 }
 
 std::optional<int> digit_of(int index) {
-    const PaletteEntry* e = entry_of(index);
+    const PaletteEntry* e = colour_entry(index);
     return e ? e->digit : std::nullopt;
 }
 
 std::optional<int> multiplier_exponent_of(int index) {
-    const PaletteEntry* e = entry_of(index);
+    const PaletteEntry* e = colour_entry(index);
     return e ? std::optional<int>(e->multiplier_exponent) : std::nullopt;
 }
 
@@ -127,6 +132,8 @@ std::optional<Multiplier> multiplier_of(int index) {
         return Multiplier{0.1};
     if (*exponent == -2)
         return Multiplier{0.01};
+    if (*exponent == -3)
+        return Multiplier{0.001};
     std::int32_t power = 1;
     for (int i = 0; i < *exponent; ++i)
         power *= 10;
@@ -139,12 +146,12 @@ std::optional<Multiplier> multiplier_of(int index) {
 std::optional<Tolerance> tolerance_of(int index) {
     if (index == kNoBand)
         return kNoBandTolerance;
-    const PaletteEntry* e = entry_of(index);
+    const PaletteEntry* e = colour_entry(index);
     return e ? e->tolerance : std::nullopt;
 }
 
 std::optional<int> temperature_coefficient_of(int index) {
-    const PaletteEntry* e = entry_of(index);
+    const PaletteEntry* e = colour_entry(index);
     return e ? e->temperature_coefficient : std::nullopt;
 }
 

@@ -25,6 +25,10 @@ inline constexpr int kGold = 10;
 inline constexpr int kSilver = 11;
 // A band position that holds no band at all; only a tolerance band can be absent.
 inline constexpr int kNoBand = 12;
+// Pink, the multiplier x 0.001 of IEC 60062:2016. It is no digit, tolerance or
+// temperature coefficient, and none of the pages' pickers offers it, so it stands
+// beyond the twelve: the lookups below know it, palette() does not list it.
+inline constexpr int kPink = 13;
 
 // Colours of the drawn resistor itself.
 inline constexpr Rgb kBodyColour{255, 255, 192};
@@ -52,6 +56,8 @@ struct PaletteEntry {
 
 // The palette in index order.
 std::span<const PaletteEntry, kPaletteSize> palette();
+// The entry of a palette index or of kPink; none for anything else (kNoBand too).
+const PaletteEntry* colour_entry(int index);
 
 // A multiplier band's value with the numeric kind it is stored in. Every product
 // with it is taken as a double, so the kind never changes a result.
@@ -60,13 +66,14 @@ struct Multiplier {
     double as_double() const;
 };
 
-// Colour of a palette index (0..11); the colour of an unpicked band for any other.
+// Colour of a palette index (0..11) or of kPink; the colour of an unpicked band for any other.
 Rgb palette_colour(int index);
 // Digit of a palette index (0..9); none for gold, silver and anything outside 0..11.
 std::optional<int> digit_of(int index);
-// Power of ten of a multiplier band: 0..9 for 0..9, -1 for gold, -2 for silver.
+// Power of ten of a multiplier band: 0..9 for 0..9, -1 for gold, -2 for silver, -3 for pink.
 std::optional<int> multiplier_exponent_of(int index);
-// Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver.
+// Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver,
+// 0.001 for pink.
 std::optional<Multiplier> multiplier_of(int index);
 // Tolerance of a tolerance band (IEC 60062:2016): brown 1 F, red 2 G, green 0.5 D,
 // blue 0.25 C, violet 0.1 B, orange 0.05 W, yellow 0.02 P, grey 0.01 L (0.05 in older

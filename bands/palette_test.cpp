@@ -73,6 +73,22 @@ TEST(Palette, IndicesOutsideThePaletteHaveNoMeaning) {
         EXPECT_FALSE(tolerance_of(i).has_value()) << i;
 }
 
+// Pink (IEC 60062:2016) is a multiplier and nothing else, and stays out of the twelve.
+TEST(Palette, PinkIsTheThousandthMultiplierOnly) {
+    ASSERT_NE(colour_entry(kPink), nullptr);
+    EXPECT_EQ(colour_entry(kPink)->colour, "Pink");
+    EXPECT_EQ(palette_colour(kPink), colour_entry(kPink)->rgb);
+    EXPECT_NE(palette_colour(kPink), kEndCapColour);
+    EXPECT_EQ(multiplier_exponent_of(kPink), -3);
+    EXPECT_EQ(multiplier_of(kPink)->as_double(), 0.001);
+    EXPECT_FALSE(digit_of(kPink).has_value());
+    EXPECT_FALSE(tolerance_of(kPink).has_value());
+    EXPECT_FALSE(temperature_coefficient_of(kPink).has_value());
+    EXPECT_EQ(colour_entry(kNoBand), nullptr);
+    for (const PaletteEntry& entry : palette())
+        EXPECT_NE(entry.colour, "Pink");
+}
+
 TEST(Palette, ItemListsInPickerOrder) {
     const std::vector<std::string_view> digits = {
         "0 - Black", "1 - Brown", "2 - Red",    "3 - Orange", "4 - Yellow",

@@ -4,6 +4,7 @@
 // ones returned.
 #pragma once
 
+#include "abbreviated_value.h"
 #include "band_code.h"
 #include "entry.h"
 
@@ -26,12 +27,19 @@ inline constexpr std::size_t kDrawnCodes = kDrawnDigitCounts.size();
 using MultiplierBands = std::array<std::optional<int>, kDrawnCodes>;
 
 struct BandCode {
-    float value = 0; // the entry's value in single precision
+    EntryValue entry; // the entry as read: what was read, and what was not
+    float value = 0;  // the entry's value in single precision
     // Palette indices of each drawn code's digit bands, kDrawnDigitCounts[i] of them.
     std::array<std::vector<int>, kDrawnCodes> digits;
-    MultiplierBands multipliers;  // after this run
-    bool too_long = false;        // 12 or more characters, or too large to code
-    std::string abbreviated_text; // "4.7 Kilo ohms"
+    MultiplierBands multipliers; // after this run
+    bool too_long = false;       // 12 or more characters, or too large to code
+    // The value is below zero: a resistance cannot be, and no code carries it.
+    // digits and multipliers are those of its size, for a page to draw or not.
+    bool negative = false;
+    // Above zero but below the smallest value a drawn code carries
+    // (smallest_code_value(), 0.01 Ω): its code of black digits means 0 Ω.
+    bool below_smallest_code = false;
+    AbbreviatedValue abbreviated; // "4.7", Kilo: shown with the unit ("4.7 Kilo ohms")
 };
 
 // text is UTF-8; its length is counted in Unicode code points (not UTF-16 units),

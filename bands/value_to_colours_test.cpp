@@ -1,5 +1,7 @@
+#include "bands/magnitude.h"
 #include "bands/palette.h"
 #include "bands/value_to_colours.h"
+#include "testing/abbreviated_words.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ void check(const Case& c) {
     EXPECT_EQ(code.multipliers[1],
               c.five_multiplier == kUnchanged ? kPrevious[1] : c.five_multiplier);
     EXPECT_EQ(code.too_long, c.too_long);
-    EXPECT_EQ(code.abbreviated_text, c.abbreviated);
+    EXPECT_EQ(testing_words::with_ohms(code.abbreviated), c.abbreviated);
 }
 
 TEST(ValueToColours, PlainWholeNumbers) {
@@ -230,13 +232,13 @@ TEST(ValueToColours, LongTextsOfDigits) {
     const BandCode huge = value_to_colours("47" + std::string(99998, '0'), kPrevious);
     EXPECT_TRUE(huge.too_long);
     EXPECT_EQ(huge.digits[0], (std::vector<int>{Bk, Bk}));
-    EXPECT_EQ(huge.abbreviated_text, "Infinity ohms");
+    EXPECT_EQ(testing_words::with_ohms(huge.abbreviated), "Infinity ohms");
 
     const BandCode tiny = value_to_colours("0." + std::string(99997, '0') + "1", kPrevious);
     EXPECT_TRUE(tiny.too_long);
     EXPECT_EQ(tiny.multipliers, kPrevious);
     EXPECT_EQ(tiny.digits[0], (std::vector<int>{Bk, Bk}));
-    EXPECT_EQ(tiny.abbreviated_text, "0 ohms");
+    EXPECT_EQ(testing_words::with_ohms(tiny.abbreviated), "0 ohms");
 }
 
 TEST(ValueToColours, ValueIsHeldInSinglePrecision) {
@@ -343,7 +345,7 @@ TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
         ASSERT_EQ(a.digits, b.digits);
         ASSERT_EQ(a.multipliers, b.multipliers);
         ASSERT_EQ(a.value, b.value);
-        ASSERT_EQ(a.abbreviated_text, b.abbreviated_text);
+        ASSERT_EQ(a.abbreviated, b.abbreviated);
         // The same letter after the number, as a multiplier, gives the same too.
         const std::string suffixed = whole + "." + fraction + letter;
         ASSERT_EQ(value_to_colours(suffixed, kPrevious).digits[0], a.digits[0]);
@@ -456,6 +458,79 @@ TEST(ReadEntry, PrefixesAfterBlanksAndUnits) {
     };
     for (const ReadCase& c : cases)
         check_read(c);
+}
+
+// What of the text was read, and the rest that was not, blanks around each left out.
+TEST(ReadEntry, SaysWhatWasReadAndWhatWasNot) {
+    struct Case {
+        std::string text;
+        EntryReading reading;
+        std::string read, rest;
+        bool negative;
+    } const cases[] = {
+        {"4.7 k\u03A9", EntryReading::Number, "4.7 k\u03A9", "", false},
+        {" 4k7 ", EntryReading::Number, "4k7", "", false},
+        {"4k7\u03A9", EntryReading::Number, "4k7\u03A9", "", false},
+        {"100 OHMS", EntryReading::Number, "100 OHMS", "", false},
+        {"100\t\u2126 ", EntryReading::Number, "100\t\u2126", "", false},
+        {"2.2Meg ohm", EntryReading::Number, "2.2Meg ohm", "", false},
+        {"47,000.0", EntryReading::Number, "47,000.0", "", false},
+        {"4k7k", EntryReading::Number, "4k7", "k", false},
+        {"1T", EntryReading::Number, "1", "T", false},
+        {"4.7.1k", EntryReading::Number, "4.7", ".1k", false},
+        {"4 7", EntryReading::Number, "4", "7", false},
+        {"1.000.000", EntryReading::Number, "1.000", ".000", false},
+        {"4.7 k k", EntryReading::Number, "4.7 k", "k", false},
+        {"4700abc  ", EntryReading::Number, "4700", "abc", false},
+        {"1ek", EntryReading::Number, "1", "ek", false},
+        {"1,000,5", EntryReading::Number, "1,000", ",5", false},
+        {"4.7 ohms x", EntryReading::Number, "4.7 ohms", "x", false},
+        {"-5", EntryReading::Number, "-5", "", true},
+        {"-0", EntryReading::Number, "-0", "", false}, // zero is not below zero
+        {"abc", EntryReading::NotANumber, "", "abc", false},
+        {"\uFF14\uFF17", EntryReading::NotANumber, "", "\uFF14\uFF17", false}, // full width
+        {" - ", EntryReading::NotANumber, "", "-", false},
+        {"", EntryReading::Empty, "", "", false},
+        {" \t", EntryReading::Empty, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        const EntryValue entry = read_entry(c.text);
+        const auto part = [&](TextSpan span) {
+            return c.text.substr(span.begin, span.end - span.begin);
+        };
+        EXPECT_EQ(entry.reading, c.reading);
+        EXPECT_EQ(entry.has_number, c.reading == EntryReading::Number);
+        EXPECT_EQ(part(entry.read), c.read);
+        EXPECT_EQ(part(entry.rest), c.rest);
+        EXPECT_EQ(is_negative(entry), c.negative);
+        // What was read alone is the same value, all of it read.
+        const EntryValue again = read_entry(c.read);
+        EXPECT_EQ(again.digits, entry.digits);
+        EXPECT_EQ(again.exponent, entry.exponent);
+        EXPECT_TRUE(again.rest.empty());
+    }
+}
+
+// A negative value and one too small for any code say so beside their bands.
+TEST(ValueToColours, SaysWhatNoCodeCarries) {
+    const struct {
+        const char* text;
+        bool negative;
+        bool below_smallest_code;
+    } cases[] = {
+        {"-5", true, false},     {"-0.001", true, true},  {"0.001", false, true},
+        {"0.0099", false, true}, {"0.01", false, false},  {"0.015", false, false},
+        {"4.7k", false, false},  {"0", false, false},     {"-0", false, false},
+        {"abc", false, false},   {"1e-400", false, true}, {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const BandCode code = value_to_colours(c.text, kPrevious);
+        EXPECT_EQ(code.negative, c.negative);
+        EXPECT_EQ(code.below_smallest_code, c.below_smallest_code);
+    }
+    EXPECT_EQ(ohms_text(smallest_code_value()), "0.01 Ω");
 }
 
 } // namespace

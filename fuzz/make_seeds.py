@@ -95,3 +95,18 @@ page_inputs = [
     page("1e-400", "R"), page("100G"), page("\U0001f525", "\U0001f525"),
 ]
 write("standard_values", page_inputs)
+
+# Codes of any bands: the count of bands, each colour plus 2 (1: -1, 14: no band, 15:
+# pink, 16: one past), then a value as the entry reads it.
+def code(colours, value=""):
+    return bytes([len(colours)] + [c + 2 for c in colours]) + value.encode()
+
+code_inputs = [
+    code([1, 0, 0, 2, 1]), code([1, 2, 0, 0, 1]), code([4, 7, 2, 10]), code([1, 0, 2]),
+    code([4, 7, 11]), code([4, 7, 13, 10]), code([1, 0, 0, 13, 1]), code([1, 0, 0, 2, 1, 2]),
+    code([1, 0, 2, 9]), code([1, 0, 1, 1]), code([7, 8, 0, 8]), code([2, 2, 2, 2]), code([0]),
+    code([2]), code([10, 2, 2, 10]), code([1, 0]), code([1, 0, 12, -1]), code([], "0.047"),
+    code([], "4.7k"), code([], "99G"), code([], "100G"), code([], "0.0047"), code([], "475"),
+    code([0], "0"), code([4, 7, 12, 10], "1e-400"), code([9, 9, 9, 9, 8, 8, 14], "1e400"),
+]
+write("code_reading", code_inputs)

@@ -2,7 +2,7 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "ui/controls.h"
 
 #include "bands/contrast.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
 #include "ui/check_box.h"
 #include "ui/layout_font.h"
 #include "ui/link_label.h"

@@ -13,7 +13,7 @@ out=$top/build/fuzz
 stage=$out/stage
 seed=1
 runs=300000
-targets=(leading_number general_text pattern_text value_to_colours colours_to_value)
+targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading)
 declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict)
 
 require_tool clang++ clang '^(Debian )?clang version' --version
