@@ -51,6 +51,10 @@ std::optional<ColourCode> code_for_value(const EntryValue& value, int digit_coun
     return code;
 }
 
+Magnitude smallest_code_value() {
+    return magnitude_of_digits("1", kLowestPower);
+}
+
 double digits_value(std::span<const int> digits) {
     // Joined as text and read back, so a leading black band vanishes.
     std::string joined;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "entry.h"
+#include "magnitude.h"
 #include "palette.h"
 
 #include <cstdint>
@@ -43,6 +44,11 @@ inline constexpr int kMostDigitBands = 3;
 // ignored and an entry without a number reads as zero (all black). None when the
 // value needs a multiplier above white (x 10^9), or digit_count is not 1..3.
 std::optional<ColourCode> code_for_value(const EntryValue& value, int digit_count);
+
+// The smallest value above zero that a code of any digit count carries: 0.01 Ω
+// (black digits and a brown one under silver). code_for_value gives a value below it
+// black digits, a code that means 0 Ω.
+Magnitude smallest_code_value();
 
 // The value of digit bands (palette indices 0..9), joined as a number: a leading black
 // band vanishes as it would on paper (black, violet is 7).

@@ -91,39 +91,76 @@ Bounds tolerance_bounds(const Magnitude& value, std::string_view percent) {
     return {times(value, whole - p, -(decimals + 2)), times(value, whole + p, -(decimals + 2))};
 }
 
-std::string ohms_text(const Magnitude& value, bool negative) {
-    if (value.digits.empty())
-        return "0 Ω";
-    const bool cut = value.digits.size() > kShownDigits;
-    const std::string digits = cut ? value.digits.substr(0, kShownDigits) : value.digits;
-    const std::int64_t e = value.exponent; // value in [10^(e-1), 10^e)
+namespace {
 
-    std::string number;
-    std::string_view prefix;
-    if (e >= 1 && e <= 12) {
-        static constexpr std::array<std::string_view, 4> kPrefixes{"", "k", "M", "G"};
-        const std::int64_t group = (e - 1) / 3;
-        prefix = kPrefixes[static_cast<std::size_t>(group)];
-        const auto whole = static_cast<std::size_t>(e - 3 * group); // 1..3
-        number = digits.substr(0, std::min(whole, digits.size()));
-        number.append(whole - number.size(), '0');
-        if (digits.size() > whole)
-            number += "." + digits.substr(whole);
-    } else if (e >= -2 && e <= 0) {
-        number = "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
-    } else {
-        number = digits.substr(0, 1);
-        if (digits.size() > 1)
-            number += "." + digits.substr(1);
-        if (cut)
-            number += "…";
-        const std::int64_t power = e - 1;
-        number += (power < 0 ? "E-" : "E+") + std::to_string(power < 0 ? -power : power);
-        return (negative ? "−" : "") + number + " Ω";
-    }
+// The digits shown: the first kShownDigits, "…" marking a cut.
+struct Shown {
+    std::string digits;
+    bool cut;
+};
+Shown shown_digits(const Magnitude& value) {
+    const bool cut = value.digits.size() > kShownDigits;
+    return {cut ? value.digits.substr(0, kShownDigits) : value.digits, cut};
+}
+
+// `whole` digits before the point (zeros padding the digits where they run out),
+// the rest after it.
+std::string with_point_after(const std::string& digits, std::size_t whole) {
+    std::string number = digits.substr(0, std::min(whole, digits.size()));
+    number.append(whole - number.size(), '0');
+    if (digits.size() > whole)
+        number += "." + digits.substr(whole);
+    return number;
+}
+
+// 0.digits x 10^e, e <= 0, as a plain decimal.
+std::string plain_fraction(const std::string& digits, std::int64_t e) {
+    return "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+}
+
+std::string signed_text(bool negative, std::string number, bool cut, std::string_view prefix) {
     if (cut)
         number += "…";
     return (negative ? "−" : "") + number + " " + std::string(prefix) + "Ω";
+}
+
+} // namespace
+
+std::string ohms_text(const Magnitude& value, bool negative) {
+    if (value.digits.empty())
+        return "0 Ω";
+    const auto [digits, cut] = shown_digits(value);
+    const std::int64_t e = value.exponent; // value in [10^(e-1), 10^e)
+
+    if (e >= 1 && e <= 12) {
+        static constexpr std::array<std::string_view, 4> kPrefixes{"", "k", "M", "G"};
+        const std::int64_t group = (e - 1) / 3;
+        const auto whole = static_cast<std::size_t>(e - 3 * group); // 1..3
+        return signed_text(negative, with_point_after(digits, whole), cut,
+                           kPrefixes[static_cast<std::size_t>(group)]);
+    }
+    if (e >= -2 && e <= 0)
+        return signed_text(negative, plain_fraction(digits, e), cut, "");
+    std::string number = digits.substr(0, 1);
+    if (digits.size() > 1)
+        number += "." + digits.substr(1);
+    if (cut)
+        number += "…";
+    const std::int64_t power = e - 1;
+    number += (power < 0 ? "E-" : "E+") + std::to_string(power < 0 ? -power : power);
+    return (negative ? "−" : "") + number + " Ω";
+}
+
+std::string plain_ohms_text(const Magnitude& value) {
+    const std::int64_t e = value.exponent;
+    const auto places = static_cast<std::int64_t>(kShownDigits);
+    if (value.digits.empty() || (e >= -2 && e <= 12) || e > places + 9 || e < -places)
+        return ohms_text(value);
+    const auto [digits, cut] = shown_digits(value);
+    if (e > 12) // in GΩ, every whole digit before the point
+        return signed_text(false, with_point_after(digits, static_cast<std::size_t>(e - 9)), cut,
+                           "G");
+    return signed_text(false, plain_fraction(digits, e), cut, "");
 }
 
 } // namespace bands

@@ -51,4 +51,10 @@ Bounds tolerance_bounds(const Magnitude& value, std::string_view percent);
 inline constexpr std::size_t kShownDigits = 40;
 std::string ohms_text(const Magnitude& value, bool negative = false);
 
+// The value as ohms_text writes it, but with no exponent as far as kShownDigits
+// places either side of the point: beyond 999 GΩ in GΩ ("94999.99999999905 GΩ"),
+// below 1 mΩ a plain decimal ("0.00095 Ω"). Farther out, as ohms_text. read_entry
+// reads it back as the same value.
+std::string plain_ohms_text(const Magnitude& value);
+
 } // namespace bands

@@ -101,5 +101,34 @@ TEST(Magnitude, OhmsTextCutsVeryLongDigitsWithoutRounding) {
     EXPECT_EQ(ohms_text(m("4." + nines + "k")), "4." + std::string(kShownDigits - 1, '9') + "… kΩ");
 }
 
+// Ranges are written out in full where ohms_text would take an exponent, as far as
+// kShownDigits places; each text reads back as its value.
+TEST(Magnitude, PlainOhmsTextHasNoExponent) {
+    const std::string forty(kShownDigits, '0');
+    struct Case {
+        std::string entry;
+        std::string text;
+    } const cases[] = {
+        {"94999999999999.05", "94999.99999999905 GΩ"},
+        {"1e12", "1000 GΩ"},
+        {"9.5e-4", "0.00095 Ω"},
+        {"4.7k", "4.7 kΩ"},
+        {"0.47", "0.47 Ω"},
+        {"0", "0 Ω"},
+        {"1e48", "1" + std::string(kShownDigits - 1, '0') + " GΩ"},
+        {"1e49", "1E+49 Ω"},
+        {"1e-41", "0." + forty + "1 Ω"},
+        {"1e-42", "1E-42 Ω"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(plain_ohms_text(m(c.entry)), c.text);
+        EXPECT_EQ(m(c.text), m(c.entry));
+    }
+    // Cut, never rounded, beyond kShownDigits digits.
+    EXPECT_EQ(plain_ohms_text(m(std::string(45, '9'))),
+              std::string(36, '9') + "." + std::string(kShownDigits - 36, '9') + "… GΩ");
+}
+
 } // namespace
 } // namespace bands

@@ -22,6 +22,8 @@ std::optional<std::int64_t> eia_power(char c) {
         return -2; // as Y
     case 'S':
         return -1; // as X
+    case 'H':
+        return 1; // as B
     default:
         break;
     }
@@ -108,9 +110,12 @@ std::optional<SmdReading> read_with_point(std::string_view m) {
             return std::nullopt;
         digits += m[i];
     }
-    // No zero leads the digits before R, and at most one follows a leading R: the
-    // codes' reach ends at 0.01 Ω ("R01", "R010").
-    if ((r > 0 && m[0] == '0') || (r == 0 && m.substr(1).starts_with("00")))
+    // No zero leads the digits before R but a lone one in four characters ("0R22"),
+    // and at most one follows R where no other digit stands before it: the codes'
+    // reach ends at 0.01 Ω ("R01", "R010", "0R01").
+    const bool lone_zero = r == 1 && m[0] == '0' && m.size() == 4;
+    if ((r > 0 && m[0] == '0' && !lone_zero) ||
+        ((r == 0 || lone_zero) && m.substr(r + 1).starts_with("00")))
         return std::nullopt;
     // digits x 10^-(digits after R)
     Magnitude value = magnitude_of_digits(digits, -static_cast<std::int64_t>(m.size() - 1 - r));

@@ -89,6 +89,13 @@ TEST(SmdMarking, ReadsWhatEachCodeMeans) {
         {"10R", "1.24", SmdCode::Eia96},
         {"47R", "3.01", SmdCode::Eia96},
         {"96F", "97.6M", SmdCode::Eia96},
+        // H stands beside B for x 10, as R beside Y and S beside X.
+        {"01H", "1k", SmdCode::Eia96},
+        {"83H", "7.15k", SmdCode::Eia96},
+        // A lone 0 before R, common on low values.
+        {"0R22", "0.22", SmdCode::FourDigit},
+        {"0R01", "0.01", SmdCode::FourDigit},
+        {"0r47", "0.47", SmdCode::FourDigit},
         // Lower case letters and blanks around the marking.
         {"4r7", "4.7", SmdCode::ThreeDigit},
         {"01c", "10k", SmdCode::Eia96},
@@ -124,6 +131,9 @@ TEST(SmdMarking, HostileTextIsNotAMarking) {
         "0472",
         "04R7",
         "0R5",
+        "0R00",
+        "0R001",
+        "00R2",
         "R00",
         "R000",
         "47R0R",

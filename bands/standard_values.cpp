@@ -69,10 +69,11 @@ std::string membership_text(const std::string& shown, const Magnitude& value, Se
     return shown + " is not in " + name + ", but in " + others;
 }
 
-// value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent.
+// value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent, every
+// digit written out.
 std::string range_text(const Magnitude& value, std::string_view percent) {
     const Bounds range = tolerance_bounds(value, percent);
-    return ohms_text(range.lowest) + " to " + ohms_text(range.highest);
+    return plain_ohms_text(range.lowest) + " to " + plain_ohms_text(range.highest);
 }
 
 std::string code_name(SmdCode code) {

@@ -121,7 +121,7 @@ TEST(StandardValues, AnswersForTypedValues) {
          "3-digit: 000, 4-digit: 0000, EIA-96: none"},
         {"0.001", "E24", "±5 % J - Gold", "0.001 Ω",
          "0.001 Ω is in E24, also E3, E6, E12, E48, E96, E192", "9.1E-4 Ω (−9.0 %)",
-         "0.0011 Ω (+10.0 %)", "9.5E-4 Ω to 0.00105 Ω",
+         "0.0011 Ω (+10.0 %)", "0.00095 Ω to 0.00105 Ω",
          "3-digit: none, 4-digit: none, EIA-96: none"},
         {"1e400", "E24", "±5 % J - Gold", "1E+400 Ω",
          "1E+400 Ω is in E24, also E3, E6, E12, E48, E96, E192", "9.1E+399 Ω (−9.0 %)",
@@ -145,6 +145,12 @@ TEST(StandardValues, AnswersForTypedValues) {
         EXPECT_EQ(a.smd_markings, "3-digit: " + a.smd_three + ", 4-digit: " + a.smd_four +
                                       ", EIA-96: " + a.smd_eia96);
     }
+}
+
+// Every digit of a range, with no exponent, however large the value.
+TEST(StandardValues, RangesAreWrittenOutInFull) {
+    EXPECT_EQ(ask("99999999999999", "E24", "±5 % J - Gold").tolerance_range,
+              "94999.99999999905 GΩ to 104999.99999999895 GΩ");
 }
 
 TEST(StandardValues, ReadBackwardsAndTheSixBandCode) {

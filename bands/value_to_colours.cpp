@@ -8,6 +8,7 @@
 #include "value_to_colours.h"
 
 #include "decimal.h"
+#include "magnitude.h"
 #include "number_text.h"
 #include "palette.h"
 
@@ -86,7 +87,11 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
     out.multipliers = previous;
     out.too_long = character_count(text) >= kTooLongCharacters;
 
-    const EntryValue entry = read_entry(text);
+    out.entry = read_entry(text);
+    const EntryValue& entry = out.entry;
+    out.negative = is_negative(entry);
+    out.below_smallest_code =
+        !entry.digits.empty() && compare(magnitude_of(entry), smallest_code_value()) < 0;
     out.value = detail::to_float(detail::Decimal{entry.negative, entry.digits, entry.exponent});
     out.abbreviated_text = abbreviated_text(out.value);
 

@@ -26,11 +26,18 @@ inline constexpr std::size_t kDrawnCodes = kDrawnDigitCounts.size();
 using MultiplierBands = std::array<std::optional<int>, kDrawnCodes>;
 
 struct BandCode {
-    float value = 0; // the entry's value in single precision
+    EntryValue entry; // the entry as read: what was read, and what was not
+    float value = 0;  // the entry's value in single precision
     // Palette indices of each drawn code's digit bands, kDrawnDigitCounts[i] of them.
     std::array<std::vector<int>, kDrawnCodes> digits;
-    MultiplierBands multipliers;  // after this run
-    bool too_long = false;        // 12 or more characters, or too large to code
+    MultiplierBands multipliers; // after this run
+    bool too_long = false;       // 12 or more characters, or too large to code
+    // The value is below zero: a resistance cannot be, and no code carries it.
+    // digits and multipliers are those of its size, for a page to draw or not.
+    bool negative = false;
+    // Above zero but below the smallest value a drawn code carries
+    // (smallest_code_value(), 0.01 Ω): its code of black digits means 0 Ω.
+    bool below_smallest_code = false;
     std::string abbreviated_text; // "4.7 Kilo ohms"
 };
 

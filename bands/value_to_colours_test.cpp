@@ -1,3 +1,4 @@
+#include "bands/magnitude.h"
 #include "bands/palette.h"
 #include "bands/value_to_colours.h"
 
@@ -456,6 +457,79 @@ TEST(ReadEntry, PrefixesAfterBlanksAndUnits) {
     };
     for (const ReadCase& c : cases)
         check_read(c);
+}
+
+// What of the text was read, and the rest that was not, blanks around each left out.
+TEST(ReadEntry, SaysWhatWasReadAndWhatWasNot) {
+    struct Case {
+        std::string text;
+        EntryReading reading;
+        std::string read, rest;
+        bool negative;
+    } const cases[] = {
+        {"4.7 k\u03A9", EntryReading::Number, "4.7 k\u03A9", "", false},
+        {" 4k7 ", EntryReading::Number, "4k7", "", false},
+        {"4k7\u03A9", EntryReading::Number, "4k7\u03A9", "", false},
+        {"100 OHMS", EntryReading::Number, "100 OHMS", "", false},
+        {"100\t\u2126 ", EntryReading::Number, "100\t\u2126", "", false},
+        {"2.2Meg ohm", EntryReading::Number, "2.2Meg ohm", "", false},
+        {"47,000.0", EntryReading::Number, "47,000.0", "", false},
+        {"4k7k", EntryReading::Number, "4k7", "k", false},
+        {"1T", EntryReading::Number, "1", "T", false},
+        {"4.7.1k", EntryReading::Number, "4.7", ".1k", false},
+        {"4 7", EntryReading::Number, "4", "7", false},
+        {"1.000.000", EntryReading::Number, "1.000", ".000", false},
+        {"4.7 k k", EntryReading::Number, "4.7 k", "k", false},
+        {"4700abc  ", EntryReading::Number, "4700", "abc", false},
+        {"1ek", EntryReading::Number, "1", "ek", false},
+        {"1,000,5", EntryReading::Number, "1,000", ",5", false},
+        {"4.7 ohms x", EntryReading::Number, "4.7 ohms", "x", false},
+        {"-5", EntryReading::Number, "-5", "", true},
+        {"-0", EntryReading::Number, "-0", "", false}, // zero is not below zero
+        {"abc", EntryReading::NotANumber, "", "abc", false},
+        {"\uFF14\uFF17", EntryReading::NotANumber, "", "\uFF14\uFF17", false}, // full width
+        {" - ", EntryReading::NotANumber, "", "-", false},
+        {"", EntryReading::Empty, "", "", false},
+        {" \t", EntryReading::Empty, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        const EntryValue entry = read_entry(c.text);
+        const auto part = [&](TextSpan span) {
+            return c.text.substr(span.begin, span.end - span.begin);
+        };
+        EXPECT_EQ(entry.reading, c.reading);
+        EXPECT_EQ(entry.has_number, c.reading == EntryReading::Number);
+        EXPECT_EQ(part(entry.read), c.read);
+        EXPECT_EQ(part(entry.rest), c.rest);
+        EXPECT_EQ(is_negative(entry), c.negative);
+        // What was read alone is the same value, all of it read.
+        const EntryValue again = read_entry(c.read);
+        EXPECT_EQ(again.digits, entry.digits);
+        EXPECT_EQ(again.exponent, entry.exponent);
+        EXPECT_TRUE(again.rest.empty());
+    }
+}
+
+// A negative value and one too small for any code say so beside their bands.
+TEST(ValueToColours, SaysWhatNoCodeCarries) {
+    const struct {
+        const char* text;
+        bool negative;
+        bool below_smallest_code;
+    } cases[] = {
+        {"-5", true, false},     {"-0.001", true, true},  {"0.001", false, true},
+        {"0.0099", false, true}, {"0.01", false, false},  {"0.015", false, false},
+        {"4.7k", false, false},  {"0", false, false},     {"-0", false, false},
+        {"abc", false, false},   {"1e-400", false, true}, {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const BandCode code = value_to_colours(c.text, kPrevious);
+        EXPECT_EQ(code.negative, c.negative);
+        EXPECT_EQ(code.below_smallest_code, c.below_smallest_code);
+    }
+    EXPECT_EQ(ohms_text(smallest_code_value()), "0.01 Ω");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The entry reader and the value-to-colours derivation on arbitrary bytes.
 //
 // read_entry agrees with a plain reference reader (digits, weight and the C library's
-// value). value_to_colours gives palette indices in range, "too long" exactly for 12
+// value), and what it says it read is, alone, the same value with nothing left over.
+// value_to_colours gives palette indices in range, "too long" exactly for 12
 // or more characters or a value beyond the 4-band code, and bands that never carry
 // more than the value read: with digit bands k and multiplier 10^e,
 // k x 10^e <= |value| < (k + 1) x 10^e, e the smallest power that leaves room.
@@ -53,6 +54,39 @@ void check_entry(std::string_view text, const fuzzref::Entry& want, const std::s
         FUZZ_CHECK(e > 0 ? got.exponent >= kHuge : got.exponent <= -kHuge, detail);
     FUZZ_CHECK(fuzzref::same_bits(got.value, fuzzref::c_strtod(want.c_text)),
                detail + " value=" + fuzzref::show(got.value) + " ref=" + want.c_text);
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// What was read and the rest not read: in order within the text, blanks trimmed, the
+// rest present exactly when something but blanks follows what was read, and what was
+// read alone is the same value, all of it read.
+void check_spans(std::string_view text, const bands::EntryValue& got, const std::string& detail) {
+    const bands::TextSpan read = got.read, rest = got.rest;
+    FUZZ_CHECK(read.begin <= read.end && read.end <= rest.begin && rest.begin <= rest.end &&
+                   rest.end <= text.size(),
+               detail);
+    FUZZ_CHECK(got.has_number == !read.empty(), detail);
+    FUZZ_CHECK(got.has_number == (got.reading == bands::EntryReading::Number), detail);
+    for (bands::TextSpan span : {read, rest})
+        FUZZ_CHECK(span.empty() || (!is_blank(text[span.begin]) && !is_blank(text[span.end - 1])),
+                   detail);
+    const std::string_view after = text.substr(read.end);
+    const bool only_blanks = after.find_first_not_of(" \t") == std::string_view::npos;
+    FUZZ_CHECK(rest.empty() == only_blanks, detail);
+    FUZZ_CHECK((got.reading == bands::EntryReading::Empty) == (!got.has_number && only_blanks),
+               detail);
+    if (!got.has_number)
+        return;
+    const bands::EntryValue again =
+        bands::read_entry(text.substr(read.begin, read.end - read.begin));
+    FUZZ_CHECK(again.has_number && again.rest.empty() && again.read.end == read.end - read.begin,
+               detail);
+    FUZZ_CHECK(again.digits == got.digits && again.exponent == got.exponent &&
+                   again.negative == got.negative,
+               detail);
 }
 
 void check_bands(const Dec& magnitude, const std::vector<int>& digits,
@@ -115,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fuzzref::Entry entry = fuzzref::read_entry(text);
     check_entry(text, entry, detail);
+    check_spans(text, bands::read_entry(text), detail);
 
     const bands::BandCode code = bands::value_to_colours(text, previous);
     FUZZ_CHECK(fuzzref::same_bits(code.value, fuzzref::c_strtof(entry.c_text)), detail);
@@ -128,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Dec& magnitude = entry.magnitude;
     const bool zero = magnitude.digits.empty();
+    FUZZ_CHECK(code.negative == (entry.has_number && entry.negative && !zero), detail);
+    FUZZ_CHECK(code.below_smallest_code == (!zero && magnitude.exponent < -1), detail); // < 0.01
     const bool huge =
         !zero && (magnitude.exponent >= 12 || !std::isfinite(fuzzref::c_strtod(entry.c_text)));
     const bool long_text = fuzzref::utf8_characters(text) >= 12;
