@@ -132,7 +132,7 @@ QString problem_text(const Reading& r) {
     //: %2 its colour, %3 the place it would have ("tolerance").
     return ReadResistorWindow::tr("band %1, %2, cannot be the %3")
         .arg(m.place + 1)
-        .arg(colour_name(m.colour).toLower(), place_names(roles)[std::size_t(m.place)]);
+        .arg(colour_name(m.colour), place_names(roles)[std::size_t(m.place)]);
 }
 
 // A reading in a caption: "10 kΩ ±1 %, a value of E96", "no code: ...".
@@ -158,7 +158,7 @@ QString look_for(const bands::BothEnds& r) {
             "To tell them apart, look at the ends of the body: the first band sits nearer "
             "its end than the last band does.");
     const auto tolerance = [](const Reading& reading) {
-        return colour_name(*reading.code->tolerance_band).toLower();
+        return colour_name(*reading.code->tolerance_band);
     };
     //: What to look at when both readings are possible: %1 the colour of the tolerance band
     //: read from the left (it is then at the right end), %2 read from the right.

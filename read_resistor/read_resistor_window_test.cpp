@@ -95,7 +95,7 @@ TEST_F(ReadResistor, SaysWhichReadingsAreCodes) {
          {Br, Bk, Br, Br},
          "Both ends give standard values: 100 Ω ±1 % from the left (E96), 11 Ω ±1 % from the "
          "right (E96). To tell them apart, look for the wider gap between two bands: it stands "
-         "before the tolerance band, the last one (brown read from the left, brown read from the "
+         "before the tolerance band, the last one (Brown read from the left, Brown read from the "
          "right).",
          "100 Ω"},
         {3,
@@ -105,7 +105,7 @@ TEST_F(ReadResistor, SaysWhichReadingsAreCodes) {
          "0.047 Ω"},
         {6,
          {Br, Bk, Bk, Rd, Br, Rd},
-         "Only the reading from the left is a code: 10 kΩ ±1 %. From the right, band 5, black, "
+         "Only the reading from the left is a code: 10 kΩ ±1 %. From the right, band 5, Black, "
          "cannot be the tolerance.",
          "10 kΩ"},
         {1, {Bk}, "A single black band is a zero-ohm link: 0 Ω.", "0 Ω"},

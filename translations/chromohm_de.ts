@@ -80,6 +80,27 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>BandLabels</name>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="48"/>
+        <source>G</source>
+        <extracomment>The one letter written on a gold band for colour-blind users (as &quot;4&quot; on a yellow one).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="51"/>
+        <source>S</source>
+        <extracomment>The one letter written on a silver band for colour-blind users.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="54"/>
+        <source>P</source>
+        <extracomment>The one letter written on a pink band for colour-blind users.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Launchers</name>
     <message>
         <location filename="../about/launchers.h" line="37"/>
@@ -305,372 +326,378 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/bands_texts.cpp" line="42"/>
+        <source>Pink</source>
+        <extracomment>Colour name, alone or in a spoken band name (&quot;Band 3: Pink, × 0.001&quot;): the multiplier band of IEC 60062:2016 for a thousandth.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../main_window/bands_texts.cpp" line="45"/>
         <source>0 - Black</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>0 Schwarz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="45"/>
+        <location filename="../main_window/bands_texts.cpp" line="48"/>
         <source>1 - Brown</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>1 - Braun</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="48"/>
+        <location filename="../main_window/bands_texts.cpp" line="51"/>
         <source>2 - Red</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>2 - Rot</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="51"/>
+        <location filename="../main_window/bands_texts.cpp" line="54"/>
         <source>3 - Orange</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="54"/>
+        <location filename="../main_window/bands_texts.cpp" line="57"/>
         <source>4 - Yellow</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>4 - Gelb</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="57"/>
+        <location filename="../main_window/bands_texts.cpp" line="60"/>
         <source>5 - Green</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>5 - Grün</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="60"/>
+        <location filename="../main_window/bands_texts.cpp" line="63"/>
         <source>6 - Blue</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>6 - Blau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="63"/>
+        <location filename="../main_window/bands_texts.cpp" line="66"/>
         <source>7 - Violet</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>7 - Violett</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="66"/>
+        <location filename="../main_window/bands_texts.cpp" line="69"/>
         <source>8 - Grey</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>8 - Grau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="69"/>
+        <location filename="../main_window/bands_texts.cpp" line="72"/>
         <source>9 - White</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>9 - Weiß</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="72"/>
+        <location filename="../main_window/bands_texts.cpp" line="75"/>
         <source>0.1 - Gold</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.1 - Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="75"/>
+        <location filename="../main_window/bands_texts.cpp" line="78"/>
         <source>0.01 - Silver</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.01 - Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="78"/>
+        <location filename="../main_window/bands_texts.cpp" line="81"/>
         <source>No Band</source>
         <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field shows 54 px; the same words end &quot;20% - No Band&quot;.</extracomment>
         <translation>Kein Ring</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="81"/>
+        <location filename="../main_window/bands_texts.cpp" line="84"/>
         <source>1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="84"/>
+        <location filename="../main_window/bands_texts.cpp" line="87"/>
         <source>2% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>2% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="87"/>
+        <location filename="../main_window/bands_texts.cpp" line="90"/>
         <source>5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="90"/>
+        <location filename="../main_window/bands_texts.cpp" line="93"/>
         <source>10% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>10% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="93"/>
+        <location filename="../main_window/bands_texts.cpp" line="96"/>
         <source>20% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>20% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="96"/>
+        <location filename="../main_window/bands_texts.cpp" line="99"/>
         <source>0.5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="99"/>
+        <location filename="../main_window/bands_texts.cpp" line="102"/>
         <source>0.25% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.25% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="102"/>
+        <location filename="../main_window/bands_texts.cpp" line="105"/>
         <source>0.1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="105"/>
+        <location filename="../main_window/bands_texts.cpp" line="108"/>
         <source>0.05% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.05% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="108"/>
+        <location filename="../main_window/bands_texts.cpp" line="111"/>
         <source>0.02% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.02% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="111"/>
+        <location filename="../main_window/bands_texts.cpp" line="114"/>
         <source>0.01% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.01% Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="114"/>
+        <location filename="../main_window/bands_texts.cpp" line="117"/>
         <source>1% - Brown</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>1% - Braun</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="117"/>
+        <location filename="../main_window/bands_texts.cpp" line="120"/>
         <source>2% - Red</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>2% - Rot</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="120"/>
+        <location filename="../main_window/bands_texts.cpp" line="123"/>
         <source>5% - Gold</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>5% - Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="123"/>
+        <location filename="../main_window/bands_texts.cpp" line="126"/>
         <source>10% - Silver</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>10% - Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="126"/>
+        <location filename="../main_window/bands_texts.cpp" line="129"/>
         <source>20% - No Band</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>20% - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="129"/>
+        <location filename="../main_window/bands_texts.cpp" line="132"/>
         <source>0.5% - Green</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.5% - Grün</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="132"/>
+        <location filename="../main_window/bands_texts.cpp" line="135"/>
         <source>0.25% - Blue</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.25% - Blau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="135"/>
+        <location filename="../main_window/bands_texts.cpp" line="138"/>
         <source>0.1% - Violet</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.1% - Violett</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="138"/>
+        <location filename="../main_window/bands_texts.cpp" line="141"/>
         <source>0.05% - Orange</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.05% - Orange</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="141"/>
+        <location filename="../main_window/bands_texts.cpp" line="144"/>
         <source>0.02% - Yellow</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.02% - Gelb</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="144"/>
+        <location filename="../main_window/bands_texts.cpp" line="147"/>
         <source>0.01% - Grey</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.01% - Grau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="152"/>
+        <location filename="../main_window/bands_texts.cpp" line="155"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="154"/>
+        <location filename="../main_window/bands_texts.cpp" line="157"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="156"/>
+        <location filename="../main_window/bands_texts.cpp" line="159"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="158"/>
+        <location filename="../main_window/bands_texts.cpp" line="161"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rot</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="160"/>
+        <location filename="../main_window/bands_texts.cpp" line="163"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Braun</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="162"/>
+        <location filename="../main_window/bands_texts.cpp" line="165"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Grün</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="164"/>
+        <location filename="../main_window/bands_texts.cpp" line="167"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Blau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="166"/>
+        <location filename="../main_window/bands_texts.cpp" line="169"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violett</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="168"/>
+        <location filename="../main_window/bands_texts.cpp" line="171"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Orange</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="170"/>
+        <location filename="../main_window/bands_texts.cpp" line="173"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Gelb</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="172"/>
+        <location filename="../main_window/bands_texts.cpp" line="175"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Grau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="175"/>
+        <location filename="../main_window/bands_texts.cpp" line="178"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>250 ppm/K Schwarz</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="177"/>
+        <location filename="../main_window/bands_texts.cpp" line="180"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Braun</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="179"/>
+        <location filename="../main_window/bands_texts.cpp" line="182"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rot</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="181"/>
+        <location filename="../main_window/bands_texts.cpp" line="184"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Orange</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="183"/>
+        <location filename="../main_window/bands_texts.cpp" line="186"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Gelb</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="185"/>
+        <location filename="../main_window/bands_texts.cpp" line="188"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Grün</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="187"/>
+        <location filename="../main_window/bands_texts.cpp" line="190"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Blau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="189"/>
+        <location filename="../main_window/bands_texts.cpp" line="192"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violett</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="191"/>
+        <location filename="../main_window/bands_texts.cpp" line="194"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Grau</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="199"/>
+        <location filename="../main_window/bands_texts.cpp" line="202"/>
         <source>Kilo</source>
         <extracomment>After a number on Colors to Value (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>Kilo</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="201"/>
+        <location filename="../main_window/bands_texts.cpp" line="204"/>
         <source>Mega</source>
         <extracomment>After a number on Colors to Value (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>Mega</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="203"/>
+        <location filename="../main_window/bands_texts.cpp" line="206"/>
         <source>Giga</source>
         <extracomment>After a number on Colors to Value (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>Giga</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="205"/>
+        <location filename="../main_window/bands_texts.cpp" line="208"/>
         <source>Kilo ohms</source>
         <extracomment>After a number on Value to Colors (&quot;4.7 Kilo ohms&quot;): the unit, written out.</extracomment>
         <translation>Kiloohm</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="207"/>
+        <location filename="../main_window/bands_texts.cpp" line="210"/>
         <source>Mega ohms</source>
         <extracomment>After a number on Value to Colors (&quot;4.7 Mega ohms&quot;): the unit, written out.</extracomment>
         <translation>Megaohm</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="209"/>
+        <location filename="../main_window/bands_texts.cpp" line="212"/>
         <source>Giga ohms</source>
         <extracomment>After a number on Value to Colors (&quot;1.0 Giga ohms&quot;): the unit, written out.</extracomment>
         <translation>Gigaohm</translation>
     </message>
     <message>
-        <location filename="../main_window/bands_texts.cpp" line="211"/>
+        <location filename="../main_window/bands_texts.cpp" line="214"/>
         <source>ohms</source>
         <extracomment>After a number on Value to Colors (&quot;330 ohms&quot;): the unit, written out.</extracomment>
         <translation>Ohm</translation>
@@ -915,58 +942,375 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::MainWindow</name>
     <message>
-        <location filename="../main_window/main_window.cpp" line="33"/>
+        <location filename="../main_window/main_window.cpp" line="36"/>
         <source>About Chromohm</source>
         <extracomment>Spoken name of the credit line, which opens the About box (&quot;About&quot; and the program&apos;s name).</extracomment>
         <translation>Über Chromohm</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="35"/>
+        <location filename="../main_window/main_window.cpp" line="38"/>
         <source>A click on the credit line opens the About box</source>
         <extracomment>Spoken description of the credit line.</extracomment>
         <translation>Ein Klick auf die Urheberzeile öffnet „Über Chromohm“</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="60"/>
+        <location filename="../main_window/main_window.cpp" line="63"/>
         <source>Colors to Value</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Farben zu Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="63"/>
+        <location filename="../main_window/main_window.cpp" line="66"/>
         <source>Value to Colors</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Wert zu Farben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="66"/>
+        <location filename="../main_window/main_window.cpp" line="69"/>
         <source>Standard Values</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Normwerte</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="175"/>
+        <location filename="../main_window/main_window.cpp" line="178"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="178"/>
+        <location filename="../main_window/main_window.cpp" line="181"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Chromohm im Web besuchen</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="181"/>
+        <location filename="../main_window/main_window.cpp" line="184"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ü&amp;ber dieses Programm...</translation>
     </message>
     <message>
         <location filename="../main_window/main_window.cpp" line="188"/>
+        <source>&amp;Read a Resistor...</source>
+        <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="193"/>
+        <source>Write &amp;Digits on Bands</source>
+        <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="211"/>
+        <source>&amp;Tools</source>
+        <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="217"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::ReadResistorWindow</name>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="49"/>
+        <source>±%1 %</source>
+        <extracomment>A tolerance: %1 the percentage as the program writes numbers (&quot;0.5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="61"/>
+        <source>× %1</source>
+        <extracomment>A multiplier band&apos;s meaning: %1 its factor as the program writes numbers (&quot;1,000&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="69"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="570"/>
+        <source>%1 ppm/K</source>
+        <extracomment>A temperature coefficient: %1 in parts per million per kelvin (&quot;100&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="78"/>
+        <source>zero-ohm link</source>
+        <extracomment>The place of a lone band: it makes the part a zero-ohm link.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="82"/>
+        <source>first digit</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="83"/>
+        <source>second digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="84"/>
+        <source>third digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="89"/>
+        <source>multiplier</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="92"/>
+        <source>tolerance</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="97"/>
+        <source>temperature coefficient</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="115"/>
+        <source>%1 %2</source>
+        <extracomment>A value with its tolerance: %1 the value (&quot;10 kΩ&quot;), %2 the tolerance (&quot;±1 %&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="130"/>
+        <source>a single band can only be black, a zero-ohm link</source>
+        <extracomment>Why a single band that is not black is no code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="133"/>
+        <source>band %1, %2, cannot be the %3</source>
+        <extracomment>Why a reading is no code: %1 the band&apos;s place from that end (1 is the first band read), %2 its colour, %3 the place it would have (&quot;tolerance&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="142"/>
+        <source>no code: %1</source>
+        <extracomment>A reading that is no code: %1 says why (&quot;band 4, white, cannot be the tolerance&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="147"/>
+        <source>%1, a value of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="150"/>
+        <source>%1, not a value of %2</source>
+        <extracomment>%1 a value and tolerance (&quot;120 Ω ±1 %&quot;), %2 the series of the tolerance (&quot;E96&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
+        <source>To tell them apart, look at the ends of the body: the first band sits nearer its end than the last band does.</source>
+        <extracomment>What to look at on a 3-band part whose two readings are both standard values.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="165"/>
+        <source>To tell them apart, look for the wider gap between two bands: it stands before the tolerance band, the last one (%1 read from the left, %2 read from the right).</source>
+        <extracomment>What to look at when both readings are possible: %1 the colour of the tolerance band read from the left (it is then at the right end), %2 read from the right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="180"/>
+        <source>A single band can only be black: a zero-ohm link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <source>These bands are no code from either end: from the left, %1; from the right, %2.</source>
+        <extracomment>Neither reading is a code: %1 and %2 say why (&quot;band 1, gold, cannot be the first digit&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="188"/>
+        <source>A single black band is a zero-ohm link: 0 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="190"/>
+        <source>The bands read the same from both ends: %1.</source>
+        <extracomment>%1 the value and tolerance both readings give (&quot;2.2 kΩ ±2 %&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <source>%1 at the right end marks that end as the last: read from the left, the bands are %2. Read from the right, they are no code.</source>
+        <extracomment>%1 the colour at the right end (&quot;Gold&quot;), %2 the code read from the left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="199"/>
+        <source>%1 at the left end marks that end as the last: read from the right, the bands are %2. Read from the left, they are no code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="206"/>
+        <source>Only the reading from the left is a code: %1. From the right, %2.</source>
+        <extracomment>%1 the code read from the left, %2 why the other end reads as none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="209"/>
+        <source>Only the reading from the right is a code: %1. From the left, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="216"/>
+        <source>Read from the left, %1 is a value of %2; read from the right, %3 is not a value of %4. The reading from the left is likelier.</source>
+        <extracomment>%1 and %3 values with tolerances, %2 the series of the first one&apos;s tolerance (&quot;E96&quot;), %4 the other one&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="221"/>
+        <source>Read from the right, %1 is a value of %2; read from the left, %3 is not a value of %4. The reading from the right is likelier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="230"/>
+        <source>Both ends give standard values: %1 from the left (%2), %3 from the right (%4). %5</source>
+        <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 their series; %5 what to look at.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="241"/>
+        <source>Neither end gives a standard value: %1 from the left is not in %2, %3 from the right not in %4. %5</source>
+        <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 the series they are not in; %5 what to look at.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="263"/>
+        <source>%1 (%2)</source>
+        <extracomment>A picker item and swatch tooltip: %1 the colour, %2 its meaning in the band&apos;s place.</extracomment>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="270"/>
+        <source>Read a Resistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="283"/>
+        <source>Count of &amp;bands:</source>
+        <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="288"/>
+        <source>1 (zero-ohm link)</source>
+        <extracomment>An item of the count of bands: a single black band.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="290"/>
+        <source>3 (±20 %)</source>
+        <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="294"/>
+        <source>6 (with temperature coefficient)</source>
+        <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="308"/>
+        <source>Pick</source>
+        <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="349"/>
+        <source>Value:</source>
+        <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="351"/>
+        <source>Tolerance:</source>
+        <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="353"/>
+        <source>Temperature coefficient:</source>
+        <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
+        <source>Write each colour&apos;s &amp;digit on its band</source>
+        <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="401"/>
+        <source>Band &amp;%1
+%2</source>
+        <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="404"/>
+        <source>Band %1, %2</source>
+        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="468"/>
+        <source>Colours band %1 can have, as the %2:</source>
+        <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="540"/>
+        <source>Band %1 is not picked yet.</source>
+        <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="563"/>
+        <source>%1: %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="568"/>
+        <source>none (a zero-ohm link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="572"/>
+        <source>not given (no temperature-coefficient band)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="580"/>
+        <source>Read from the left: %1</source>
+        <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="583"/>
+        <source>Read from the right: %1</source>
+        <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="586"/>
+        <source>%1 (likelier)</source>
+        <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
