@@ -3,7 +3,7 @@
 // --speak under that environment, so that QLocale::system() reads it from scratch.
 #include "app/translations.h"
 #include "bands/colours_to_value.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -18,13 +18,13 @@ ColourValue colours_to_value(const ColourPicks& picks) {
 
     const double r = out.resistance;
     if (r >= 1e9)
-        out.abbreviated_text = general_text(r / 1e9, Precision::Double) + " Giga";
+        out.abbreviated = {general_text(r / 1e9, Precision::Double), Prefix::Giga};
     else if (r >= 1e6)
-        out.abbreviated_text = general_text(r / 1e6, Precision::Double) + " Mega";
+        out.abbreviated = {general_text(r / 1e6, Precision::Double), Prefix::Mega};
     else if (r >= 1e3)
-        out.abbreviated_text = general_text(r / 1e3, Precision::Double) + " Kilo";
+        out.abbreviated = {general_text(r / 1e3, Precision::Double), Prefix::Kilo};
     else
-        out.abbreviated_text = pattern_text(r, "##0.0#");
+        out.abbreviated = {pattern_text(r, "##0.0#"), Prefix::None};
     return out;
 }
 

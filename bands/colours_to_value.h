@@ -1,6 +1,7 @@
 // From picked band colours to the resistance, as a full and an abbreviated text.
 #pragma once
 
+#include "abbreviated_value.h"
 #include "band_code.h"
 #include "palette.h"
 
@@ -21,7 +22,7 @@ struct ColourPicks {
 struct ColourValue {
     double resistance = 0;        // ohms
     std::string full_text;        // "47,000.0"
-    std::string abbreviated_text; // "47 Kilo" (no unit word)
+    AbbreviatedValue abbreviated; // "47", Kilo: shown without a unit ("47 Kilo")
 };
 
 ColourValue colours_to_value(const ColourPicks& picks);

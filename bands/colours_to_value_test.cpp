@@ -1,4 +1,5 @@
 #include "bands/colours_to_value.h"
+#include "testing/abbreviated_words.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,7 +55,7 @@ TEST(ColoursToValue, ResistanceAndItsTexts) {
         const ColourValue value = colours_to_value(picks_of(c));
         EXPECT_EQ(value.resistance, c.resistance);
         EXPECT_EQ(value.full_text, c.full);
-        EXPECT_EQ(value.abbreviated_text, c.abbreviated);
+        EXPECT_EQ(testing_words::prefixed(value.abbreviated), c.abbreviated);
     }
 }
 
@@ -85,7 +86,7 @@ TEST(ColoursToValue, ThirdDigitCountsOnlyInFiveBandMode) {
     picks.digit_count = 2;
     EXPECT_EQ(colours_to_value(picks).full_text, "4,700.0");
     picks.digit_count = 3; // the stored third digit is used again
-    EXPECT_EQ(colours_to_value(picks).abbreviated_text, "47.5 Kilo");
+    EXPECT_EQ(testing_words::prefixed(colours_to_value(picks).abbreviated), "47.5 Kilo");
 }
 
 } // namespace

@@ -35,6 +35,7 @@ Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_
 // tolerance range. percent is a plain decimal ("5", "0.25").
 struct Bounds {
     Magnitude lowest, highest;
+    bool operator==(const Bounds&) const = default;
 };
 Bounds tolerance_bounds(const Magnitude& value, std::string_view percent);
 

@@ -1,6 +1,7 @@
 #include "bands/colours_to_value.h"
 #include "bands/number_text.h"
 #include "bands/value_to_colours.h"
+#include "testing/abbreviated_words.h"
 #include "testing/missing_tool.h"
 
 #include <clocale>
@@ -381,8 +382,8 @@ TEST_F(UnderGermanLocale, NumberTextKeepsPointAndComma) {
     picks.digits = {4, 7, 0};
     picks.multiplier = multiplier_of(3);
     EXPECT_EQ(colours_to_value(picks).full_text, "47,000.0");
-    EXPECT_EQ(value_to_colours("4.7", {}).abbreviated_text, "4.7 ohms");
-    EXPECT_EQ(value_to_colours("4700", {}).abbreviated_text, "4.7 Kilo ohms");
+    EXPECT_EQ(testing_words::with_ohms(value_to_colours("4.7", {}).abbreviated), "4.7 ohms");
+    EXPECT_EQ(testing_words::with_ohms(value_to_colours("4700", {}).abbreviated), "4.7 Kilo ohms");
 }
 
 } // namespace

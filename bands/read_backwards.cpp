@@ -7,16 +7,6 @@
 
 namespace bands {
 
-std::string band_name(int index) {
-    if (index < 0 || index >= kPaletteSize)
-        return "no band";
-    std::string name(palette()[static_cast<std::size_t>(index)].colour);
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return name;
-}
-
 BackwardsReading read_backwards(const ColourCode& code) {
     BackwardsReading out;
     // Forward: digits..., multiplier, tolerance. Backward: tolerance, multiplier,
@@ -34,7 +24,7 @@ BackwardsReading read_backwards(const ColourCode& code) {
     for (std::size_t i = 0; i + 2 < n; ++i) {
         const std::optional<int> d = digit_of(out.bands[i]);
         if (!d) {
-            out.problem = band_name(out.bands[i]) + " as a digit";
+            out.problem = MisplacedBand{static_cast<int>(i), out.bands[i], BandRole::Digit};
             return out;
         }
         reading.digits.push_back(out.bands[i]);
@@ -42,11 +32,12 @@ BackwardsReading read_backwards(const ColourCode& code) {
     }
     const std::optional<int> power = multiplier_exponent_of(out.bands[n - 2]);
     if (!power) {
-        out.problem = band_name(out.bands[n - 2]) + " as a multiplier";
+        out.problem =
+            MisplacedBand{static_cast<int>(n - 2), out.bands[n - 2], BandRole::Multiplier};
         return out;
     }
     if (!tolerance_of(out.bands[n - 1])) {
-        out.problem = band_name(out.bands[n - 1]) + " as a tolerance";
+        out.problem = MisplacedBand{static_cast<int>(n - 1), out.bands[n - 1], BandRole::Tolerance};
         return out;
     }
     reading.multiplier = out.bands[n - 2];
@@ -56,15 +47,10 @@ BackwardsReading read_backwards(const ColourCode& code) {
     return out;
 }
 
-std::string backwards_text(const ColourCode& code, Series series) {
-    const BackwardsReading r = read_backwards(code);
-    std::string text;
-    for (std::size_t i = 0; i < r.bands.size(); ++i)
-        text += (i ? ", " : "") + band_name(r.bands[i]);
-    if (!r.code)
-        return text + ": cannot be read backwards (" + r.problem + ")";
-    return text + ": " + ohms_text(r.value) + (is_member(r.value, series) ? ", in " : ", not in ") +
-           std::string(series_name(series));
+SeriesReading read_backwards(const ColourCode& code, Series series) {
+    SeriesReading out{read_backwards(code), series, false};
+    out.in_series = out.reading.code && is_member(out.reading.value, series);
+    return out;
 }
 
 } // namespace bands

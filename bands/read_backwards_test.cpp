@@ -3,83 +3,58 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace bands {
 namespace {
 
 enum : int { Bk, Br, Rd, Or, Ye, Gn, Bl, Vi, Gy, Wh, Au, Ag, None = kNoBand };
 
+// The words of each reading are texts/'s (result_texts_test holds them).
 TEST(ReadBackwards, TheSameBandsFromTheOtherEnd) {
-    struct Case {
-        ColourCode code;
-        Series series;
-        const char* text;
-    } const cases[] = {
-        // 10 kΩ ±1 % on five bands and on four.
-        {{{Br, Bk, Bk}, Rd, Br, {}}, Series::E24, "brown, red, black, black, brown: 120 Ω, in E24"},
-        {{{Br, Bk}, Or, Br, {}}, Series::E24, "brown, orange, black, brown: 13 Ω, in E24"},
-        {{{Br, Bk}, Or, Br, {}}, Series::E3, "brown, orange, black, brown: 13 Ω, not in E3"},
-        // 4.87 kΩ ±1 %: 117 x 10^8 is three digits, in E192 but not E24.
-        {{{Ye, Gy, Vi}, Br, Br, {}},
-         Series::E24,
-         "brown, brown, violet, grey, yellow: 11.7 GΩ, not in E24"},
-        {{{Ye, Gy, Vi}, Br, Br, {}},
-         Series::E192,
-         "brown, brown, violet, grey, yellow: 11.7 GΩ, in E192"},
-        // A grey (0.01 %) tolerance band leads: 82 x 10^7, yellow now a 0.02 % tolerance.
-        {{{Ye, Vi}, Rd, Gy, {}}, Series::E24, "grey, red, violet, yellow: 820 MΩ, in E24"},
-        // The temperature-coefficient band takes no part.
-        {{{Br, Bk, Bk}, Rd, Br, Rd}, Series::E24, "brown, red, black, black, brown: 120 Ω, in E24"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(backwards_text(c.code, c.series), c.text);
-    }
     const BackwardsReading r = read_backwards({{Br, Bk, Bk}, Rd, Br, {}});
+    EXPECT_EQ(r.bands, (std::vector<int>{Br, Rd, Bk, Bk, Br}));
     ASSERT_TRUE(r.code);
     EXPECT_EQ(r.code->digits, (std::vector<int>{Br, Rd, Bk}));
     EXPECT_EQ(r.code->multiplier, Bk);
     EXPECT_EQ(r.code->tolerance, Br);
     EXPECT_EQ(r.value, magnitude_of_digits("120", 0));
+    EXPECT_FALSE(r.problem);
+    // The temperature-coefficient band takes no part.
+    EXPECT_EQ(read_backwards({{Br, Bk, Bk}, Rd, Br, Rd}).bands, r.bands);
+
+    // 4.87 kΩ ±1 %: 117 x 10^8, in E192 but not E24.
+    const ColourCode code{{Ye, Gy, Vi}, Br, Br, {}};
+    EXPECT_FALSE(read_backwards(code, Series::E24).in_series);
+    const SeriesReading in = read_backwards(code, Series::E192);
+    EXPECT_TRUE(in.in_series);
+    EXPECT_EQ(in.series, Series::E192);
+    EXPECT_EQ(in.reading.value, magnitude_of_digits("117", 8));
 }
 
 TEST(ReadBackwards, BandsWithNoMeaningInTheirNewPlace) {
     struct Case {
         ColourCode code;
-        const char* text;
+        MisplacedBand problem;
     } const cases[] = {
-        {{{Ye, Vi}, Rd, Au, {}},
-         "gold, red, violet, yellow: cannot be read backwards (gold as a digit)"},
-        {{{Ye, Vi, Bk}, Br, Ag, {}},
-         "silver, brown, black, violet, yellow: cannot be read backwards (silver as a digit)"},
-        {{{Ye, Vi}, Rd, None, {}},
-         "no band, red, violet, yellow: cannot be read backwards (no band as a digit)"},
+        {{{Ye, Vi}, Rd, Au, {}}, {0, Au, BandRole::Digit}},
+        {{{Ye, Vi, Bk}, Br, Ag, {}}, {0, Ag, BandRole::Digit}},
+        {{{Ye, Vi}, Rd, None, {}}, {0, None, BandRole::Digit}},
         // No tolerance given: no band at that end either.
-        {{{Ye, Vi}, Rd, std::nullopt, {}},
-         "no band, red, violet, yellow: cannot be read backwards (no band as a digit)"},
+        {{{Ye, Vi}, Rd, std::nullopt, {}}, {0, None, BandRole::Digit}},
         // The multiplier becomes a digit: gold, silver cannot.
-        {{{Ye, Vi}, Au, Br, {}},
-         "brown, gold, violet, yellow: cannot be read backwards (gold as a digit)"},
+        {{{Ye, Vi}, Au, Br, {}}, {1, Au, BandRole::Digit}},
         // The first digit becomes the tolerance: black and white are none.
-        {{{Bk, Ye}, Rd, Rd, {}},
-         "red, red, yellow, black: cannot be read backwards (black as a tolerance)"},
-        {{{Wh, Wh, Wh}, Wh, Br, {}},
-         "brown, white, white, white, white: cannot be read backwards (white as a tolerance)"},
+        {{{Bk, Ye}, Rd, Rd, {}}, {3, Bk, BandRole::Tolerance}},
+        {{{Wh, Wh, Wh}, Wh, Br, {}}, {4, Wh, BandRole::Tolerance}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(backwards_text(c.code, Series::E24), c.text);
-        EXPECT_FALSE(read_backwards(c.code).code);
+        SCOPED_TRACE(testing::PrintToString(c.code.digits));
+        const SeriesReading r = read_backwards(c.code, Series::E24);
+        EXPECT_FALSE(r.reading.code);
+        EXPECT_EQ(r.reading.problem, c.problem);
+        EXPECT_FALSE(r.in_series);
     }
-}
-
-TEST(ReadBackwards, BandNames) {
-    EXPECT_EQ(band_name(Bk), "black");
-    EXPECT_EQ(band_name(Gy), "grey");
-    EXPECT_EQ(band_name(Au), "gold");
-    EXPECT_EQ(band_name(Ag), "silver");
-    EXPECT_EQ(band_name(kNoBand), "no band");
-    EXPECT_EQ(band_name(-1), "no band");
 }
 
 } // namespace

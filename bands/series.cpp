@@ -206,12 +206,15 @@ long long percent_tenths(const Magnitude& from, const Magnitude& to) {
     return up ? static_cast<long long>(lo) : -static_cast<long long>(lo);
 }
 
-std::string nearest_text(const Magnitude& value, const Magnitude& member) {
-    const long long t = percent_tenths(value, member);
-    const bool above = compare(member, value) > 0;
+NearestMember nearest_member(const Magnitude& value, const Magnitude& member) {
+    return {member, percent_tenths(value, member), compare(member, value) > 0};
+}
+
+std::string nearest_text(const NearestMember& nearest) {
+    const long long t = nearest.percent_tenths;
     const long long a = t < 0 ? -t : t;
-    return ohms_text(member) + " (" + (above ? "+" : "−") + std::to_string(a / 10) + "." +
-           std::to_string(a % 10) + " %)";
+    return ohms_text(nearest.member) + " (" + (nearest.above ? "+" : "−") + std::to_string(a / 10) +
+           "." + std::to_string(a % 10) + " %)";
 }
 
 } // namespace bands

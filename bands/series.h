@@ -42,9 +42,21 @@ std::optional<Magnitude> nearest_above(const Magnitude& value, Series s);
 // and its nearest members do).
 long long percent_tenths(const Magnitude& from, const Magnitude& to);
 
-// A nearest member with its difference: "4.7 kΩ (−2.1 %)", "5.1 kΩ (+6.3 %)"; the
-// sign is U+2212 or "+", as the member lies below or above the value (so a
-// difference that rounds to zero still shows its side: "(+0.0 %)").
-std::string nearest_text(const Magnitude& value, const Magnitude& member);
+// A member of a series near a value, and how far it lies from it: (member - value)
+// / value in tenths of a per cent, rounded half away from zero (percent_tenths).
+// above tells the side, which a difference that rounds to zero still has. From
+// 4.8 kΩ: 4.7 kΩ is -21, below; 5.1 kΩ is +63, above.
+struct NearestMember {
+    Magnitude member;
+    long long percent_tenths = 0;
+    bool above = false;
+    bool operator==(const NearestMember&) const = default;
+};
+NearestMember nearest_member(const Magnitude& value, const Magnitude& member);
+
+// A nearest member with its difference, in numbers alone: "4.7 kΩ (−2.1 %)",
+// "5.1 kΩ (+6.3 %)"; the sign is U+2212 or "+" as the member lies below or above
+// the value (so a difference that rounds to zero still shows its side: "(+0.0 %)").
+std::string nearest_text(const NearestMember& nearest);
 
 } // namespace bands

@@ -116,8 +116,8 @@ TEST(Series, NearestOnEitherSideCrossingDecades) {
         const auto below = nearest_below(v, c.series);
         const auto above = nearest_above(v, c.series);
         ASSERT_TRUE(below && above);
-        EXPECT_EQ(nearest_text(v, *below), c.below);
-        EXPECT_EQ(nearest_text(v, *above), c.above);
+        EXPECT_EQ(nearest_text(nearest_member(v, *below)), c.below);
+        EXPECT_EQ(nearest_text(nearest_member(v, *above)), c.above);
     }
     EXPECT_FALSE(nearest_below(Magnitude{}, Series::E24));
     EXPECT_FALSE(nearest_above(Magnitude{}, Series::E24));

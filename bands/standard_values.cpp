@@ -49,52 +49,19 @@ template <std::size_t N> std::size_t item_or(int index, int fallback) {
                                                              : static_cast<std::size_t>(fallback);
 }
 
-std::string series_list(const Magnitude& value, Series except) {
-    std::string list;
-    for (Series s : kAllSeries)
-        if (s != except && is_member(value, s))
-            list += (list.empty() ? "" : ", ") + std::string(series_name(s));
-    return list;
-}
-
-std::string membership_text(const std::string& shown, const Magnitude& value, Series s) {
-    if (value.digits.empty())
-        return shown + " is in no E series";
-    const std::string others = series_list(value, s);
-    const std::string name(series_name(s));
-    if (is_member(value, s))
-        return shown + " is in " + name + (others.empty() ? "" : ", also " + others);
-    if (others.empty())
-        return shown + " is not in " + name + " or any other E series";
-    return shown + " is not in " + name + ", but in " + others;
-}
-
-// value x (1 - t) and value x (1 + t) for a tolerance of `percent` per cent, every
-// digit written out.
-std::string range_text(const Magnitude& value, std::string_view percent) {
-    const Bounds range = tolerance_bounds(value, percent);
-    return plain_ohms_text(range.lowest) + " to " + plain_ohms_text(range.highest);
-}
-
-std::string code_name(SmdCode code) {
-    switch (code) {
-    case SmdCode::ThreeDigit:
-        return "3-digit";
-    case SmdCode::FourDigit:
-        return "4-digit";
-    case SmdCode::Eia96:
-        break;
-    }
-    return "EIA-96";
-}
-
-std::string smd_value_text(std::string_view marking) {
+TypedMarking typed_marking(std::string_view marking) {
     if (marking.find_first_not_of(" \t") == std::string_view::npos)
-        return {};
-    const std::optional<SmdReading> read = read_smd_marking(marking);
-    if (!read)
-        return "not a marking";
-    return ohms_text(read->value) + " (" + code_name(read->code) + ")";
+        return NoMarkingTyped{};
+    if (std::optional<SmdReading> read = read_smd_marking(marking))
+        return *read;
+    return NotAMarking{};
+}
+
+std::optional<NearestMember> nearest(const Magnitude& value,
+                                     const std::optional<Magnitude>& member) {
+    if (!member)
+        return std::nullopt;
+    return nearest_member(value, *member);
 }
 
 } // namespace
@@ -113,45 +80,34 @@ std::span<const TemperatureCoefficientItem> temperature_coefficient_items() {
 
 StandardValuesAnswer answer(const StandardValuesQuery& query) {
     StandardValuesAnswer out;
-    out.smd_value = smd_value_text(query.smd_marking);
+    out.typed_marking = typed_marking(query.smd_marking);
 
     const EntryValue entry = read_entry(query.value_text);
     if (!entry.has_number)
         return out;
     out.has_value = true;
 
-    const Series series = kAllSeries[item_or<kAllSeries.size()>(query.series, kDefaultSeriesItem)];
+    out.series = kAllSeries[item_or<kAllSeries.size()>(query.series, kDefaultSeriesItem)];
     const StandardToleranceItem& tolerance = kToleranceItems[item_or<kToleranceItems.size()>(
         query.tolerance_item, kDefaultToleranceItem)];
     const TemperatureCoefficientItem& tc =
         kTcItems[item_or<kTcItems.size()>(query.tc_item, kDefaultTcItem)];
 
-    const Magnitude value = magnitude_of(entry);
-    const bool negative = entry.negative && !value.digits.empty();
-    out.value = ohms_text(value, negative);
-
-    if (negative) {
-        out.membership = out.value + " is below zero: not a resistance";
-        out.nearest_below = out.nearest_above = out.tolerance_range = "none";
-        out.smd_three = out.smd_four = out.smd_eia96 = "none";
-        out.smd_markings = "3-digit: none, 4-digit: none, EIA-96: none";
-        out.backwards_4 = "no 4-band code";
-        out.backwards_5 = "no 5-band code";
+    out.value = magnitude_of(entry);
+    out.negative = entry.negative && !out.value.digits.empty();
+    if (out.negative)
         return out;
-    }
 
-    out.membership = membership_text(out.value, value, series);
-    const std::optional<Magnitude> below = nearest_below(value, series);
-    const std::optional<Magnitude> above = nearest_above(value, series);
-    out.nearest_below = below ? nearest_text(value, *below) : "none";
-    out.nearest_above = above ? nearest_text(value, *above) : "none";
-    out.tolerance_range = range_text(value, tolerance.percent);
-
-    out.smd_three = smd_marking(value, SmdCode::ThreeDigit).value_or("none");
-    out.smd_four = smd_marking(value, SmdCode::FourDigit).value_or("none");
-    out.smd_eia96 = smd_marking(value, SmdCode::Eia96).value_or("none");
-    out.smd_markings =
-        "3-digit: " + out.smd_three + ", 4-digit: " + out.smd_four + ", EIA-96: " + out.smd_eia96;
+    out.in_series = is_member(out.value, out.series);
+    for (Series s : kAllSeries)
+        if (s != out.series && is_member(out.value, s))
+            out.other_series.push_back(s);
+    out.nearest_below = nearest(out.value, nearest_below(out.value, out.series));
+    out.nearest_above = nearest(out.value, nearest_above(out.value, out.series));
+    out.tolerance_range = tolerance_bounds(out.value, tolerance.percent);
+    out.markings = {smd_marking(out.value, SmdCode::ThreeDigit),
+                    smd_marking(out.value, SmdCode::FourDigit),
+                    smd_marking(out.value, SmdCode::Eia96)};
 
     for (int digits : {2, 3}) {
         std::optional<ColourCode> code;
@@ -164,10 +120,8 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
             if (code)
                 code->tolerance = tolerance.band;
         }
-        std::string& line = digits == 2 ? out.backwards_4 : out.backwards_5;
-        line = code          ? backwards_text(*code, series)
-               : digits == 2 ? "no 4-band code"
-                             : "no 5-band code";
+        if (code)
+            (digits == 2 ? out.backwards_4 : out.backwards_5) = read_backwards(*code, out.series);
     }
 
     out.six_band = code_for_value(entry, 3);

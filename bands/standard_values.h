@@ -3,12 +3,16 @@
 #pragma once
 
 #include "band_code.h"
+#include "read_backwards.h"
 #include "series.h"
+#include "smd_marking.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace bands {
 
@@ -52,36 +56,45 @@ struct StandardValuesQuery {
     std::optional<ColourCode> picked;
 };
 
-// Every text is UTF-8 and complete as shown; values as ohms_text writes them. With
-// 4.8 kΩ, E24, ±5 %, 100 ppm/K, marking "472":
+// The value's marking in each SMD code; none where the code cannot carry it.
+struct SmdMarkings {
+    std::optional<std::string> three_digit, four_digit, eia96;
+    bool operator==(const SmdMarkings&) const = default;
+};
+
+// The marking typed: nothing (empty or blank), not a marking, or what it reads.
+struct NoMarkingTyped {
+    bool operator==(const NoMarkingTyped&) const = default;
+};
+struct NotAMarking {
+    bool operator==(const NotAMarking&) const = default;
+};
+using TypedMarking = std::variant<NoMarkingTyped, NotAMarking, SmdReading>;
+
+// With 4.8 kΩ, E24, ±5 %, 100 ppm/K, marking "472": value 4.8 kΩ, in no series;
+// nearest 4.7 kΩ (-2.1 %) and 5.1 kΩ (+6.3 %); range 4.56 kΩ to 5.04 kΩ; markings
+// 482, 4801 and none; the marking 4.7 kΩ, 3-digit.
 struct StandardValuesAnswer {
-    // False for an empty or unreadable entry: then every text below is empty and
-    // six_band none, except smd_value, which depends on the marking alone.
+    // False for an empty or unreadable entry: then nothing below holds a value and
+    // six_band is none, except typed_marking, which depends on the marking alone.
     bool has_value = false;
-    std::string value; // "4.8 kΩ"; negative values "−4.8 kΩ"
-    // "4.8 kΩ is not in E24 or any other E series"
-    // "4.7 kΩ is in E24, also E3, E6, E12, E192"       (a member; "9.2 Ω is in E192")
-    // "4.87 kΩ is not in E24, but in E48, E96, E192"
-    // "0 Ω is in no E series"; "−4.7 kΩ is below zero: not a resistance"
-    std::string membership;
-    // "4.7 kΩ (−2.1 %)" and "5.1 kΩ (+6.3 %)" (see nearest_text); "none" for zero and
-    // negative values.
-    std::string nearest_below, nearest_above;
-    // "4.56 kΩ to 5.04 kΩ": value x (1 -+ tolerance), exact, every digit;
-    // "0 Ω to 0 Ω"; "none" for negative values.
-    std::string tolerance_range;
-    // Each code's marking or "none" (see smd_marking), and all three in one line:
-    // "3-digit: 482, 4-digit: 4801, EIA-96: none".
-    std::string smd_three, smd_four, smd_eia96, smd_markings;
-    // The marking typed: "4.7 kΩ (3-digit)", "10 kΩ (EIA-96)", "not a marking";
-    // empty when the marking entry is empty or blank.
-    std::string smd_value;
-    // The value's 4-band and 5-band code (code_for_value, the chosen tolerance) read
-    // backwards, as backwards_text writes it: "gold, red, grey, yellow: cannot be read
-    // backwards (gold as a digit)"; at 10 kΩ ±1 % "brown, red, black, black, brown:
-    // 120 Ω, in E24"; "no 4-band code" ("no 5-band code") where the value has none or
-    // is negative.
-    std::string backwards_4, backwards_5;
+    Magnitude value;       // the entry's size; 4.8 kΩ is {"48", 4}
+    bool negative = false; // below zero (never for zero): no resistance, no result
+    Series series = kAllSeries[kDefaultSeriesItem]; // the series chosen
+    bool in_series = false;                         // the value is a member of it
+    // The other series holding the value, in the order of kAllSeries.
+    std::vector<Series> other_series;
+    // Strictly below and above the value; none for zero and negative values.
+    std::optional<NearestMember> nearest_below, nearest_above;
+    // At the chosen tolerance; none for negative values (zero: 0 Ω to 0 Ω).
+    std::optional<Bounds> tolerance_range;
+    SmdMarkings markings; // every code none for negative values
+    TypedMarking typed_marking;
+    // The value's 4-band and 5-band code (code_for_value, the chosen tolerance), or
+    // the picked bands in place of the one of as many digits, read backwards and
+    // set against the chosen series; none where the value has no such code or is
+    // negative.
+    std::optional<SeriesReading> backwards_4, backwards_5;
     // The 6-band code: the 5-band digits and multiplier, the chosen tolerance and
     // temperature-coefficient bands; none where the value has no 5-band code.
     std::optional<ColourCode> six_band;

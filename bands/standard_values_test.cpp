@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace bands {
 namespace {
@@ -76,87 +78,54 @@ TEST(StandardValues, ItemTextsAgreeWithTheColourTables) {
     EXPECT_EQ(band, Gy + 1);
 }
 
+// The answer as data: the words are texts/'s (result_texts_test holds the English).
 TEST(StandardValues, AnswersForTypedValues) {
-    struct Case {
-        const char* value;
-        const char* series;
-        const char* tolerance;
-        const char* shown;
-        const char* membership;
-        const char* below;
-        const char* above;
-        const char* range;
-        const char* markings;
-    } const cases[] = {
-        {"4.8k", "E24", "±5 % J - Gold", "4.8 kΩ", "4.8 kΩ is not in E24 or any other E series",
-         "4.7 kΩ (−2.1 %)", "5.1 kΩ (+6.3 %)", "4.56 kΩ to 5.04 kΩ",
-         "3-digit: 482, 4-digit: 4801, EIA-96: none"},
-        {"4.7k", "E24", "±5 % J - Gold", "4.7 kΩ", "4.7 kΩ is in E24, also E3, E6, E12, E192",
-         "4.3 kΩ (−8.5 %)", "5.1 kΩ (+8.5 %)", "4.465 kΩ to 4.935 kΩ",
-         "3-digit: 472, 4-digit: 4701, EIA-96: none"},
-        {"4700", "E96", "±5 % J - Gold", "4.7 kΩ",
-         "4.7 kΩ is not in E96, but in E3, E6, E12, E24, E192", "4.64 kΩ (−1.3 %)",
-         "4.75 kΩ (+1.1 %)", "4.465 kΩ to 4.935 kΩ", "3-digit: 472, 4-digit: 4701, EIA-96: none"},
-        {"4.87k", "E24", "±5 % J - Gold", "4.87 kΩ", "4.87 kΩ is not in E24, but in E48, E96, E192",
-         "4.7 kΩ (−3.5 %)", "5.1 kΩ (+4.7 %)", "4.6265 kΩ to 5.1135 kΩ",
-         "3-digit: none, 4-digit: 4871, EIA-96: 67B"},
-        {"3k3", "E12", "±0.01 % L - Grey", "3.3 kΩ", "3.3 kΩ is in E12, also E6, E24",
-         "2.7 kΩ (−18.2 %)", "3.9 kΩ (+18.2 %)", "3.29967 kΩ to 3.30033 kΩ",
-         "3-digit: 332, 4-digit: 3301, EIA-96: none"},
-        {"9.2", "E192", "±1 % F - Brown", "9.2 Ω", "9.2 Ω is in E192", "9.09 Ω (−1.2 %)",
-         "9.31 Ω (+1.2 %)", "9.108 Ω to 9.292 Ω", "3-digit: 9R2, 4-digit: 9R20, EIA-96: none"},
-        {"49.9", "E96", "±0.5 % D - Green", "49.9 Ω", "49.9 Ω is in E96, also E192",
-         "48.7 Ω (−2.4 %)", "51.1 Ω (+2.4 %)", "49.6505 Ω to 50.1495 Ω",
-         "3-digit: none, 4-digit: 49R9, EIA-96: 68X"},
-        {"0.47", "E24", "±20 % M - No Band", "0.47 Ω", "0.47 Ω is in E24, also E3, E6, E12, E192",
-         "0.43 Ω (−8.5 %)", "0.51 Ω (+8.5 %)", "0.376 Ω to 0.564 Ω",
-         "3-digit: R47, 4-digit: R470, EIA-96: none"},
-        {"2.2M", "E6", "±10 % K - Silver", "2.2 MΩ", "2.2 MΩ is in E6, also E3, E12, E24",
-         "1.5 MΩ (−31.8 %)", "3.3 MΩ (+50.0 %)", "1.98 MΩ to 2.42 MΩ",
-         "3-digit: 225, 4-digit: 2204, EIA-96: none"},
-        {"1G", "E24", "±5 % J - Gold", "1 GΩ", "1 GΩ is in E24, also E3, E6, E12, E48, E96, E192",
-         "910 MΩ (−9.0 %)", "1.1 GΩ (+10.0 %)", "950 MΩ to 1.05 GΩ",
-         "3-digit: 108, 4-digit: 1007, EIA-96: none"},
-        {"0", "E24", "±5 % J - Gold", "0 Ω", "0 Ω is in no E series", "none", "none", "0 Ω to 0 Ω",
-         "3-digit: 000, 4-digit: 0000, EIA-96: none"},
-        {"0.001", "E24", "±5 % J - Gold", "0.001 Ω",
-         "0.001 Ω is in E24, also E3, E6, E12, E48, E96, E192", "9.1E-4 Ω (−9.0 %)",
-         "0.0011 Ω (+10.0 %)", "0.00095 Ω to 0.00105 Ω",
-         "3-digit: none, 4-digit: none, EIA-96: none"},
-        {"1e400", "E24", "±5 % J - Gold", "1E+400 Ω",
-         "1E+400 Ω is in E24, also E3, E6, E12, E48, E96, E192", "9.1E+399 Ω (−9.0 %)",
-         "1.1E+400 Ω (+10.0 %)", "9.5E+399 Ω to 1.05E+400 Ω",
-         "3-digit: none, 4-digit: none, EIA-96: none"},
-        {"-4.7k", "E24", "±5 % J - Gold", "−4.7 kΩ", "−4.7 kΩ is below zero: not a resistance",
-         "none", "none", "none", "3-digit: none, 4-digit: none, EIA-96: none"},
-        {"-0", "E24", "±5 % J - Gold", "0 Ω", "0 Ω is in no E series", "none", "none", "0 Ω to 0 Ω",
-         "3-digit: 000, 4-digit: 0000, EIA-96: none"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.value) + " " + c.series + " " + c.tolerance);
-        const StandardValuesAnswer a = ask(c.value, c.series, c.tolerance);
-        EXPECT_TRUE(a.has_value);
-        EXPECT_EQ(a.value, c.shown);
-        EXPECT_EQ(a.membership, c.membership);
-        EXPECT_EQ(a.nearest_below, c.below);
-        EXPECT_EQ(a.nearest_above, c.above);
-        EXPECT_EQ(a.tolerance_range, c.range);
-        EXPECT_EQ(a.smd_markings, c.markings);
-        EXPECT_EQ(a.smd_markings, "3-digit: " + a.smd_three + ", 4-digit: " + a.smd_four +
-                                      ", EIA-96: " + a.smd_eia96);
-    }
-}
+    const StandardValuesAnswer a = ask("4.8k", "E24", "±5 % J - Gold");
+    EXPECT_TRUE(a.has_value);
+    EXPECT_FALSE(a.negative);
+    EXPECT_EQ(a.value, magnitude_of_digits("48", 2));
+    EXPECT_EQ(a.series, Series::E24);
+    EXPECT_FALSE(a.in_series);
+    EXPECT_TRUE(a.other_series.empty());
+    EXPECT_EQ(a.nearest_below, (NearestMember{magnitude_of_digits("47", 2), -21, false}));
+    EXPECT_EQ(a.nearest_above, (NearestMember{magnitude_of_digits("51", 2), 63, true}));
+    EXPECT_EQ(a.tolerance_range,
+              (Bounds{magnitude_of_digits("456", 1), magnitude_of_digits("504", 1)}));
+    EXPECT_EQ(a.markings, (SmdMarkings{"482", "4801", std::nullopt}));
 
-// Every digit of a range, with no exponent, however large the value.
-TEST(StandardValues, RangesAreWrittenOutInFull) {
-    EXPECT_EQ(ask("99999999999999", "E24", "±5 % J - Gold").tolerance_range,
-              "94999.99999999905 GΩ to 104999.99999999895 GΩ");
+    const StandardValuesAnswer member = ask("4700", "E96");
+    EXPECT_EQ(member.series, Series::E96);
+    EXPECT_FALSE(member.in_series);
+    EXPECT_EQ(member.other_series, (std::vector<Series>{Series::E3, Series::E6, Series::E12,
+                                                        Series::E24, Series::E192}));
+    EXPECT_TRUE(ask("4.7k", "E24").in_series);
+
+    // Zero: in no series, no nearest members, a range of zero.
+    const StandardValuesAnswer zero = ask("-0");
+    EXPECT_FALSE(zero.negative);
+    EXPECT_FALSE(zero.in_series);
+    EXPECT_TRUE(zero.other_series.empty());
+    EXPECT_FALSE(zero.nearest_below || zero.nearest_above);
+    EXPECT_EQ(zero.tolerance_range, (Bounds{}));
+    EXPECT_EQ(zero.markings, (SmdMarkings{"000", "0000", std::nullopt}));
+
+    // Below zero: no results at all but the value.
+    const StandardValuesAnswer negative = ask("-4.7k");
+    EXPECT_TRUE(negative.has_value);
+    EXPECT_TRUE(negative.negative);
+    EXPECT_EQ(negative.value, magnitude_of_digits("47", 2));
+    EXPECT_FALSE(negative.nearest_below || negative.nearest_above || negative.tolerance_range);
+    EXPECT_EQ(negative.markings, SmdMarkings{});
+    EXPECT_FALSE(negative.backwards_4 || negative.backwards_5 || negative.six_band);
 }
 
 TEST(StandardValues, ReadBackwardsAndTheSixBandCode) {
     const StandardValuesAnswer a = ask("10k", "E24", "±1 % F - Brown");
-    EXPECT_EQ(a.backwards_5, "brown, red, black, black, brown: 120 Ω, in E24");
-    EXPECT_EQ(a.backwards_4, "brown, orange, black, brown: 13 Ω, in E24");
+    ASSERT_TRUE(a.backwards_5 && a.backwards_4);
+    EXPECT_EQ(a.backwards_5->reading.bands, (std::vector<int>{Br, Rd, Bk, Bk, Br}));
+    EXPECT_EQ(a.backwards_5->reading.value, magnitude_of_digits("120", 0));
+    EXPECT_TRUE(a.backwards_5->in_series);
+    EXPECT_EQ(a.backwards_4->reading.bands, (std::vector<int>{Br, Or, Bk, Br}));
     ASSERT_TRUE(a.six_band);
     EXPECT_EQ(a.six_band->digits, (std::vector<int>{Br, Bk, Bk}));
     EXPECT_EQ(a.six_band->multiplier, Rd);
@@ -167,22 +136,17 @@ TEST(StandardValues, ReadBackwardsAndTheSixBandCode) {
     q.value_text = "4.7k";
     q.tc_item = 8; // "1 ppm/K - Grey"
     const StandardValuesAnswer b = answer(q);
-    EXPECT_EQ(b.backwards_4,
-              "gold, red, violet, yellow: cannot be read backwards (gold as a digit)");
-    EXPECT_EQ(b.backwards_5,
-              "gold, brown, black, violet, yellow: cannot be read backwards (gold as a digit)");
+    ASSERT_TRUE(b.backwards_4);
+    EXPECT_EQ(b.backwards_4->reading.problem, (MisplacedBand{0, Au, BandRole::Digit}));
+    EXPECT_FALSE(b.backwards_4->in_series);
     ASSERT_TRUE(b.six_band);
     EXPECT_EQ(b.six_band->digits, (std::vector<int>{Ye, Vi, Bk}));
     EXPECT_EQ(b.six_band->multiplier, Br);
     EXPECT_EQ(b.six_band->tolerance, Au);
     EXPECT_EQ(b.six_band->temperature_coefficient, Gy);
 
-    // Below the silver band's reach: black digits under silver, which read backwards
-    // puts silver among the digits.
+    // Below the silver band's reach: black digits under silver.
     const StandardValuesAnswer small = ask("0.005", "E24", "±1 % F - Brown");
-    EXPECT_EQ(small.backwards_4,
-              "brown, silver, black, black: cannot be read backwards (silver as a digit)");
-    EXPECT_EQ(small.smd_markings, "3-digit: none, 4-digit: none, EIA-96: none");
     ASSERT_TRUE(small.six_band);
     EXPECT_EQ(small.six_band->digits, (std::vector<int>{Bk, Bk, Bk}));
     EXPECT_EQ(small.six_band->multiplier, Ag);
@@ -191,8 +155,8 @@ TEST(StandardValues, ReadBackwardsAndTheSixBandCode) {
     for (const char* value : {"1e400", "-4.7k", "1e12"}) {
         SCOPED_TRACE(value);
         const StandardValuesAnswer c = ask(value);
-        EXPECT_EQ(c.backwards_4, "no 4-band code");
-        EXPECT_EQ(c.backwards_5, "no 5-band code");
+        EXPECT_FALSE(c.backwards_4);
+        EXPECT_FALSE(c.backwards_5);
         EXPECT_FALSE(c.six_band);
     }
 }
@@ -202,15 +166,19 @@ TEST(StandardValues, PickedBandsAreReadInPlaceOfTheValuesCode) {
     q.value_text = "10k";
     q.picked = ColourCode{{Br, Bk, Bk}, Rd, Br, {}};
     const StandardValuesAnswer a = answer(q);
-    EXPECT_EQ(a.backwards_5, "brown, red, black, black, brown: 120 Ω, in E24");
+    ASSERT_TRUE(a.backwards_5 && a.backwards_4);
+    EXPECT_EQ(a.backwards_5->reading.bands, (std::vector<int>{Br, Rd, Bk, Bk, Br}));
     // The other band count is the value's own code with the chosen tolerance, gold.
-    EXPECT_EQ(a.backwards_4,
-              "gold, orange, black, brown: cannot be read backwards (gold as a digit)");
+    EXPECT_EQ(a.backwards_4->reading.bands, (std::vector<int>{Au, Or, Bk, Br}));
 
     // Picked without a tolerance: the chosen one.
     q.picked = ColourCode{{Br, Bk}, Or, std::nullopt, {}};
     q.tolerance_item = tolerance("±2 % G - Red");
-    EXPECT_EQ(answer(q).backwards_4, "red, orange, black, brown: 23 Ω, not in E24");
+    const StandardValuesAnswer b = answer(q);
+    ASSERT_TRUE(b.backwards_4);
+    EXPECT_EQ(b.backwards_4->reading.bands, (std::vector<int>{Rd, Or, Bk, Br}));
+    EXPECT_EQ(b.backwards_4->reading.value, magnitude_of_digits("23", 0));
+    EXPECT_FALSE(b.backwards_4->in_series);
 }
 
 // The entry text of picked bands reads back as their value, and asked with those
@@ -238,7 +206,7 @@ TEST(StandardValues, PickedBandsGiveAnEntryOfTheirExactValue) {
         q.picked = c.code;
         const StandardValuesAnswer a = answer(q);
         EXPECT_TRUE(a.has_value);
-        EXPECT_EQ(a.value, text);
+        EXPECT_EQ(ohms_text(a.value), text);
     }
 }
 
@@ -250,38 +218,32 @@ TEST(StandardValues, NoValueNoResults) {
         q.smd_marking = "472";
         const StandardValuesAnswer a = answer(q);
         EXPECT_FALSE(a.has_value);
-        for (const std::string* text : {&a.value, &a.membership, &a.nearest_below, &a.nearest_above,
-                                        &a.tolerance_range, &a.smd_three, &a.smd_four, &a.smd_eia96,
-                                        &a.smd_markings, &a.backwards_4, &a.backwards_5})
-            EXPECT_EQ(*text, "");
-        EXPECT_FALSE(a.six_band);
-        EXPECT_EQ(a.smd_value, "4.7 kΩ (3-digit)"); // the marking stands on its own
+        EXPECT_EQ(a.value, Magnitude{});
+        EXPECT_FALSE(a.nearest_below || a.nearest_above || a.tolerance_range);
+        EXPECT_EQ(a.markings, SmdMarkings{});
+        EXPECT_FALSE(a.backwards_4 || a.backwards_5 || a.six_band);
+        // The marking stands on its own.
+        const auto* read = std::get_if<SmdReading>(&a.typed_marking);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->value, magnitude_of_digits("47", 2));
+        EXPECT_EQ(read->code, SmdCode::ThreeDigit);
     }
 }
 
 TEST(StandardValues, TheTypedMarking) {
-    struct Case {
-        const char* marking;
-        const char* text;
-    } const cases[] = {
-        {"472", "4.7 kΩ (3-digit)"},
-        {"4R7", "4.7 Ω (3-digit)"},
-        {"1002", "10 kΩ (4-digit)"},
-        {"01C", "10 kΩ (EIA-96)"},
-        {"000", "0 Ω (3-digit)"},
-        {"10R", "1.24 Ω (EIA-96)"},
-        {"", ""},
-        {"  ", ""},
-        {"97A", "not a marking"},
-        {"R", "not a marking"},
-        {"4.7k", "not a marking"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.marking);
+    const auto typed = [](const char* marking) {
         StandardValuesQuery q;
-        q.smd_marking = c.marking;
-        EXPECT_EQ(answer(q).smd_value, c.text);
-    }
+        q.smd_marking = marking;
+        return answer(q).typed_marking;
+    };
+    for (const char* blank : {"", "  ", "\t"})
+        EXPECT_TRUE(std::holds_alternative<NoMarkingTyped>(typed(blank))) << '"' << blank << '"';
+    for (const char* bad : {"97A", "R", "4.7k"})
+        EXPECT_TRUE(std::holds_alternative<NotAMarking>(typed(bad))) << bad;
+    const TypedMarking eia = typed(" 10R ");
+    ASSERT_TRUE(std::holds_alternative<SmdReading>(eia));
+    EXPECT_EQ(std::get<SmdReading>(eia).value, magnitude_of_digits("124", -2));
+    EXPECT_EQ(std::get<SmdReading>(eia).code, SmdCode::Eia96);
 }
 
 TEST(StandardValues, ItemsOutOfRangeCountAsTheDefaults) {
@@ -291,7 +253,8 @@ TEST(StandardValues, ItemsOutOfRangeCountAsTheDefaults) {
     for (int bad : {-1, 11, 1000, -2147483647 - 1}) {
         q.series = q.tolerance_item = q.tc_item = bad;
         const StandardValuesAnswer a = answer(q);
-        EXPECT_EQ(a.membership, want.membership);
+        EXPECT_EQ(a.series, want.series);
+        EXPECT_EQ(a.other_series, want.other_series);
         EXPECT_EQ(a.tolerance_range, want.tolerance_range);
         EXPECT_EQ(a.six_band, want.six_band);
     }

@@ -67,17 +67,17 @@ std::vector<int> leading_digits(const EntryValue& entry, int count) {
     return out;
 }
 
-std::string abbreviated_text(float value) {
+AbbreviatedValue abbreviated(float value) {
     const std::string plain = general_text(value, Precision::Single);
     const double a = leading_number(plain);
     const double v = value;
     if (a >= 1e9)
-        return pattern_text(v / 1e9, "##0.0") + " Giga ohms";
+        return {pattern_text(v / 1e9, "##0.0"), Prefix::Giga};
     if (a >= 1e6)
-        return pattern_text(v / 1e6, "##0.0") + " Mega ohms";
+        return {pattern_text(v / 1e6, "##0.0"), Prefix::Mega};
     if (a >= 1e3)
-        return pattern_text(static_cast<float>(v / 1e3), "##0.0") + " Kilo ohms";
-    return plain + " ohms";
+        return {pattern_text(static_cast<float>(v / 1e3), "##0.0"), Prefix::Kilo};
+    return {plain, Prefix::None};
 }
 
 } // namespace
@@ -93,7 +93,7 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
     out.below_smallest_code =
         !entry.digits.empty() && compare(magnitude_of(entry), smallest_code_value()) < 0;
     out.value = detail::to_float(detail::Decimal{entry.negative, entry.digits, entry.exponent});
-    out.abbreviated_text = abbreviated_text(out.value);
+    out.abbreviated = abbreviated(out.value);
 
     std::array<std::optional<ColourCode>, kDrawnCodes> codes;
     bool codable = std::isfinite(entry.value);

@@ -4,6 +4,7 @@
 // ones returned.
 #pragma once
 
+#include "abbreviated_value.h"
 #include "band_code.h"
 #include "entry.h"
 
@@ -38,7 +39,7 @@ struct BandCode {
     // Above zero but below the smallest value a drawn code carries
     // (smallest_code_value(), 0.01 Ω): its code of black digits means 0 Ω.
     bool below_smallest_code = false;
-    std::string abbreviated_text; // "4.7 Kilo ohms"
+    AbbreviatedValue abbreviated; // "4.7", Kilo: shown with the unit ("4.7 Kilo ohms")
 };
 
 // text is UTF-8; its length is counted in Unicode code points (not UTF-16 units),

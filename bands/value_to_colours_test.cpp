@@ -1,6 +1,7 @@
 #include "bands/magnitude.h"
 #include "bands/palette.h"
 #include "bands/value_to_colours.h"
+#include "testing/abbreviated_words.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ void check(const Case& c) {
     EXPECT_EQ(code.multipliers[1],
               c.five_multiplier == kUnchanged ? kPrevious[1] : c.five_multiplier);
     EXPECT_EQ(code.too_long, c.too_long);
-    EXPECT_EQ(code.abbreviated_text, c.abbreviated);
+    EXPECT_EQ(testing_words::with_ohms(code.abbreviated), c.abbreviated);
 }
 
 TEST(ValueToColours, PlainWholeNumbers) {
@@ -231,13 +232,13 @@ TEST(ValueToColours, LongTextsOfDigits) {
     const BandCode huge = value_to_colours("47" + std::string(99998, '0'), kPrevious);
     EXPECT_TRUE(huge.too_long);
     EXPECT_EQ(huge.digits[0], (std::vector<int>{Bk, Bk}));
-    EXPECT_EQ(huge.abbreviated_text, "Infinity ohms");
+    EXPECT_EQ(testing_words::with_ohms(huge.abbreviated), "Infinity ohms");
 
     const BandCode tiny = value_to_colours("0." + std::string(99997, '0') + "1", kPrevious);
     EXPECT_TRUE(tiny.too_long);
     EXPECT_EQ(tiny.multipliers, kPrevious);
     EXPECT_EQ(tiny.digits[0], (std::vector<int>{Bk, Bk}));
-    EXPECT_EQ(tiny.abbreviated_text, "0 ohms");
+    EXPECT_EQ(testing_words::with_ohms(tiny.abbreviated), "0 ohms");
 }
 
 TEST(ValueToColours, ValueIsHeldInSinglePrecision) {
@@ -344,7 +345,7 @@ TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
         ASSERT_EQ(a.digits, b.digits);
         ASSERT_EQ(a.multipliers, b.multipliers);
         ASSERT_EQ(a.value, b.value);
-        ASSERT_EQ(a.abbreviated_text, b.abbreviated_text);
+        ASSERT_EQ(a.abbreviated, b.abbreviated);
         // The same letter after the number, as a multiplier, gives the same too.
         const std::string suffixed = whole + "." + fraction + letter;
         ASSERT_EQ(value_to_colours(suffixed, kPrevious).digits[0], a.digits[0]);

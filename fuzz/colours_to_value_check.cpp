@@ -7,6 +7,7 @@
 #include "bands/palette.h"
 #include "bands/value_to_colours.h"
 #include "reference.h"
+#include "testing/abbreviated_words.h"
 
 #include <cstdint>
 #include <string>
@@ -38,11 +39,13 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
     if (multiplier)
         picks.multiplier = bands::multiplier_of(*multiplier);
     const bands::ColourValue value = bands::colours_to_value(picks);
+    // In words as the page shows it in English ("47 Kilo").
+    const std::string abbreviated = testing_words::prefixed(value.abbreviated);
     const std::string detail =
         "five_band=" + std::to_string(five_band) + " digits=" + std::to_string(digit1) +
         std::to_string(digit2) + std::to_string(digit3) +
         " multiplier=" + (multiplier ? std::to_string(*multiplier) : "none") + " full=\"" +
-        value.full_text + "\" abbreviated=\"" + value.abbreviated_text + "\"";
+        value.full_text + "\" abbreviated=\"" + abbreviated + "\"";
 
     const int k = five_band ? digit1 * 100 + digit2 * 10 + digit3 : digit1 * 10 + digit2;
     const int p = !multiplier                     ? 0
@@ -67,7 +70,6 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
                       : r >= 1e6 ? Unit{1e6, 6, " Mega"}
                       : r >= 1e3 ? Unit{1e3, 3, " Kilo"}
                                  : Unit{1, 0, ""};
-    const std::string& abbreviated = value.abbreviated_text;
     const std::string word = unit.word;
     FUZZ_CHECK(abbreviated.ends_with(word), detail);
     const std::string number = abbreviated.substr(0, abbreviated.size() - word.size());
@@ -80,7 +82,7 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
 
     // Both texts typed into the Value to Colors entry read back as the value: the
     // full text with its grouping, the abbreviated one by its unit word's initial.
-    for (const std::string& text : {value.full_text, value.abbreviated_text}) {
+    for (const std::string& text : {value.full_text, abbreviated}) {
         const bands::EntryValue read = bands::read_entry(text);
         FUZZ_CHECK(same(Dec{read.digits, read.exponent}, exact), detail);
         FUZZ_CHECK(same(read_entry(text).magnitude, exact), detail);

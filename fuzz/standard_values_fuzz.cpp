@@ -5,8 +5,8 @@
 // (0: none; otherwise 2 or 3 digits from the next five bytes), then the value entry
 // and, after the first NUL byte, the SMD marking entry.
 //
-// Properties: answer() returns (never throws or crashes); every text is valid UTF-8;
-// has_value exactly when the entry holds a number; the value text reads back to the
+// Properties: answer() returns (never throws or crashes); every number text is valid
+// UTF-8; has_value exactly when the entry holds a number; the value text reads back to the
 // value; the nearest members lie strictly below and above it, are in the series and
 // leave no member between; their per-cent differences agree with the ratio; the
 // tolerance range's ends bracket the value symmetrically (low + high = 2 x value,
@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -51,15 +53,20 @@ Magnitude read_shown(const std::string& text, const std::string& detail) {
     return v->magnitude;
 }
 
-// "4.7 kΩ (−2.1 %)": the member and the tenths of a per cent.
-void check_nearest(const std::string& text, const Magnitude& value, const Magnitude& member,
-                   bool above, const std::string& detail) {
+// A nearest member's difference agrees with the ratio, and its text (numbers alone,
+// "4.7 kΩ (−2.1 %)") shows the member and the side.
+void check_nearest(const bands::NearestMember& nearest, const Magnitude& value, bool above,
+                   const std::string& detail) {
+    const std::string text = bands::nearest_text(nearest);
     const std::string more = detail + " nearest=" + text;
+    FUZZ_CHECK(fuzzref::valid_utf8(text), more);
+    FUZZ_CHECK(nearest.above == above, more);
+    FUZZ_CHECK(nearest.percent_tenths == bands::percent_tenths(value, nearest.member), more);
     const std::size_t open = text.rfind(" (");
     FUZZ_CHECK(open != std::string::npos && text.ends_with(" %)"), more);
     const std::string shown = text.substr(0, open);
     if (shown.find("…") == std::string::npos)
-        FUZZ_CHECK(read_shown(shown, more) == member, more);
+        FUZZ_CHECK(read_shown(shown, more) == nearest.member, more);
     std::string pct = text.substr(open + 2, text.size() - open - 2 - 3);
     const std::string sign = above ? "+" : "\u2212";
     FUZZ_CHECK(pct.starts_with(sign), more);
@@ -67,9 +74,10 @@ void check_nearest(const std::string& text, const Magnitude& value, const Magnit
     const std::size_t dot = pct.find('.');
     FUZZ_CHECK(dot != std::string::npos && dot + 2 == pct.size() && dot > 0, more);
     const long long tenths = std::atoll(pct.substr(0, dot).c_str()) * 10 + (pct[dot + 1] - '0');
-    FUZZ_CHECK(tenths == (above ? 1 : -1) * bands::percent_tenths(value, member), more);
+    FUZZ_CHECK(tenths == (above ? 1 : -1) * nearest.percent_tenths, more);
     if (value.exponent > -200 && value.exponent < 200) {
-        const double want = std::fabs(approx(member) - approx(value)) / approx(value) * 1000;
+        const double want =
+            std::fabs(approx(nearest.member) - approx(value)) / approx(value) * 1000;
         FUZZ_CHECK(std::fabs(want - static_cast<double>(tenths)) <= 0.5 + 1e-6, more);
     }
 }
@@ -107,101 +115,97 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bands::StandardValuesAnswer a = bands::answer(q);
 
-    for (const std::string* text : {&a.value, &a.membership, &a.nearest_below, &a.nearest_above,
-                                    &a.tolerance_range, &a.smd_three, &a.smd_four, &a.smd_eia96,
-                                    &a.smd_markings, &a.smd_value, &a.backwards_4, &a.backwards_5})
-        FUZZ_CHECK(fuzzref::valid_utf8(*text), detail + " text=" + fuzzref::printable(*text));
-
     // The marking stands on its own.
     const auto reading = bands::read_smd_marking(q.smd_marking);
-    if (reading)
-        FUZZ_CHECK(a.smd_value.starts_with(bands::ohms_text(reading->value) + " ("), detail);
-    else
-        FUZZ_CHECK(a.smd_value.empty() || a.smd_value == "not a marking", detail);
+    if (reading) {
+        const auto* read = std::get_if<bands::SmdReading>(&a.typed_marking);
+        FUZZ_CHECK(read && read->value == reading->value && read->code == reading->code, detail);
+    } else {
+        FUZZ_CHECK(!std::holds_alternative<bands::SmdReading>(a.typed_marking), detail);
+    }
 
     const bands::EntryValue entry = bands::read_entry(q.value_text);
     FUZZ_CHECK(a.has_value == entry.has_number, detail);
     if (!a.has_value) {
-        FUZZ_CHECK(a.value.empty() && a.membership.empty() && a.tolerance_range.empty() &&
-                       a.backwards_4.empty() && !a.six_band,
+        FUZZ_CHECK(a.value == Magnitude{} && !a.tolerance_range && !a.backwards_4 && !a.six_band,
                    detail);
         return 0;
     }
     const Magnitude value = bands::magnitude_of(entry);
     const bool zero = value.digits.empty();
     const bool negative = entry.negative && !zero;
+    FUZZ_CHECK(a.value == value && a.negative == negative, detail);
+    const std::string shown_value = bands::ohms_text(a.value, a.negative);
+    FUZZ_CHECK(fuzzref::valid_utf8(shown_value), detail + " shown=" + shown_value);
     if (value.digits.size() <= bands::kShownDigits) {
-        const auto shown = fuzzref::read_ohms(a.value);
+        const auto shown = fuzzref::read_ohms(shown_value);
         FUZZ_CHECK(shown && shown->magnitude == value && shown->negative == negative,
-                   detail + " shown=" + a.value);
+                   detail + " shown=" + shown_value);
         // Typed back into the entry, the value text is the same value (short of the
         // entry reader's bound on exponents, beyond which all values are alike).
         if (!negative && value.exponent > -100'000'000 && value.exponent < 100'000'000)
-            FUZZ_CHECK(bands::magnitude_of(bands::read_entry(a.value)) == value,
-                       detail + " shown=" + a.value);
+            FUZZ_CHECK(bands::magnitude_of(bands::read_entry(shown_value)) == value,
+                       detail + " shown=" + shown_value);
     }
-    FUZZ_CHECK(a.membership.starts_with(a.value + " "), detail);
     if (negative) {
-        FUZZ_CHECK(a.nearest_below == "none" && a.tolerance_range == "none" && !a.six_band, detail);
+        FUZZ_CHECK(!a.nearest_below && !a.nearest_above && !a.tolerance_range && !a.six_band &&
+                       !a.backwards_4 && !a.backwards_5 && a.markings == bands::SmdMarkings{},
+                   detail);
         return 0;
     }
 
     const bands::Series series =
         bands::kAllSeries[chosen(q.series, bands::kDefaultSeriesItem, bands::kAllSeries)];
-    const std::string name(bands::series_name(series));
-    const bool member = bands::is_member(value, series);
-    FUZZ_CHECK(a.membership.starts_with(a.value + (member ? " is in " : " is not in ") + name) ||
-                   (zero && a.membership == a.value + " is in no E series"),
-               detail + " membership=" + a.membership);
+    FUZZ_CHECK(a.series == series && a.in_series == bands::is_member(value, series), detail);
+    std::vector<bands::Series> others;
+    for (bands::Series s : bands::kAllSeries)
+        if (s != series && bands::is_member(value, s))
+            others.push_back(s);
+    FUZZ_CHECK(a.other_series == others, detail);
 
     // Nearest members.
     if (zero) {
-        FUZZ_CHECK(a.nearest_below == "none" && a.nearest_above == "none", detail);
+        FUZZ_CHECK(!a.nearest_below && !a.nearest_above, detail);
     } else {
-        const auto below = bands::nearest_below(value, series);
-        const auto above = bands::nearest_above(value, series);
-        FUZZ_CHECK(below && above, detail);
-        FUZZ_CHECK(bands::compare(*below, value) < 0 && bands::compare(value, *above) < 0, detail);
-        FUZZ_CHECK(bands::is_member(*below, series) && bands::is_member(*above, series), detail);
+        FUZZ_CHECK(a.nearest_below && a.nearest_above, detail);
+        const Magnitude& below = a.nearest_below->member;
+        const Magnitude& above = a.nearest_above->member;
+        FUZZ_CHECK(bands::compare(below, value) < 0 && bands::compare(value, above) < 0, detail);
+        FUZZ_CHECK(bands::is_member(below, series) && bands::is_member(above, series), detail);
         // Nothing between: the member after `below` is not below the value, and so on.
-        const auto after_below = bands::nearest_above(*below, series);
-        const auto before_above = bands::nearest_below(*above, series);
+        const auto after_below = bands::nearest_above(below, series);
+        const auto before_above = bands::nearest_below(above, series);
         FUZZ_CHECK(after_below && bands::compare(*after_below, value) >= 0, detail);
         FUZZ_CHECK(before_above && bands::compare(*before_above, value) <= 0, detail);
-        check_nearest(a.nearest_below, value, *below, false, detail);
-        check_nearest(a.nearest_above, value, *above, true, detail);
+        check_nearest(*a.nearest_below, value, false, detail);
+        check_nearest(*a.nearest_above, value, true, detail);
     }
 
     // The tolerance range.
     const auto& tolerance = bands::standard_tolerance_items()[chosen(
         q.tolerance_item, bands::kDefaultToleranceItem, bands::standard_tolerance_items())];
-    const std::size_t to = a.tolerance_range.find(" to ");
-    FUZZ_CHECK(to != std::string::npos, detail);
-    const std::string low_text = a.tolerance_range.substr(0, to);
-    const std::string high_text = a.tolerance_range.substr(to + 4);
-    if (low_text.find("…") == std::string::npos && high_text.find("…") == std::string::npos) {
-        const Magnitude low = read_shown(low_text, detail);
-        const Magnitude high = read_shown(high_text, detail);
-        FUZZ_CHECK(bands::compare(low, value) <= 0 && bands::compare(value, high) <= 0, detail);
-        FUZZ_CHECK(zero || (bands::compare(low, value) < 0 && bands::compare(value, high) < 0),
-                   detail);
-        FUZZ_CHECK(fuzzref::add(low, high) == bands::times(value, 2, 0), detail);
-        if (!zero && value.exponent > -200 && value.exponent < 200) {
-            const double t = std::strtod(std::string(tolerance.percent).c_str(), nullptr) / 100;
-            const double spread = (approx(high) - approx(low)) / (2 * approx(value));
-            FUZZ_CHECK(std::fabs(spread - t) <= 1e-9 * t, detail + " range=" + a.tolerance_range);
-        }
+    FUZZ_CHECK(a.tolerance_range.has_value(), detail);
+    const Magnitude& low = a.tolerance_range->lowest;
+    const Magnitude& high = a.tolerance_range->highest;
+    FUZZ_CHECK(bands::compare(low, value) <= 0 && bands::compare(value, high) <= 0, detail);
+    FUZZ_CHECK(zero || (bands::compare(low, value) < 0 && bands::compare(value, high) < 0), detail);
+    FUZZ_CHECK(fuzzref::add(low, high) == bands::times(value, 2, 0), detail);
+    if (!zero && value.exponent > -200 && value.exponent < 200) {
+        const double t = std::strtod(std::string(tolerance.percent).c_str(), nullptr) / 100;
+        const double spread = (approx(high) - approx(low)) / (2 * approx(value));
+        FUZZ_CHECK(std::fabs(spread - t) <= 1e-9 * t, detail);
     }
 
     // Markings read back.
-    for (auto [text, code] : {std::pair{&a.smd_three, bands::SmdCode::ThreeDigit},
-                              std::pair{&a.smd_four, bands::SmdCode::FourDigit},
-                              std::pair{&a.smd_eia96, bands::SmdCode::Eia96}}) {
-        if (*text == "none")
+    for (auto [marking, code] : {std::pair{&a.markings.three_digit, bands::SmdCode::ThreeDigit},
+                                 std::pair{&a.markings.four_digit, bands::SmdCode::FourDigit},
+                                 std::pair{&a.markings.eia96, bands::SmdCode::Eia96}}) {
+        if (!*marking)
             continue;
-        const auto back = bands::read_smd_marking(*text);
+        FUZZ_CHECK(fuzzref::valid_utf8(**marking), detail);
+        const auto back = bands::read_smd_marking(**marking);
         FUZZ_CHECK(back && back->value == value && back->code == code,
-                   detail + " marking=" + *text);
+                   detail + " marking=" + **marking);
     }
 
     // Band codes.
@@ -215,12 +219,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             q.tc_item, bands::kDefaultTcItem, bands::temperature_coefficient_items())];
         FUZZ_CHECK(a.six_band->temperature_coefficient == tc.band, detail);
     }
-    for (const std::string* line : {&a.backwards_4, &a.backwards_5}) {
-        const bool reads = line->find(": cannot be read backwards (") == std::string::npos &&
-                           !line->starts_with("no ");
-        if (reads)
-            FUZZ_CHECK(line->ends_with(", in " + name) || line->ends_with(", not in " + name),
-                       detail + " backwards=" + *line);
+    for (const auto* line : {&a.backwards_4, &a.backwards_5}) {
+        if (!*line)
+            continue;
+        const bands::SeriesReading& r = **line;
+        FUZZ_CHECK(r.series == series &&
+                       r.reading.code.has_value() != r.reading.problem.has_value(),
+                   detail);
+        FUZZ_CHECK(r.in_series == (r.reading.code && bands::is_member(r.reading.value, series)),
+                   detail);
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "bands/palette.h"
 #include "bands/value_to_colours.h"
 #include "reference.h"
+#include "testing/abbreviated_words.h"
 
 #include <array>
 #include <cmath>
@@ -196,6 +197,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check_bands(magnitude, code.digits[c],
                         code.too_long ? std::nullopt : code.multipliers[c], detail);
     }
-    check_abbreviated(code.value, code.abbreviated_text, detail);
+    check_abbreviated(code.value, testing_words::with_ohms(code.abbreviated), detail);
     return 0;
 }

@@ -2,9 +2,9 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
-#include "main_window/bands_texts.h"
 #include "main_window/page_models.h"
 #include "main_window/tab_control.h"
+#include "texts/band_texts.h"
 #include "ui/controls.h"
 #include "ui/link_label.h"
 #include "ui/shape.h"

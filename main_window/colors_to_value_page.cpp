@@ -1,7 +1,8 @@
 #include "main_window/colors_to_value_page.h"
 
 #include "bands/colours_to_value.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
 #include "ui/shape.h"
 
 #include <QCheckBox>
@@ -311,7 +312,7 @@ void ColorsToValuePage::refresh() {
     model_.refresh();
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
-    const QString abbreviated = value_text(value.abbreviated_text);
+    const QString abbreviated = prefixed_value_text(value.abbreviated);
     if (value_box_->text() != full)
         value_box_->setText(full);
     if (abbreviated_box_->text() != abbreviated)

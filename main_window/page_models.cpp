@@ -83,7 +83,7 @@ void ValueToColorsModel::refresh() {
         if (!too_long_)
             drawing.multiplier = code.multipliers[d];
     }
-    abbreviated_ = code.abbreviated_text;
+    abbreviated_ = code.abbreviated;
 }
 
 void StandardValuesModel::set_entry(std::string text) {

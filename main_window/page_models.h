@@ -100,7 +100,7 @@ public:
     const Drawing& drawing(int index) const { return drawings_[std::size_t(index)]; }
     // The digits of the longest code, as digits (the page's hidden digit labels).
     const std::vector<BandShown>& digits_read() const { return drawings_.back().digits; }
-    const std::string& abbreviated_text() const { return abbreviated_; }
+    const bands::AbbreviatedValue& abbreviated() const { return abbreviated_; }
 
 private:
     std::string entry_ = "0";
@@ -111,7 +111,7 @@ private:
     float value_ = 0;
     bool too_long_ = false;
     std::vector<Drawing> drawings_;
-    std::string abbreviated_;
+    bands::AbbreviatedValue abbreviated_;
 };
 
 // Standard Values: the typed value and marking, the picked series, tolerance and

@@ -1,6 +1,7 @@
 // The page models without any widget: edits leave them pending, a refresh
 // derives what the pages show.
 #include "main_window/page_models.h"
+#include "texts/result_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(ValueToColorsModel, EntryCodedForEveryDrawing) {
     EXPECT_TRUE(model.pending());
     model.refresh();
     EXPECT_EQ(model.entry_read(), "4k7");
-    EXPECT_EQ(model.abbreviated_text(), "4.7 Kilo ohms");
+    EXPECT_EQ(value_in_ohms_text(model.abbreviated()).toStdString(), "4.7 Kilo ohms");
     const auto& four = model.drawing(0);
     ASSERT_EQ(four.digits.size(), 2u);
     EXPECT_EQ(four.digits[0], 4);
@@ -106,8 +107,9 @@ TEST(StandardValuesModel, EditsAnswerAtTheRefreshThatFollows) {
     EXPECT_FALSE(model.answer().has_value);
     model.refresh();
     EXPECT_FALSE(model.pending());
-    EXPECT_EQ(model.answer().membership, "4.8 kΩ is not in E96 or any other E series");
-    EXPECT_EQ(model.answer().smd_value, "10 kΩ (EIA-96)");
+    EXPECT_EQ(membership_text(model.answer()).toStdString(),
+              "4.8 kΩ is not in E96 or any other E series");
+    EXPECT_EQ(shown_answer(model.answer()).smd_value.toStdString(), "10 kΩ (EIA-96)");
     // The same text again is no edit.
     model.set_entry("4.8k");
     EXPECT_FALSE(model.pending());
@@ -138,7 +140,8 @@ TEST(StandardValuesModel, TakesTheValueOfThePageItComesFrom) {
     EXPECT_EQ(model.entry(), "47 Ω");
     EXPECT_EQ(*model.picked(), (bands::ColourCode{{4, 7, 0}, bands::kGold, 1, {}}));
     model.refresh();
-    EXPECT_EQ(model.answer().backwards_5,
+    ASSERT_TRUE(model.answer().backwards_5);
+    EXPECT_EQ(backwards_text(*model.answer().backwards_5).toStdString(),
               "brown, gold, black, violet, yellow: cannot be read backwards (gold as a digit)");
 
     // The same bands again: nothing to refresh.

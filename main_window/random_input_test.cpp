@@ -15,6 +15,7 @@
 #include "bands/value_to_colours.h"
 #include "main_window/main_window.h"
 #include "testing/gui_test.h"
+#include "texts/result_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -518,7 +519,7 @@ protected:
             picks.multiplier = bands::multiplier_of(*multiplier_);
         const bands::ColourValue value = bands::colours_to_value(picks);
         EXPECT_EQ(find<QLineEdit>("txtVal")->text().toStdString(), value.full_text);
-        EXPECT_EQ(find<QLineEdit>("txttemp")->text().toStdString(), value.abbreviated_text);
+        EXPECT_EQ(find<QLineEdit>("txttemp")->text(), prefixed_value_text(value.abbreviated));
 
         const QImage page = test::grab_image(colours_page_);
         const QRgb unpicked = rgb(bands::kEndCapColour);
@@ -547,7 +548,7 @@ protected:
         const std::string text = entry_->text().toUtf8().toStdString();
         const bands::BandCode code = bands::value_to_colours(text, value_code_.multipliers);
         ASSERT_FALSE(code.too_long) << "the warning left a too-long entry behind";
-        EXPECT_EQ(find<QLabel>("vtoc_abbrev")->text().toStdString(), code.abbreviated_text);
+        EXPECT_EQ(find<QLabel>("vtoc_abbrev")->text(), value_in_ohms_text(code.abbreviated));
 
         const QImage page = test::grab_image(value_page_);
         const QRgb unpainted = rgb(bands::kEndCapColour);
@@ -612,12 +613,15 @@ protected:
         const auto shown = [&](const char* name) {
             return find<QLabel>(name)->text().toUtf8().toStdString();
         };
-        EXPECT_EQ(shown("stdv_membership"), a.membership);
-        EXPECT_EQ(shown("stdv_range"), a.tolerance_range);
-        EXPECT_EQ(shown("stdv_markings"), a.smd_markings);
-        EXPECT_EQ(shown("stdv_smdvalue"), a.smd_value);
-        EXPECT_EQ(shown("stdv_backwards"), a.backwards_4 + "\n" + a.backwards_5);
-        EXPECT_NE(shown("stdv_nearest").find(a.nearest_above), std::string::npos);
+        const ShownAnswer words = shown_answer(a);
+        EXPECT_EQ(shown("stdv_membership"), words.membership.toStdString());
+        EXPECT_EQ(shown("stdv_range"), words.range.toStdString());
+        EXPECT_EQ(shown("stdv_markings"), words.markings.toStdString());
+        EXPECT_EQ(shown("stdv_smdvalue"), words.smd_value.toStdString());
+        EXPECT_EQ(shown("stdv_backwards"), words.backwards.toStdString());
+        const QString above =
+            a.nearest_above ? qstr(bands::nearest_text(*a.nearest_above)) : QStringLiteral("none");
+        EXPECT_NE(shown("stdv_nearest").find(above.toStdString()), std::string::npos);
 
         const QImage page = test::grab_image(standard_page_);
         auto band = [&](const char* name) {

@@ -3,7 +3,7 @@
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
-#include "main_window/standard_values_texts.h"
+#include "texts/result_texts.h"
 #include "ui/shape.h"
 
 #include <QByteArray>

@@ -46,42 +46,6 @@ const char* const kResults[] = {"stdv_membership", "stdv_nearest",   "stdv_range
 const char* const kSixBands[] = {"stdv_6b1", "stdv_6b2", "stdv_6b3",
                                  "stdv_6b4", "stdv_6b5", "stdv_6b6"};
 
-// What the page shows.
-struct Shown {
-    QString membership, nearest, range, markings, backwards, smd_value;
-    bool operator==(const Shown&) const = default;
-};
-void PrintTo(const Shown& s, std::ostream* out) {
-    for (const QString& t :
-         {s.membership, s.nearest, s.range, s.markings, s.backwards, s.smd_value})
-        *out << "\n  " << ::testing::PrintToString(t);
-}
-
-// The texts bands::answer gives for what the page's model holds, as the page
-// puts them together.
-Shown answered(const StandardValuesModel& model) {
-    bands::StandardValuesQuery q;
-    q.value_text = model.entry();
-    q.series = model.series_item();
-    q.tolerance_item = model.tolerance_item();
-    q.tc_item = model.temperature_coefficient_item();
-    q.smd_marking = model.marking();
-    q.picked = model.picked();
-    const bands::StandardValuesAnswer a = bands::answer(q);
-    Shown s;
-    s.membership = qstr(a.membership);
-    if (a.has_value)
-        s.nearest = a.nearest_below == a.nearest_above
-                        ? qstr(a.nearest_below)
-                        : qstr(a.nearest_below) + " and " + qstr(a.nearest_above);
-    s.range = qstr(a.tolerance_range);
-    s.markings = qstr(a.smd_markings);
-    if (a.has_value)
-        s.backwards = qstr(a.backwards_4) + "\n" + qstr(a.backwards_5);
-    s.smd_value = qstr(a.smd_value);
-    return s;
-}
-
 class StandardValues : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,10 +56,6 @@ protected:
     }
     template <class T = QWidget> T* get(const char* name) { return control<T>(page, name); }
     QString text(const char* name) { return get<QLabel>(name)->text(); }
-    Shown shown() {
-        return {text("stdv_membership"), text("stdv_nearest"),   text("stdv_range"),
-                text("stdv_markings"),   text("stdv_backwards"), text("stdv_smdvalue")};
-    }
     // Replaces the text of a field by typing, as a user does.
     void type(const char* field, const QString& text) {
         auto* edit = get<QLineEdit>(field);
@@ -171,7 +131,6 @@ TEST_F(StandardValues, TypedValuesShowTheirAnswers) {
         SCOPED_TRACE(c.entry);
         type("stdv_value", QString::fromUtf8(c.entry));
         settle();
-        EXPECT_EQ(shown(), answered(window.standard_values_model()));
         EXPECT_EQ(text("stdv_membership"), QString::fromUtf8(c.membership));
         if (c.nearest) {
             EXPECT_EQ(text("stdv_nearest"), QString::fromUtf8(c.nearest));
@@ -193,7 +152,6 @@ TEST_F(StandardValues, PicksChangeTheResultsAndTheBands) {
     test::pick_item_with_keys(get<QComboBox>("stdv_tolerance"), "±1 % F - Brown");
     test::pick_item(get<QComboBox>("stdv_tc"), "50 ppm/K - Red");
     settle();
-    EXPECT_EQ(shown(), answered(window.standard_values_model()));
     EXPECT_EQ(text("stdv_membership"), "10 kΩ is in E96, also E3, E6, E12, E24, E48, E192");
     EXPECT_EQ(text("stdv_nearest"), "9.76 kΩ (−2.4 %) and 10.2 kΩ (+2.0 %)");
     EXPECT_EQ(text("stdv_range"), "9.9 kΩ to 10.1 kΩ");
@@ -270,7 +228,7 @@ TEST_F(StandardValues, ArrivingBringsTheOtherPagesValue) {
     test::pick_item(control<QComboBox>(colours, "band3"), "0 - Black");
     tabs->set_current_index(2);
     EXPECT_EQ(get<QLineEdit>("stdv_value")->text(), "47 Ω");
-    EXPECT_EQ(shown(), answered(window.standard_values_model()));
+    EXPECT_EQ(text("stdv_membership"), "47 Ω is in E24, also E3, E6, E12, E192");
     EXPECT_EQ(text("stdv_backwards").section('\n', 1),
               "brown, black, violet, yellow, black: cannot be read backwards (black as a "
               "tolerance)");

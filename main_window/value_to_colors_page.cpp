@@ -2,7 +2,8 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
 #include "ui/shape.h"
 
 #include <QByteArray>
@@ -253,7 +254,7 @@ void ValueToColorsPage::paint() {
 void ValueToColorsPage::paint_abbreviated() {
     // A long text widens the label from its own place, so a shorter one later
     // takes back the narrow box.
-    const QString abbreviated = value_text(model_.abbreviated_text());
+    const QString abbreviated = value_in_ohms_text(model_.abbreviated());
     if (abbreviated_label_->text() != abbreviated) {
         abbreviated_label_->setGeometry(kAbbrevRect);
         set_text_if_changed(abbreviated_label_, abbreviated);

@@ -1,7 +1,8 @@
 #include "read_resistor/read_resistor_window.h"
 
 #include "bands/magnitude.h"
-#include "main_window/bands_texts.h"
+#include "texts/code_reading_texts.h"
+#include "texts/result_texts.h"
 #include "ui/band_labels.h"
 #include "ui/controls.h"
 
@@ -29,221 +30,6 @@ constexpr std::array<int, 5> kCounts = bands::kBandCounts;
 constexpr int kDefaultCount = 4;
 constexpr int kColourProperty = Qt::UserRole;
 
-QString colour_name(int colour) {
-    const bands::PaletteEntry* entry = bands::colour_entry(colour);
-    return entry ? bands_text(entry->colour) : QString();
-}
-
-// A power of ten as the program writes numbers: "1", "1,000", "0.001".
-QString power_text(int exponent) {
-    if (exponent < 0)
-        return QStringLiteral("0.") + QString(-exponent - 1, u'0') + u'1';
-    QString digits = u'1' + QString(exponent, u'0');
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u',');
-    return digits;
-}
-
-QString percent_text(const bands::Tolerance& t) {
-    //: A tolerance: %1 the percentage as the program writes numbers ("0.5").
-    return ReadResistorWindow::tr("±%1 %").arg(qstr(t.percent));
-}
-
-// What a colour means in a place: "1", "× 100", "±1 %", "100 ppm/K".
-QString meaning(CodeRole role, int colour) {
-    switch (role) {
-    case CodeRole::ZeroOhm:
-        return qstr(bands::ohms_text({}));
-    case CodeRole::Digit:
-        return QString::number(bands::digit_of(colour).value_or(0));
-    case CodeRole::Multiplier:
-        //: A multiplier band's meaning: %1 its factor as the program writes numbers ("1,000").
-        return ReadResistorWindow::tr("× %1").arg(
-            power_text(bands::multiplier_exponent_of(colour).value_or(0)));
-    case CodeRole::Tolerance:
-        return percent_text(*bands::tolerance_of(colour));
-    case CodeRole::TemperatureCoefficient:
-        break;
-    }
-    //: A temperature coefficient: %1 in parts per million per kelvin ("100").
-    return ReadResistorWindow::tr("%1 ppm/K")
-        .arg(bands::temperature_coefficient_of(colour).value_or(0));
-}
-
-// The name of a band's place: "first digit", "multiplier".
-QString place_name(CodeRole role, int digit) {
-    switch (role) {
-    case CodeRole::ZeroOhm:
-        //: The place of a lone band: it makes the part a zero-ohm link.
-        return ReadResistorWindow::tr("zero-ohm link");
-    case CodeRole::Digit: {
-        //: A band's place in a colour code.
-        static const char* const kDigits[] = {
-            QT_TRANSLATE_NOOP("chromohm::ReadResistorWindow", "first digit"),
-            QT_TRANSLATE_NOOP("chromohm::ReadResistorWindow", "second digit"),
-            QT_TRANSLATE_NOOP("chromohm::ReadResistorWindow", "third digit")};
-        return ReadResistorWindow::tr(kDigits[std::clamp(digit, 0, 2)]);
-    }
-    case CodeRole::Multiplier:
-        //: A band's place in a colour code.
-        return ReadResistorWindow::tr("multiplier");
-    case CodeRole::Tolerance:
-        //: A band's place in a colour code.
-        return ReadResistorWindow::tr("tolerance");
-    case CodeRole::TemperatureCoefficient:
-        break;
-    }
-    //: A band's place in a colour code.
-    return ReadResistorWindow::tr("temperature coefficient");
-}
-
-// The places of a code's bands, by their roles: the digits counted.
-std::vector<QString> place_names(std::span<const CodeRole> roles) {
-    std::vector<QString> names;
-    int digit = 0;
-    for (CodeRole role : roles)
-        names.push_back(place_name(role, role == CodeRole::Digit ? digit++ : 0));
-    return names;
-}
-
-// A code read: "10 kΩ ±1 %", "0 Ω" for a zero-ohm link.
-QString code_text(const bands::CodeValue& code) {
-    const QString value = qstr(bands::ohms_text(code.value));
-    if (!code.tolerance)
-        return value;
-    //: A value with its tolerance: %1 the value ("10 kΩ"), %2 the tolerance ("±1 %").
-    return ReadResistorWindow::tr("%1 %2").arg(value, percent_text(*code.tolerance));
-}
-
-QString series_text(const bands::CodeValue& code) {
-    return code.series ? qstr(bands::series_name(*code.series)) : QString();
-}
-
-// Why a reading is no code: "band 4, white, cannot be the tolerance".
-QString problem_text(const Reading& r) {
-    if (!r.misplaced)
-        return {};
-    const auto roles = bands::band_roles(int(r.bands.size()));
-    const bands::MisplacedBand& m = *r.misplaced;
-    if (m.role == CodeRole::ZeroOhm)
-        //: Why a single band that is not black is no code.
-        return ReadResistorWindow::tr("a single band can only be black, a zero-ohm link");
-    //: Why a reading is no code: %1 the band's place from that end (1 is the first band read),
-    //: %2 its colour, %3 the place it would have ("tolerance").
-    return ReadResistorWindow::tr("band %1, %2, cannot be the %3")
-        .arg(m.place + 1)
-        .arg(colour_name(m.colour), place_names(roles)[std::size_t(m.place)]);
-}
-
-// A reading in a caption: "10 kΩ ±1 %, a value of E96", "no code: ...".
-QString reading_text(const Reading& r) {
-    if (!r.code)
-        //: A reading that is no code: %1 says why ("band 4, white, cannot be the tolerance").
-        return ReadResistorWindow::tr("no code: %1").arg(problem_text(r));
-    if (!r.code->series)
-        return code_text(*r.code);
-    return r.code->in_series
-               //: %1 a value and tolerance ("10 kΩ ±1 %"), %2 the series of the tolerance ("E96").
-               ? ReadResistorWindow::tr("%1, a value of %2")
-                     .arg(code_text(*r.code), series_text(*r.code))
-               //: %1 a value and tolerance ("120 Ω ±1 %"), %2 the series of the tolerance ("E96").
-               : ReadResistorWindow::tr("%1, not a value of %2")
-                     .arg(code_text(*r.code), series_text(*r.code));
-}
-
-QString look_for(const bands::BothEnds& r) {
-    if (r.as_given.bands.size() < 4)
-        //: What to look at on a 3-band part whose two readings are both standard values.
-        return ReadResistorWindow::tr(
-            "To tell them apart, look at the ends of the body: the first band sits nearer "
-            "its end than the last band does.");
-    const auto tolerance = [](const Reading& reading) {
-        return colour_name(*reading.code->tolerance_band);
-    };
-    //: What to look at when both readings are possible: %1 the colour of the tolerance band
-    //: read from the left (it is then at the right end), %2 read from the right.
-    return ReadResistorWindow::tr(
-               "To tell them apart, look for the wider gap between two bands: it stands before "
-               "the tolerance band, the last one (%1 read from the left, %2 read from the right).")
-        .arg(tolerance(r.as_given), tolerance(r.reversed));
-}
-
-// The sentence of a complete pick: which readings are codes, which is likelier.
-QString verdict_text(const bands::BothEnds& r) {
-    using enum bands::Ranking;
-    const bool left = r.likelier != bands::Direction::Reversed;
-    const Reading& likely = r.first();
-    const Reading& other = left ? r.reversed : r.as_given;
-    switch (r.ranking) {
-    case NoCode:
-        if (r.as_given.bands.size() == 1)
-            return ReadResistorWindow::tr("A single band can only be black: a zero-ohm link.");
-        //: Neither reading is a code: %1 and %2 say why ("band 1, gold, cannot be the first
-        //: digit").
-        return ReadResistorWindow::
-            tr("These bands are no code from either end: from the left, %1; from the right, %2.")
-                .arg(problem_text(r.as_given), problem_text(r.reversed));
-    case Same:
-        if (r.as_given.bands.size() == 1)
-            return ReadResistorWindow::tr("A single black band is a zero-ohm link: 0 Ω.");
-        //: %1 the value and tolerance both readings give ("2.2 kΩ ±2 %").
-        return ReadResistorWindow::tr("The bands read the same from both ends: %1.")
-            .arg(code_text(*likely.code));
-    case EndBand:
-        return (left
-                    //: %1 the colour at the right end ("Gold"), %2 the code read from the left.
-                    ? ReadResistorWindow::tr(
-                          "%1 at the right end marks that end as the last: read from the left, the "
-                          "bands are %2. Read from the right, they are no code.")
-                    //: %1 the colour at the left end ("Gold"), %2 the code read from the right.
-                    : ReadResistorWindow::tr(
-                          "%1 at the left end marks that end as the last: read from the right, the "
-                          "bands are %2. Read from the left, they are no code."))
-            .arg(colour_name(other.bands.front()), code_text(*likely.code));
-    case OnlyOne:
-        return (left
-                    //: %1 the code read from the left, %2 why the other end reads as none.
-                    ? ReadResistorWindow::tr(
-                          "Only the reading from the left is a code: %1. From the right, %2.")
-                    //: %1 the code read from the right, %2 why the other end reads as none.
-                    : ReadResistorWindow::tr(
-                          "Only the reading from the right is a code: %1. From the left, %2."))
-            .arg(code_text(*likely.code), problem_text(other));
-    case InSeries:
-        return (left
-                    //: %1 and %3 values with tolerances, %2 the series of the first one's
-                    //: tolerance ("E96"), %4 the other one's.
-                    ? ReadResistorWindow::tr("Read from the left, %1 is a value of %2; read from "
-                                             "the right, %3 is not a "
-                                             "value of %4. The reading from the left is likelier.")
-                    //: %1 and %3 values with tolerances, %2 the series of the first one's
-                    //: tolerance ("E96"), %4 the other one's.
-                    : ReadResistorWindow::tr(
-                          "Read from the right, %1 is a value of %2; read from the left, %3 is not "
-                          "a "
-                          "value of %4. The reading from the right is likelier."))
-            .arg(code_text(*likely.code), series_text(*likely.code), code_text(*other.code),
-                 series_text(*other.code));
-    case BothInSeries:
-        //: %1 and %3 values with tolerances read from the left and right, %2 and %4 their series;
-        //: %5 what to look at.
-        return ReadResistorWindow::tr(
-                   "Both ends give standard values: %1 from the left (%2), %3 from the right (%4). "
-                   "%5")
-            .arg(code_text(*r.as_given.code), series_text(*r.as_given.code),
-                 code_text(*r.reversed.code), series_text(*r.reversed.code), look_for(r));
-    case NeitherInSeries:
-        break;
-    }
-    //: %1 and %3 values with tolerances read from the left and right, %2 and %4 the series they
-    //: are not in; %5 what to look at.
-    return ReadResistorWindow::
-        tr("Neither end gives a standard value: %1 from the left is not in %2, %3 from the right "
-           "not in %4. %5")
-            .arg(code_text(*r.as_given.code), series_text(*r.as_given.code),
-                 code_text(*r.reversed.code), series_text(*r.reversed.code), look_for(r));
-}
-
 // A swatch of a colour with an outline in the text colour, so that black shows on
 // a dark scheme and white on a light one.
 QIcon swatch_icon(int colour, const QPalette& palette, int size, qreal ratio) {
@@ -255,12 +41,6 @@ QIcon swatch_icon(int colour, const QPalette& palette, int size, qreal ratio) {
     p.setBrush(to_qcolor(bands::palette_colour(colour)));
     p.drawRect(QRectF(0.5, 0.5, size - 1, size - 1));
     return QIcon(pixmap);
-}
-
-// The item of a colour in a place: "Brown (1)", "Gold (± 5 %)".
-QString item_text(CodeRole role, int colour) {
-    //: A picker item and swatch tooltip: %1 the colour, %2 its meaning in the band's place.
-    return ReadResistorWindow::tr("%1 (%2)").arg(colour_name(colour), meaning(role, colour));
 }
 
 } // namespace
@@ -382,7 +162,7 @@ void ReadResistorWindow::set_band_count(int count) {
     band_count_ = count;
     count_->setCurrentIndex(count_->findData(count));
     const auto roles = bands::band_roles(count);
-    const std::vector<QString> places = place_names(roles);
+    const std::vector<QString> places = band_place_texts(band_count_);
     for (int i = 0; i < kMostBands; ++i) {
         const bool shown = i < count;
         captions_[std::size_t(i)]->setVisible(shown);
@@ -429,7 +209,7 @@ void ReadResistorWindow::fill_picker(int band) {
     picker->clear();
     for (int colour : bands::legal_colours(role)) {
         picker->addItem(swatch_icon(colour, palette(), size, devicePixelRatioF()),
-                        item_text(role, colour));
+                        colour_item_text(role, colour));
         picker->setItemData(picker->count() - 1, colour, kColourProperty);
     }
     const auto& picked = picks_[std::size_t(band)];
@@ -467,7 +247,7 @@ void ReadResistorWindow::show_strip() {
     //: Caption of the strip of colours: %1 the band's number from the left, %2 its place.
     strip_caption_->setText(tr("Colours band %1 can have, as the %2:")
                                 .arg(current_ + 1)
-                                .arg(place_names(roles)[std::size_t(current_)]));
+                                .arg(band_place_texts(band_count_)[std::size_t(current_)]));
     const int size = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
     int at = 0;
     for (int colour : bands::legal_colours(role)) {
@@ -477,7 +257,7 @@ void ReadResistorWindow::show_strip() {
         b->setIconSize(QSize(size, size));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        const QString text = item_text(role, colour);
+        const QString text = colour_item_text(role, colour);
         b->setToolTip(text);
         b->setAccessibleName(text);
         const int band = current_;
@@ -556,20 +336,9 @@ void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
             l->setText(QStringLiteral("—"));
     } else {
         const bands::CodeValue& code = *shown.code;
-        value_->setText(qstr(bands::ohms_text(code.value)));
-        range_->setText(code.tolerance
-                            //: A tolerance and its range: %1 the tolerance ("±1 %"), %2 and %3
-                            //: the least and the greatest value it allows.
-                            ? tr("%1: %2 to %3")
-                                  .arg(percent_text(*code.tolerance),
-                                       qstr(bands::ohms_text(code.lowest)),
-                                       qstr(bands::ohms_text(code.highest)))
-                            //: The tolerance of a zero-ohm link.
-                            : tr("none (a zero-ohm link)"));
-        coefficient_->setText(code.ppm_per_kelvin
-                                  ? tr("%1 ppm/K").arg(*code.ppm_per_kelvin)
-                                  //: A code without a temperature-coefficient band.
-                                  : tr("not given (no temperature-coefficient band)"));
+        value_->setText(resistance_text(code.value));
+        range_->setText(tolerance_range_text(code));
+        coefficient_->setText(coefficient_text(code));
     }
     const bool decided = r.likelier.has_value();
     for (int d = 0; d < 2; ++d) {

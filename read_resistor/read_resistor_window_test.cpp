@@ -78,54 +78,21 @@ TEST_F(ReadResistor, DigitKeysPickTheBandsAndBothEndsAreRead) {
     EXPECT_TRUE(text("verdict").endsWith("The reading from the right is likelier."));
 }
 
-// The sentences of the other rankings, through the window.
-TEST_F(ReadResistor, SaysWhichReadingsAreCodes) {
-    struct Case {
-        int count;
-        std::vector<int> bands;
-        const char* verdict;
-        const char* value;
-    } const cases[] = {
-        {4,
-         {Ye, Vi, Rd, Au},
-         "Gold at the right end marks that end as the last: read from the left, the bands are "
-         "4.7 kΩ ±5 %. Read from the right, they are no code.",
-         "4.7 kΩ"},
-        {4,
-         {Br, Bk, Br, Br},
-         "Both ends give standard values: 100 Ω ±1 % from the left (E96), 11 Ω ±1 % from the "
-         "right (E96). To tell them apart, look for the wider gap between two bands: it stands "
-         "before the tolerance band, the last one (Brown read from the left, Brown read from the "
-         "right).",
-         "100 Ω"},
-        {3,
-         {Ye, Vi, Pk},
-         "Pink at the right end marks that end as the last: read from the left, the bands are "
-         "0.047 Ω ±20 %. Read from the right, they are no code.",
-         "0.047 Ω"},
-        {6,
-         {Br, Bk, Bk, Rd, Br, Rd},
-         "Only the reading from the left is a code: 10 kΩ ±1 %. From the right, band 5, Black, "
-         "cannot be the tolerance.",
-         "10 kΩ"},
-        {1, {Bk}, "A single black band is a zero-ohm link: 0 Ω.", "0 Ω"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.verdict);
-        window->set_band_count(c.count);
-        for (std::size_t i = 0; i < c.bands.size(); ++i)
-            ASSERT_TRUE(window->pick(int(i), c.bands[i]));
-        EXPECT_EQ(text("verdict"), c.verdict);
-        EXPECT_EQ(text("value"), c.value);
-    }
-    EXPECT_EQ(text("coefficient"), "not given (no temperature-coefficient band)");
+// The results follow the picks: the likelier reading's coefficient on six bands,
+// and nothing read while a band is not picked.
+TEST_F(ReadResistor, ResultsFollowThePicks) {
     window->set_band_count(6);
+    const std::vector<int> bands{Br, Bk, Bk, Rd, Br, Rd};
     for (int i = 0; i < 6; ++i)
-        window->pick(i, std::vector<int>{Br, Bk, Bk, Rd, Br, Rd}[std::size_t(i)]);
+        ASSERT_TRUE(window->pick(i, bands[std::size_t(i)]));
     EXPECT_EQ(text("coefficient"), "50 ppm/K");
+    EXPECT_EQ(text("readingRight"), "Read from the right: no code: band 5, Black, cannot be the "
+                                    "tolerance");
     window->pick(2, std::nullopt);
     EXPECT_EQ(text("verdict"), "Band 3 is not picked yet.");
-    EXPECT_EQ(text("value"), "—");
+    for (const char* result : {"value", "range", "coefficient"})
+        EXPECT_EQ(text(result), "—") << result;
+    EXPECT_EQ(window->reading(), std::nullopt);
 }
 
 // Each place offers its legal colours only, in its picker and in the strip; a

@@ -3,7 +3,7 @@
 #include "ui/layout_font.h"
 #include "ui/readable_colour.h"
 #include "bands/contrast.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
 #include "ui/check_box.h"
 #include "ui/link_label.h"
 #include "ui/shape.h"

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "bands/palette.h"
+#include "texts/utf8.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,11 +43,6 @@
 class QComboBox;
 
 namespace chromohm {
-
-// UTF-8 text, as the tables and the band arithmetic hold it, as a QString.
-inline QString qstr(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // A colour of the desktop scheme, by role, or a fixed RGB value.
 struct Paint {

@@ -1,8 +1,6 @@
-#include "bands/colours_to_value.h"
 #include "bands/palette.h"
 #include "bands/standard_values.h"
-#include "bands/value_to_colours.h"
-#include "main_window/bands_texts.h"
+#include "texts/band_texts.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -100,47 +98,14 @@ TEST(BandsTexts, TranslatedInTheBandsContext) {
     EXPECT_EQ(bands_text("Brown"), QStringLiteral("Brown"));
 }
 
-// The abbreviated values of both pages, over every unit word they use.
-std::vector<std::string> abbreviated_texts() {
-    std::vector<std::string> texts;
-    for (int multiplier : {bands::kSilver, 0, 3, 6, 9})
-        texts.push_back(bands::colours_to_value({.digit_count = 2,
-                                                 .digits = {4, 7, 0},
-                                                 .multiplier = bands::multiplier_of(multiplier)})
-                            .abbreviated_text);
-    for (const char* entry : {"4.7", "4700", "4.7M", "4.7G"})
-        texts.push_back(bands::value_to_colours(entry, {}).abbreviated_text);
-    return texts;
-}
-
-TEST(BandsTexts, ValueTextTranslatesTheWordsAfterTheNumber) {
-    std::set<std::string> words;
-    for (const std::string& text : abbreviated_texts()) {
-        EXPECT_EQ(value_text(text).toStdString(), text);
-        if (const std::size_t blank = text.find(' '); blank != std::string::npos)
-            words.insert(text.substr(blank + 1));
-    }
-    std::set<std::string> marked;
-    for (const char* word : marked_unit_words())
-        marked.insert(word);
-    EXPECT_EQ(words, marked);
-
-    class Units : public QTranslator {
-    public:
-        QString translate(const char* context, const char* source, const char*,
-                          int) const override {
-            if (std::string_view(context) == "bands" && std::string_view(source) == "Kilo ohms")
-                return QStringLiteral("Kiloohm");
-            return {};
-        }
-        bool isEmpty() const override { return false; }
-    } units;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&units));
-    EXPECT_EQ(value_text("4.7 Kilo ohms"), QStringLiteral("4.7 Kiloohm"));
-    EXPECT_EQ(value_text("1,000 Kilo ohms"), QStringLiteral("1,000 Kiloohm"));
-    EXPECT_EQ(value_text("47.2"), QStringLiteral("47.2"));
-    EXPECT_EQ(value_text("47 Kilo"), QStringLiteral("47 Kilo"));
-    QCoreApplication::removeTranslator(&units);
+// Lower case, as a list of bands names them.
+TEST(BandsTexts, BandNames) {
+    EXPECT_EQ(band_name_text(0).toStdString(), "black");
+    EXPECT_EQ(band_name_text(8).toStdString(), "grey");
+    EXPECT_EQ(band_name_text(bands::kGold).toStdString(), "gold");
+    EXPECT_EQ(band_name_text(bands::kSilver).toStdString(), "silver");
+    EXPECT_EQ(band_name_text(bands::kNoBand).toStdString(), "no band");
+    EXPECT_EQ(band_name_text(-1).toStdString(), "no band");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The texts bands/ hands out (colour names, picker items, tolerance captions) are
 // English and stay so there: bands/ knows nothing of Qt. They are translated here,
-// in the translation context "bands", where bands_texts.cpp marks each of them for
+// in the translation context "bands", where band_texts.cpp marks each of them for
 // lupdate. Show a bands text through bands_text(); never compare a translated
 // text with bands' lookups (find_digit_item and the like): those take the English.
 #pragma once
@@ -25,12 +25,9 @@ std::span<const char* const> marked_bands_texts();
 // and temperature coefficients), in English; bands_text() translates them too.
 std::span<const char* const> marked_standard_values_texts();
 
-// An abbreviated value from bands ("47 Kilo", "4.7 Kilo ohms", "330 ohms",
-// "47.2"): the number as bands wrote it, the unit words after it translated in
-// the context "bands". A text with no words is the number alone.
-QString value_text(std::string_view english);
-
-// The unit words value_text translates ("Kilo", "Kilo ohms", "ohms", ...), in English.
-std::span<const char* const> marked_unit_words();
+// A band's colour in lower case, as a list of bands names it ("gold", "silver"):
+// the palette's colour name translated, or "no band" for kNoBand and any index
+// outside the palette.
+QString band_name_text(int index);
 
 } // namespace chromohm

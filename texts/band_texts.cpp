@@ -1,4 +1,6 @@
-#include "bands_texts.h"
+#include "texts/band_texts.h"
+
+#include "bands/palette.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -9,7 +11,7 @@ namespace chromohm {
 namespace {
 
 // Each text of bands/palette.cpp once, in the order of its tables. A text added
-// there is added here too (bands_texts_test fails until it is), then the
+// there is added here too (band_texts_test fails until it is), then the
 // translations are updated: cmake --build BUILD --target update_translations.
 // The "//:" lines are the translators' comments lupdate files with each text.
 constexpr std::array kMarked{
@@ -194,47 +196,10 @@ constexpr std::array kStandardValuesMarked{
     QT_TRANSLATE_NOOP("bands", "1 ppm/K - Grey"),
 };
 
-// The words after the number of an abbreviated value: bands/colours_to_value.cpp
-// (the first page's short value, no unit) and bands/value_to_colours.cpp (the
-// second page's, with it).
-constexpr std::array kUnitWords{
-    //: After a number on Colors to Value ("47 Kilo" for 47,000 ohms), in a box 65 px wide.
-    QT_TRANSLATE_NOOP("bands", "Kilo"),
-    //: After a number on Colors to Value ("4.7 Mega" for 4,700,000 ohms), in a box 65 px wide.
-    QT_TRANSLATE_NOOP("bands", "Mega"),
-    //: After a number on Colors to Value ("1 Giga" for 1,000,000,000 ohms), in a box 65 px wide.
-    QT_TRANSLATE_NOOP("bands", "Giga"),
-    //: After a number on Value to Colors ("4.7 Kilo ohms"): the unit, written out.
-    QT_TRANSLATE_NOOP("bands", "Kilo ohms"),
-    //: After a number on Value to Colors ("4.7 Mega ohms"): the unit, written out.
-    QT_TRANSLATE_NOOP("bands", "Mega ohms"),
-    //: After a number on Value to Colors ("1.0 Giga ohms"): the unit, written out.
-    QT_TRANSLATE_NOOP("bands", "Giga ohms"),
-    //: After a number on Value to Colors ("330 ohms"): the unit, written out.
-    QT_TRANSLATE_NOOP("bands", "ohms"),
-};
-
 } // namespace
-
-QString value_text(std::string_view english) {
-    const std::size_t blank = english.find(' ');
-    if (blank == std::string_view::npos)
-        return QString::fromUtf8(english.data(), qsizetype(english.size()));
-    const std::string_view number = english.substr(0, blank);
-    const std::string_view words = english.substr(blank + 1);
-    const auto marked = std::find(kUnitWords.begin(), kUnitWords.end(), words);
-    const QString shown = marked == kUnitWords.end()
-                              ? QString::fromUtf8(words.data(), qsizetype(words.size()))
-                              : QCoreApplication::translate(kBandsContext, *marked);
-    return QString::fromUtf8(number.data(), qsizetype(number.size())) + u' ' + shown;
-}
 
 std::span<const char* const> marked_standard_values_texts() {
     return kStandardValuesMarked;
-}
-
-std::span<const char* const> marked_unit_words() {
-    return kUnitWords;
 }
 
 QString bands_text(std::string_view english) {
@@ -249,6 +214,13 @@ QString bands_text(std::string_view english) {
 
 std::span<const char* const> marked_bands_texts() {
     return kMarked;
+}
+
+QString band_name_text(int index) {
+    if (index < 0 || index >= bands::kPaletteSize)
+        //: A tolerance band left off, in a list of band colours ("no band, red, brown").
+        return QCoreApplication::translate("StandardValuesResults", "no band");
+    return bands_text(bands::palette()[std::size_t(index)].colour).toLower();
 }
 
 } // namespace chromohm
