@@ -63,6 +63,20 @@ double digits_value(std::span<const int> digits) {
     return leading_number(joined);
 }
 
+std::optional<Magnitude> value_of(const ColourCode& code) {
+    std::string digits;
+    for (const int band : code.digits) {
+        const std::optional<int> digit = digit_of(band);
+        if (!digit)
+            return std::nullopt;
+        digits += char('0' + *digit);
+    }
+    const std::optional<int> power = multiplier_exponent_of(code.multiplier);
+    if (!power)
+        return std::nullopt;
+    return magnitude_of_digits(digits, *power);
+}
+
 std::vector<int> bands_of(const ColourCode& code) {
     std::vector<int> out = code.digits;
     out.push_back(code.multiplier);

@@ -54,6 +54,11 @@ Magnitude smallest_code_value();
 // band vanishes as it would on paper (black, violet is 7).
 double digits_value(std::span<const int> digits);
 
+// The value of a code's digit and multiplier bands, exactly: brown, black, red is
+// 1 kΩ, yellow, violet, silver 0.47 Ω. None where a band has no meaning in its place
+// (gold as a digit, no band as a multiplier).
+std::optional<Magnitude> value_of(const ColourCode& code);
+
 // The bands of a code in the order they sit on the resistor: digits, multiplier,
 // then the tolerance and the temperature coefficient where given.
 std::vector<int> bands_of(const ColourCode& code);

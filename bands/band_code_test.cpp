@@ -57,6 +57,26 @@ TEST(BandCode, CodeForValueByDigitCount) {
     }
 }
 
+// The exact value of digit and multiplier bands, where each band has a meaning there.
+TEST(BandCode, ValueOfIsExact) {
+    const struct {
+        ColourCode code;
+        std::optional<Magnitude> value;
+    } cases[] = {
+        {{{Br, Bk}, Rd, {}, {}}, Magnitude{"1", 4}},        // 1 kOhm
+        {{{Ye, Vi}, Ag, Au, {}}, Magnitude{"47", 0}},       // 0.47 Ohm, the tolerance aside
+        {{{Bk, Ye, Vi}, Au, {}, {}}, Magnitude{"47", 1}},   // a leading black digit
+        {{{Wh, Wh, Wh}, Wh, {}, {}}, Magnitude{"999", 12}}, // 999 GOhm, beyond a double's digits
+        {{{Bk, Bk}, Bk, {}, {}}, Magnitude{}},              // zero
+        {{{Au, Vi}, Rd, {}, {}}, std::nullopt},             // gold as a digit
+        {{{Ye, Vi}, kNoBand, {}, {}}, std::nullopt},        // no band as a multiplier
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.code));
+        EXPECT_EQ(value_of(c.code), c.value);
+    }
+}
+
 TEST(BandCode, BandsInResistorOrder) {
     // A 6-band code is the 5-band code with a temperature-coefficient band after the
     // tolerance: 47.5 kOhm, 1 %, 50 ppm/K.

@@ -9,6 +9,8 @@
 //  - program runs (chromohm, baseline as users start them), measured from outside only:
 //    CPU time of all threads from /proc/PID/task/*/schedstat, peak memory from
 //    /proc/PID/status, then SIGTERM.
+#include "bench/process_cpu.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -132,22 +134,11 @@ long long number(const std::multimap<std::string, std::string>& lines, const std
 }
 
 // CPU time of every thread of a process so far, in nanoseconds.
-long long process_cpu_ns(pid_t pid) {
-    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    DIR* d = opendir(dir.c_str());
-    if (!d)
-        fail("cannot read " + dir);
-    long long total = 0;
-    while (const dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.')
-            continue;
-        std::ifstream in(dir + "/" + e->d_name + "/schedstat");
-        long long ns = 0;
-        if (in >> ns)
-            total += ns;
-    }
-    closedir(d);
-    return total;
+long long cpu_ns(pid_t pid) {
+    const long long ns = process_cpu_ns(pid);
+    if (ns < 0)
+        fail("cannot read the threads of process " + std::to_string(pid));
+    return ns;
 }
 
 long long vm_hwm_kb(pid_t pid) {
@@ -171,9 +162,9 @@ ProgramIdle run_program(const std::string& path, const Config& c) {
     std::this_thread::sleep_for(std::chrono::milliseconds(c.settle_ms + 1000));
     if (waitpid(pid, nullptr, WNOHANG) != 0)
         fail(path + " ended on its own, see " + g_log);
-    const long long cpu0 = process_cpu_ns(pid), t0 = now_ns();
+    const long long cpu0 = cpu_ns(pid), t0 = now_ns();
     std::this_thread::sleep_for(std::chrono::milliseconds(c.idle_ms));
-    const long long cpu1 = process_cpu_ns(pid), t1 = now_ns();
+    const long long cpu1 = cpu_ns(pid), t1 = now_ns();
     const long long hwm = vm_hwm_kb(pid);
     kill(pid, SIGTERM);
     wait_for(pid);

@@ -301,6 +301,250 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/bands_command.cpp" line="16"/>
+        <source>the tolerance band, in per cent (default: 5%)</source>
+        <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/bands_command.cpp" line="65"/>
+        <source>the 4-band and 5-band codes of a value</source>
+        <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="48"/>
+        <source>answer with one JSON object (fields: see man chromohm)</source>
+        <translation>als ein JSON-Objekt antworten (Felder: siehe man chromohm)</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="49"/>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="50"/>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="60"/>
+        <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
+        <translation>Aufruf: %1 [BEFEHL ARGUMENT...] [--json]</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="61"/>
+        <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
+        <translation>Übersetzt zwischen den Farbringen von Widerständen und Ohm. Ohne Befehl öffnet es das Fenster.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="63"/>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="64"/>
+        <location filename="../cli/command_line.cpp" line="79"/>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="65"/>
+        <source>%1 COMMAND --help shows what a command takes.</source>
+        <translation>%1 BEFEHL --help zeigt, was ein Befehl annimmt.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="76"/>
+        <source>Usage: %1 %2 %3</source>
+        <translation>Aufruf: %1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="89"/>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>»%1 --help« zeigt mehr.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="122"/>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="161"/>
+        <source>%1 is not an option</source>
+        <translation>%1 ist keine Option</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="167"/>
+        <source>%1 is not a command</source>
+        <translation>%1 ist kein Befehl</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="173"/>
+        <source>a command is missing</source>
+        <translation>ein Befehl fehlt</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="185"/>
+        <source>%1 takes no option --%2</source>
+        <translation>%1 nimmt keine Option --%2 an</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="188"/>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="194"/>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="197"/>
+        <source>too many arguments for %1: %2</source>
+        <translation>zu viele Argumente für %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="43"/>
+        <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
+        <translation>öffnet das Fenster mit einem Wert unter „Wert zu Farben“ oder mit Ringen unter „Farben zu Wert“</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="15"/>
+        <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
+        <translation>%1 ist kein Wert in Ohm (zum Beispiel 4k7, 4.7k oder 4700)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="23"/>
+        <source>%1 is below zero: not a resistance</source>
+        <translation>%1 ist kleiner als null: kein Widerstandswert</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="28"/>
+        <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
+        <translation>%1 liegt außerhalb des Bereichs: Werte haben höchstens %2 Ziffern und liegen zwischen 1E-%2 und 1E+%2 Ohm</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="63"/>
+        <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
+        <translation>%1 ist keine Ringfarbe (schwarz, braun, rot, orange, gelb, grün, blau, violett, grau, weiß, gold, silber)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="72"/>
+        <source>no band colours given</source>
+        <translation>keine Ringfarben angegeben</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="89"/>
+        <source>a code has %1 to %2 bands, not %3</source>
+        <translation>ein Code hat %1 bis %2 Ringe, nicht %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="103"/>
+        <source>band %1 is %2, which cannot be %3</source>
+        <translation>Ring %1 ist %2 und kann nicht %3 sein</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="111"/>
+        <source>a digit</source>
+        <translation>eine Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="114"/>
+        <source>a multiplier</source>
+        <translation>ein Multiplikator</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="116"/>
+        <source>a tolerance</source>
+        <translation>eine Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="118"/>
+        <source>a temperature coefficient</source>
+        <translation>ein Temperaturkoeffizient</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="147"/>
+        <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
+        <translation>%1 ist keine Toleranz, die ein Ring trägt (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="166"/>
+        <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
+        <translation>%1 ist keine E-Reihe (E3, E6, E12, E24, E48, E96, E192)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="18"/>
+        <source>the E series (default: E24)</source>
+        <translation>die E-Reihe (Vorgabe: E24)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="20"/>
+        <source>the tolerance, in per cent (default: 5%)</source>
+        <translation>die Toleranz, in Prozent (Vorgabe: 5%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="87"/>
+        <source>nearest: %1</source>
+        <translation>nächste Werte: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="88"/>
+        <source>±%1 %: %2</source>
+        <translation>±%1 %: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="90"/>
+        <source>SMD: %1</source>
+        <translation>SMD: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="98"/>
+        <source>whether a value is in an E series, its nearest members, its tolerance range and its SMD markings</source>
+        <translation>ob ein Wert in einer E-Reihe liegt, die nächsten Werte der Reihe, sein Toleranzbereich und seine SMD-Aufdrucke</translation>
+    </message>
+    <message>
+        <location filename="../cli/smd_command.cpp" line="33"/>
+        <source>%1 is not an SMD marking (for example 472, 4R7, 4701 or 01C)</source>
+        <translation>%1 ist kein SMD-Aufdruck (zum Beispiel 472, 4R7, 4701 oder 01C)</translation>
+    </message>
+    <message>
+        <location filename="../cli/smd_command.cpp" line="47"/>
+        <source>the value of an SMD resistor&apos;s marking</source>
+        <translation>der Wert des Aufdrucks eines SMD-Widerstands</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="44"/>
+        <source>%1 ±%2 %</source>
+        <translation>%1 ±%2 %</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="46"/>
+        <source>%1, %2 ppm/K</source>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="76"/>
+        <source>from the other end (%1): %2</source>
+        <translation>vom anderen Ende gelesen (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="88"/>
+        <source>the value of a code of 3 to 6 bands, named from the first band</source>
+        <translation>der Wert eines Codes aus 3 bis 6 Ringen, vom ersten Ring an genannt</translation>
+    </message>
+    <message>
+        <location filename="../cli/words.cpp" line="18"/>
+        <source>no %1-band code</source>
+        <translation>kein Code mit %1 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../cli/words.cpp" line="19"/>
+        <source>%1-band: %2</source>
+        <translation>%1 Ringe: %2</translation>
+    </message>
+</context>
+<context>
     <name>Launchers</name>
     <message>
         <location filename="../about/launchers.h" line="37"/>

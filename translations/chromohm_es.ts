@@ -301,6 +301,250 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/bands_command.cpp" line="16"/>
+        <source>the tolerance band, in per cent (default: 5%)</source>
+        <translation>la banda de tolerancia, en porcentaje (por omisión: 5%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/bands_command.cpp" line="65"/>
+        <source>the 4-band and 5-band codes of a value</source>
+        <translation>los códigos de 4 y 5 bandas de un valor</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="48"/>
+        <source>answer with one JSON object (fields: see man chromohm)</source>
+        <translation>responder con un objeto JSON (campos: véase man chromohm)</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="49"/>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="50"/>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="60"/>
+        <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
+        <translation>Uso: %1 [ORDEN ARGUMENTO...] [--json]</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="61"/>
+        <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
+        <translation>Traduce entre las bandas de colores de las resistencias y los ohmios. Sin orden, abre la ventana.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="63"/>
+        <source>Commands:</source>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="64"/>
+        <location filename="../cli/command_line.cpp" line="79"/>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="65"/>
+        <source>%1 COMMAND --help shows what a command takes.</source>
+        <translation>%1 ORDEN --help muestra lo que admite una orden.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="76"/>
+        <source>Usage: %1 %2 %3</source>
+        <translation>Uso: %1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="89"/>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>«%1 --help» da más información.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="122"/>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="161"/>
+        <source>%1 is not an option</source>
+        <translation>%1 no es una opción</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="167"/>
+        <source>%1 is not a command</source>
+        <translation>%1 no es una orden</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="173"/>
+        <source>a command is missing</source>
+        <translation>falta una orden</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="185"/>
+        <source>%1 takes no option --%2</source>
+        <translation>%1 no admite la opción --%2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="188"/>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 se da más de una vez</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="194"/>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="197"/>
+        <source>too many arguments for %1: %2</source>
+        <translation>demasiados argumentos para %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="43"/>
+        <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
+        <translation>abre la ventana con un valor en «Valor a colores» o con bandas en «Colores a valor»</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="15"/>
+        <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
+        <translation>%1 no es un valor en ohmios (por ejemplo 4k7, 4.7k o 4700)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="23"/>
+        <source>%1 is below zero: not a resistance</source>
+        <translation>%1 es menor que cero: no es una resistencia</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="28"/>
+        <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
+        <translation>%1 está fuera de rango: los valores tienen como mucho %2 cifras y están entre 1E-%2 y 1E+%2 ohmios</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="63"/>
+        <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
+        <translation>%1 no es un color de banda (negro, marrón, rojo, naranja, amarillo, verde, azul, violeta, gris, blanco, oro, plata)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="72"/>
+        <source>no band colours given</source>
+        <translation>no se ha dado ningún color de banda</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="89"/>
+        <source>a code has %1 to %2 bands, not %3</source>
+        <translation>un código tiene de %1 a %2 bandas, no %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="103"/>
+        <source>band %1 is %2, which cannot be %3</source>
+        <translation>la banda %1 es %2, que no puede ser %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="111"/>
+        <source>a digit</source>
+        <translation>una cifra</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="114"/>
+        <source>a multiplier</source>
+        <translation>un multiplicador</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="116"/>
+        <source>a tolerance</source>
+        <translation>una tolerancia</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="118"/>
+        <source>a temperature coefficient</source>
+        <translation>un coeficiente de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="147"/>
+        <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
+        <translation>%1 no es una tolerancia que lleve una banda (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="166"/>
+        <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
+        <translation>%1 no es una serie E (E3, E6, E12, E24, E48, E96, E192)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="18"/>
+        <source>the E series (default: E24)</source>
+        <translation>la serie E (por omisión: E24)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="20"/>
+        <source>the tolerance, in per cent (default: 5%)</source>
+        <translation>la tolerancia, en porcentaje (por omisión: 5%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="87"/>
+        <source>nearest: %1</source>
+        <translation>valores cercanos: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="88"/>
+        <source>±%1 %: %2</source>
+        <translation>±%1 %: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="90"/>
+        <source>SMD: %1</source>
+        <translation>SMD: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="98"/>
+        <source>whether a value is in an E series, its nearest members, its tolerance range and its SMD markings</source>
+        <translation>si un valor está en una serie E, los valores más cercanos de la serie, su rango de tolerancia y sus marcas SMD</translation>
+    </message>
+    <message>
+        <location filename="../cli/smd_command.cpp" line="33"/>
+        <source>%1 is not an SMD marking (for example 472, 4R7, 4701 or 01C)</source>
+        <translation>%1 no es una marca SMD (por ejemplo 472, 4R7, 4701 o 01C)</translation>
+    </message>
+    <message>
+        <location filename="../cli/smd_command.cpp" line="47"/>
+        <source>the value of an SMD resistor&apos;s marking</source>
+        <translation>el valor de la marca de una resistencia SMD</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="44"/>
+        <source>%1 ±%2 %</source>
+        <translation>%1 ±%2 %</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="46"/>
+        <source>%1, %2 ppm/K</source>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="76"/>
+        <source>from the other end (%1): %2</source>
+        <translation>leído desde el otro extremo (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="88"/>
+        <source>the value of a code of 3 to 6 bands, named from the first band</source>
+        <translation>el valor de un código de 3 a 6 bandas, nombradas desde la primera</translation>
+    </message>
+    <message>
+        <location filename="../cli/words.cpp" line="18"/>
+        <source>no %1-band code</source>
+        <translation>ningún código de %1 bandas</translation>
+    </message>
+    <message>
+        <location filename="../cli/words.cpp" line="19"/>
+        <source>%1-band: %2</source>
+        <translation>%1 bandas: %2</translation>
+    </message>
+</context>
+<context>
     <name>Launchers</name>
     <message>
         <location filename="../about/launchers.h" line="37"/>

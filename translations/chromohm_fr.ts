@@ -301,6 +301,250 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../cli/bands_command.cpp" line="16"/>
+        <source>the tolerance band, in per cent (default: 5%)</source>
+        <translation>l’anneau de tolérance, en pour cent (par défaut : 5%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/bands_command.cpp" line="65"/>
+        <source>the 4-band and 5-band codes of a value</source>
+        <translation>les codes à 4 et à 5 anneaux d’une valeur</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="48"/>
+        <source>answer with one JSON object (fields: see man chromohm)</source>
+        <translation>répondre par un objet JSON (champs : voir man chromohm)</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="49"/>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="50"/>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="60"/>
+        <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
+        <translation>Usage : %1 [COMMANDE ARGUMENT...] [--json]</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="61"/>
+        <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
+        <translation>Traduit entre les anneaux de couleur des résistances et les ohms. Sans commande, ouvre la fenêtre.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="63"/>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="64"/>
+        <location filename="../cli/command_line.cpp" line="79"/>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="65"/>
+        <source>%1 COMMAND --help shows what a command takes.</source>
+        <translation>%1 COMMANDE --help montre ce qu’une commande accepte.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="76"/>
+        <source>Usage: %1 %2 %3</source>
+        <translation>Usage : %1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="89"/>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>« %1 --help » en dit plus.</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="122"/>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="161"/>
+        <source>%1 is not an option</source>
+        <translation>%1 n’est pas une option</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="167"/>
+        <source>%1 is not a command</source>
+        <translation>%1 n’est pas une commande</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="173"/>
+        <source>a command is missing</source>
+        <translation>il manque une commande</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="185"/>
+        <source>%1 takes no option --%2</source>
+        <translation>%1 n’accepte pas l’option --%2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="188"/>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 est donnée plus d’une fois</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="194"/>
+        <source>%1 needs %2</source>
+        <translation>%1 attend %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="197"/>
+        <source>too many arguments for %1: %2</source>
+        <translation>trop d’arguments pour %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="43"/>
+        <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
+        <translation>ouvre la fenêtre avec une valeur sous « Valeur vers couleurs » ou avec des anneaux sous « Couleurs vers valeur »</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="15"/>
+        <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
+        <translation>%1 n’est pas une valeur en ohms (par exemple 4k7, 4.7k ou 4700)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="23"/>
+        <source>%1 is below zero: not a resistance</source>
+        <translation>%1 est inférieure à zéro : ce n’est pas une résistance</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="28"/>
+        <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
+        <translation>%1 est hors limites : les valeurs ont au plus %2 chiffres et sont comprises entre 1E-%2 et 1E+%2 ohms</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="63"/>
+        <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
+        <translation>%1 n’est pas une couleur d’anneau (noir, marron, rouge, orange, jaune, vert, bleu, violet, gris, blanc, or, argent)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="72"/>
+        <source>no band colours given</source>
+        <translation>aucune couleur d’anneau donnée</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="89"/>
+        <source>a code has %1 to %2 bands, not %3</source>
+        <translation>un code a de %1 à %2 anneaux, pas %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="103"/>
+        <source>band %1 is %2, which cannot be %3</source>
+        <translation>l’anneau %1 est %2, qui ne peut pas être %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="111"/>
+        <source>a digit</source>
+        <translation>un chiffre</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="114"/>
+        <source>a multiplier</source>
+        <translation>un multiplicateur</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="116"/>
+        <source>a tolerance</source>
+        <translation>une tolérance</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="118"/>
+        <source>a temperature coefficient</source>
+        <translation>un coefficient de température</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="147"/>
+        <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
+        <translation>%1 n’est pas une tolérance que porte un anneau (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="166"/>
+        <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
+        <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="18"/>
+        <source>the E series (default: E24)</source>
+        <translation>la série E (par défaut : E24)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="20"/>
+        <source>the tolerance, in per cent (default: 5%)</source>
+        <translation>la tolérance, en pour cent (par défaut : 5%)</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="87"/>
+        <source>nearest: %1</source>
+        <translation>valeurs voisines : %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="88"/>
+        <source>±%1 %: %2</source>
+        <translation>±%1 % : %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="90"/>
+        <source>SMD: %1</source>
+        <translation>CMS : %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/series_command.cpp" line="98"/>
+        <source>whether a value is in an E series, its nearest members, its tolerance range and its SMD markings</source>
+        <translation>si une valeur est dans une série E, les valeurs de la série les plus proches, sa plage de tolérance et ses marquages CMS</translation>
+    </message>
+    <message>
+        <location filename="../cli/smd_command.cpp" line="33"/>
+        <source>%1 is not an SMD marking (for example 472, 4R7, 4701 or 01C)</source>
+        <translation>%1 n’est pas un marquage CMS (par exemple 472, 4R7, 4701 ou 01C)</translation>
+    </message>
+    <message>
+        <location filename="../cli/smd_command.cpp" line="47"/>
+        <source>the value of an SMD resistor&apos;s marking</source>
+        <translation>la valeur du marquage d’une résistance CMS</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="44"/>
+        <source>%1 ±%2 %</source>
+        <translation>%1 ±%2 %</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="46"/>
+        <source>%1, %2 ppm/K</source>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="76"/>
+        <source>from the other end (%1): %2</source>
+        <translation>lu depuis l’autre bout (%1) : %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/value_command.cpp" line="88"/>
+        <source>the value of a code of 3 to 6 bands, named from the first band</source>
+        <translation>la valeur d’un code de 3 à 6 anneaux, nommés depuis le premier</translation>
+    </message>
+    <message>
+        <location filename="../cli/words.cpp" line="18"/>
+        <source>no %1-band code</source>
+        <translation>pas de code à %1 anneaux</translation>
+    </message>
+    <message>
+        <location filename="../cli/words.cpp" line="19"/>
+        <source>%1-band: %2</source>
+        <translation>%1 anneaux : %2</translation>
+    </message>
+</context>
+<context>
     <name>Launchers</name>
     <message>
         <location filename="../about/launchers.h" line="37"/>

@@ -1,0 +1,65 @@
+// The commands of the command line, one table: each command's name, what it takes
+// and the function that answers it. A new command is a file of its own defining
+// its Command, listed in commands() (command_table.cpp).
+#pragma once
+
+#include "cli/command_line.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <span>
+
+namespace chromohm::cli {
+
+// The translation context of every text of the command line.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// An option taking a value ("--tolerance 1%"). Options without a value (--json,
+// --help, --version) belong to every command.
+struct ValueOption {
+    const char* name;        // "tolerance"
+    const char* value_name;  // "PERCENT", shown as is in the help
+    const char* description; // marked with QT_TRANSLATE_NOOP("CommandLine", ...)
+};
+
+// A command as its function is given it.
+struct Invocation {
+    QStringList arguments;             // after the command's name
+    std::map<QString, QString> values; // option name to value, as given
+    bool json = false;
+
+    // The option's value, or none when it was not given.
+    std::optional<QString> value(const char* option) const;
+};
+
+struct Command {
+    const char* name;        // "bands"
+    const char* synopsis;    // "VALUE [--tolerance PERCENT]", shown as is
+    const char* description; // one line, marked with QT_TRANSLATE_NOOP("CommandLine", ...)
+    std::span<const ValueOption> options;
+    int least_arguments = 1, most_arguments = 1; // after the name
+    Reply (*run)(const Invocation&) = nullptr;
+};
+
+// Every command, in the order the help lists them.
+std::span<const Command* const> commands();
+
+// The commands, each defined in its own file.
+extern const Command kBandsCommand;
+extern const Command kValueCommand;
+extern const Command kSeriesCommand;
+extern const Command kSmdCommand;
+extern const Command kOpenCommand;
+
+// Replies for the commands to build on.
+Reply printed(const QString& text); // status 0, text on standard output
+Reply unreadable(const QString& message);
+Reply usage_error(const QString& message);
+// An argument quoted for a message, cut short when long: “4k7”, “aaaa…”.
+QString quoted(const QString& argument);
+
+} // namespace chromohm::cli

@@ -1,0 +1,202 @@
+#include "cli/command_line.h"
+
+#include "cli/command.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <set>
+
+namespace chromohm::cli {
+
+namespace {
+
+const QString kProgram = QStringLiteral("chromohm");
+
+// Arguments longer than this are cut short where a message quotes them.
+constexpr qsizetype kQuotedLength = 40;
+
+const Command* find_command(const QString& name) {
+    for (const Command* command : commands()) {
+        if (name == QLatin1String(command->name))
+            return command;
+    }
+    return nullptr;
+}
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// Two columns: the first padded to a common width, long ones on a line of their own.
+QString columns(const std::vector<std::pair<QString, QString>>& rows) {
+    constexpr qsizetype kWidth = 30;
+    QString text;
+    for (const auto& [left, right] : rows) {
+        text += QStringLiteral("  ") + left;
+        if (left.size() + 2 > kWidth)
+            text += u'\n' + QString(kWidth + 2, u' ');
+        else
+            text += QString(kWidth - left.size(), u' ');
+        text += right + u'\n';
+    }
+    return text;
+}
+
+QString common_options_help() {
+    return columns({
+        {QStringLiteral("--json"),
+         CommandLine::tr("answer with one JSON object (fields: see man chromohm)")},
+        {QStringLiteral("-h, --help"), CommandLine::tr("show this help and exit")},
+        {QStringLiteral("-v, --version"), CommandLine::tr("show the version and exit")},
+    });
+}
+
+QString program_help() {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const Command* command : commands()) {
+        rows.emplace_back(QLatin1String(command->name) + u' ' + QLatin1String(command->synopsis),
+                          translated(command->description));
+    }
+    return CommandLine::tr("Usage: %1 [COMMAND ARGUMENT...] [--json]").arg(kProgram) + u'\n' +
+           CommandLine::tr("Translates between resistor colour bands and ohms. Without a "
+                           "command, opens the window.") +
+           QStringLiteral("\n\n") + CommandLine::tr("Commands:") + u'\n' + columns(rows) + u'\n' +
+           CommandLine::tr("Options:") + u'\n' + common_options_help() + u'\n' +
+           CommandLine::tr("%1 COMMAND --help shows what a command takes.").arg(kProgram) + u'\n';
+}
+
+QString command_help(const Command& command) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const ValueOption& option : command.options) {
+        rows.emplace_back(QStringLiteral("--") + QLatin1String(option.name) + u' ' +
+                              QLatin1String(option.value_name),
+                          translated(option.description));
+    }
+    QString text =
+        CommandLine::tr("Usage: %1 %2 %3")
+            .arg(kProgram, QLatin1String(command.name), QLatin1String(command.synopsis)) +
+        u'\n' + translated(command.description) + QStringLiteral("\n\n") +
+        CommandLine::tr("Options:") + u'\n';
+    return text + columns(rows) + common_options_help();
+}
+
+} // namespace
+
+Reply usage_error(const QString& message) {
+    Reply reply;
+    reply.status = kUsage;
+    reply.err = kProgram + QStringLiteral(": ") + message + u'\n' +
+                CommandLine::tr("Try '%1 --help' for more information.").arg(kProgram) + u'\n';
+    return reply;
+}
+
+std::optional<QString> Invocation::value(const char* option) const {
+    const auto it = values.find(QLatin1String(option));
+    if (it == values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+Reply printed(const QString& text) {
+    Reply reply;
+    reply.out = text;
+    return reply;
+}
+
+Reply unreadable(const QString& message) {
+    Reply reply;
+    reply.status = kUnreadable;
+    reply.err = kProgram + QStringLiteral(": ") + message + u'\n';
+    return reply;
+}
+
+QString quoted(const QString& argument) {
+    QString shown = argument;
+    if (shown.size() > kQuotedLength)
+        shown = shown.left(kQuotedLength) + u'…';
+    // Control characters would act on the terminal; show them as what they are.
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar(0xFFFD);
+    }
+    return CommandLine::tr("“%1”").arg(shown);
+}
+
+QStringList decode_arguments(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+Reply answer(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        Reply reply;
+        reply.window = WindowRequest{};
+        return reply;
+    }
+
+    // One parser for every command's options; what a command does not take is
+    // refused once the command is known.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption json(QStringLiteral("json"));
+    parser.addOptions({help, version, json});
+    std::set<QString> value_options;
+    for (const Command* command : commands()) {
+        for (const ValueOption& option : command->options) {
+            if (value_options.insert(QLatin1String(option.name)).second)
+                parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(),
+                                                    QLatin1String(option.value_name)));
+        }
+    }
+    if (!parser.parse(QStringList{kProgram} + arguments)) {
+        // The parser's message quotes an unknown option whole, however long.
+        const QStringList unknown = parser.unknownOptionNames();
+        return usage_error(
+            unknown.isEmpty()
+                ? parser.errorText()
+                : CommandLine::tr("%1 is not an option").arg(quoted(unknown.first())));
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    const Command* command = positional.isEmpty() ? nullptr : find_command(positional.first());
+    if (!positional.isEmpty() && !command)
+        return usage_error(CommandLine::tr("%1 is not a command").arg(quoted(positional.first())));
+    if (parser.isSet(help))
+        return printed(command ? command_help(*command) : program_help());
+    if (parser.isSet(version))
+        return printed(kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n');
+    if (!command)
+        return usage_error(CommandLine::tr("a command is missing"));
+
+    Invocation invocation;
+    invocation.arguments = positional.mid(1);
+    invocation.json = parser.isSet(json);
+    for (const QString& name : value_options) {
+        if (!parser.isSet(name))
+            continue;
+        const bool taken = std::any_of(command->options.begin(), command->options.end(),
+                                       [&](const ValueOption& o) { return name == o.name; });
+        if (!taken)
+            return usage_error(
+                CommandLine::tr("%1 takes no option --%2").arg(QLatin1String(command->name), name));
+        const QStringList given = parser.values(name);
+        if (given.size() > 1)
+            return usage_error(CommandLine::tr("--%1 is given more than once").arg(name));
+        invocation.values[name] = given.first();
+    }
+    const qsizetype count = invocation.arguments.size();
+    if (count < command->least_arguments)
+        return usage_error(
+            CommandLine::tr("%1 needs %2")
+                .arg(QLatin1String(command->name), QLatin1String(command->synopsis)));
+    if (count > command->most_arguments)
+        return usage_error(CommandLine::tr("too many arguments for %1: %2")
+                               .arg(QLatin1String(command->name), quoted(positional.last())));
+    return command->run(invocation);
+}
+
+} // namespace chromohm::cli

@@ -1,0 +1,241 @@
+#include "app/translations.h"
+#include "bands/palette.h"
+#include "cli/command_line.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace chromohm::cli {
+namespace {
+
+enum : int { Bk, Br, Rd, Or, Ye, Gn, Bl, Vi, Gy, Wh, Au, Ag };
+
+QStringList words(const char* line) {
+    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The JSON a command prints: one object on one line.
+QJsonObject json_of(const Reply& reply) {
+    EXPECT_EQ(reply.status, kSuccess) << reply.err.toStdString();
+    EXPECT_TRUE(reply.out.endsWith(u'\n'));
+    EXPECT_EQ(reply.out.count(u'\n'), 1);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << reply.out.toStdString();
+    EXPECT_TRUE(document.isObject());
+    return document.object();
+}
+
+QJsonObject parsed(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+// Each command's JSON, whole: every field and its exact decimal strings.
+TEST(CommandLine, JsonOfEachCommand) {
+    const struct {
+        const char* arguments;
+        const char* json;
+    } cases[] = {
+        {"bands 4k7 --json",
+         R"({"value_ohms": "4700", "four_band": ["yellow", "violet", "red", "gold"],
+             "five_band": ["yellow", "violet", "black", "brown", "gold"]})"},
+        // No exact 4-band code: the 4-band code would truncate 4.75 kΩ to 4.7 kΩ.
+        {"bands 4.75k --tolerance 1% --json",
+         R"({"value_ohms": "4750", "four_band": null,
+             "five_band": ["yellow", "violet", "green", "brown", "brown"]})"},
+        {"bands --json 0R47 --tolerance=20",
+         R"({"value_ohms": "0.47", "four_band": ["yellow", "violet", "silver", "none"],
+             "five_band": ["black", "yellow", "violet", "silver", "none"]})"},
+        {"bands 1e12 --json", R"({"value_ohms": "1000000000000", "four_band": null,
+                                 "five_band": null})"},
+        {"value yellow violet red gold --json",
+         R"({"value_ohms": "4700", "tolerance_percent": "5", "tempco_ppm": null,
+             "reversed": null})"},
+        // Copied as the window copies bands; read from the other end it is 120 Ω.
+        {"value brown, black, black, red, brown --json",
+         R"({"value_ohms": "10000", "tolerance_percent": "1", "tempco_ppm": null,
+             "reversed": {"value_ohms": "120", "tolerance_percent": "1", "tempco_ppm": null}})"},
+        {"value ORANGE orange Black brown Grey red --json",
+         R"({"value_ohms": "3300", "tolerance_percent": "0.01", "tempco_ppm": "50",
+             "reversed": null})"},
+        {"value brown black silver --json",
+         R"({"value_ohms": "0.1", "tolerance_percent": "20", "tempco_ppm": null,
+             "reversed": null})"},
+        {"series 4800 --json",
+         R"({"value_ohms": "4800", "series": "E24", "in_series": false, "also_in": [],
+             "below": {"value_ohms": "4700", "percent": "-2.1"},
+             "above": {"value_ohms": "5100", "percent": "6.3"},
+             "range": {"low_ohms": "4560", "high_ohms": "5040"},
+             "smd": {"three_digit": "482", "four_digit": "4801", "eia96": null}})"},
+        {"series 4k7 --series e12 --tolerance 0.25% --json",
+         R"({"value_ohms": "4700", "series": "E12", "in_series": true,
+             "also_in": ["E3", "E6", "E24", "E192"],
+             "below": {"value_ohms": "3900", "percent": "-17.0"},
+             "above": {"value_ohms": "5600", "percent": "19.1"},
+             "range": {"low_ohms": "4688.25", "high_ohms": "4711.75"},
+             "smd": {"three_digit": "472", "four_digit": "4701", "eia96": null}})"},
+        {"series 0 --json",
+         R"({"value_ohms": "0", "series": "E24", "in_series": false, "also_in": [],
+             "below": null, "above": null, "range": {"low_ohms": "0", "high_ohms": "0"},
+             "smd": {"three_digit": "000", "four_digit": "0000", "eia96": null}})"},
+        {"smd 01C --json", R"({"value_ohms": "10000", "code": "eia96"})"},
+        {"smd 4r7 --json", R"({"value_ohms": "4.7", "code": "three_digit"})"},
+        {"smd R047 --json", R"({"value_ohms": "0.047", "code": "four_digit"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(json_of(answer(words(c.arguments))), parsed(c.json));
+    }
+}
+
+// Input that cannot be read is exit status 1, a usage error 2; either says why on
+// standard error, naming the argument, and prints nothing on standard output.
+TEST(CommandLine, RefusalsSayWhy) {
+    const struct {
+        const char* arguments;
+        int status;
+        const char* said; // in the message
+    } cases[] = {
+        {"bands abc", kUnreadable, "“abc” is not a value"},
+        {"bands -- -4k7", kUnreadable, "below zero"},
+        {"bands 1e41", kUnreadable, "out of range"},
+        {"bands 4k7 --tolerance 3%", kUnreadable, "“3%” is not a tolerance"},
+        {"series 4k7 --series E7", kUnreadable, "“E7” is not an E series"},
+        {"value yellow purple red", kUnreadable, "“purple” is not a band colour"},
+        {"value gold violet red gold", kUnreadable, "band 1 is gold, which cannot be a digit"},
+        {"value yellow violet red black", kUnreadable, "band 4 is black, which cannot be a tol"},
+        {"value brown black black red brown gold", kUnreadable, "band 6 is gold"},
+        {"value yellow violet", kUsage, "3 to 6 bands, not 2"},
+        {"smd 97A", kUnreadable, "“97A” is not an SMD marking"},
+        {"bands", kUsage, "bands needs VALUE"},
+        {"bands 4k7 10k", kUsage, "too many arguments"},
+        {"bands 4k7 --series E12", kUsage, "bands takes no option --series"},
+        {"bands 4k7 --tolerance 1% --tolerance 2%", kUsage, "more than once"},
+        {"bands 4k7 --tolerance", kUsage, "tolerance"},
+        {"bands -4k7", kUsage, "4k7"},
+        {"frobnicate 4k7", kUsage, "“frobnicate” is not a command"},
+        {"--json", kUsage, "a command is missing"},
+        {"bands 4k7 --frobnicate", kUsage, "frobnicate"},
+        {"open abc", kUnreadable, "“abc” is not a value"},
+        {"open yellow 4k7 red", kUnreadable, "“4k7” is not a band colour"},
+        {"open yellow violet red gold brown gold", kUsage, "3 to 5 bands, not 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Reply reply = answer(words(c.arguments));
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_TRUE(reply.out.isEmpty());
+        EXPECT_FALSE(reply.window);
+        EXPECT_TRUE(reply.err.startsWith(QStringLiteral("chromohm: ")));
+        EXPECT_TRUE(reply.err.contains(QString::fromUtf8(c.said))) << reply.err.toStdString();
+        EXPECT_EQ(reply.err.contains(QStringLiteral("--help")), c.status == kUsage);
+    }
+}
+
+// What reaches the program from outside: any bytes, any length. Each gets a message
+// that quotes a long argument cut short, and status 1 or 2.
+TEST(CommandLine, HostileArguments) {
+    const QString huge(10 * 1024 * 1024, u'7');
+    const char invalid[] = "\xff\xfe\x80k7";
+    const char* const argv[] = {"chromohm", "bands", invalid};
+    const struct {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{QString()}, kUsage},
+        {{QStringLiteral("bands"), QString()}, kUnreadable},
+        {{QStringLiteral("bands"), huge}, kUnreadable},
+        {{huge}, kUsage},
+        {{QStringLiteral("--") + huge}, kUsage},
+        {{QStringLiteral("value"), huge}, kUnreadable},
+        {{QStringLiteral("smd"), huge}, kUnreadable},
+        {decode_arguments(3, argv), kUnreadable},
+        {{QStringLiteral("value"), QStringLiteral("red\u001b[2Jred red")}, kUnreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').left(20).toStdString());
+        const Reply reply = answer(c.arguments);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_LT(reply.err.size(), 400);
+        EXPECT_FALSE(reply.err.contains(u'\u001b'));
+    }
+    EXPECT_EQ(decode_arguments(3, argv).last(), QStringLiteral("\ufffd\ufffd\ufffdk7"));
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const Reply help = answer({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, kSuccess);
+    for (const char* command : {"bands VALUE", "value COLOUR...", "series VALUE", "smd MARKING",
+                                "open [VALUE | COLOUR...]", "--json", "--version"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
+    // A command's help shows its options; -h is --help.
+    const Reply series_help = answer(words("series -h"));
+    EXPECT_EQ(series_help.status, kSuccess);
+    EXPECT_TRUE(series_help.out.contains(QStringLiteral("--series NAME")));
+    EXPECT_TRUE(series_help.out.contains(QStringLiteral("--tolerance PERCENT")));
+    EXPECT_FALSE(series_help.out.contains(QStringLiteral("smd MARKING")));
+
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    EXPECT_EQ(answer({QStringLiteral("--version")}).out, QStringLiteral("chromohm 1.2.3\n"));
+}
+
+// The plain-text answers: the value as read and the bands as names.
+TEST(CommandLine, PlainText) {
+    EXPECT_EQ(answer(words("bands 4k7")).out,
+              QStringLiteral("4.7 kΩ\n4-band: yellow, violet, red, gold\n"
+                             "5-band: yellow, violet, black, brown, gold\n"));
+    EXPECT_EQ(
+        answer(words("bands 4.75k")).out,
+        QStringLiteral("4.75 kΩ\nno 4-band code\n5-band: yellow, violet, green, brown, gold\n"));
+    EXPECT_EQ(answer(words("value brown black black red brown")).out,
+              QStringLiteral("10 kΩ ±1 %\nfrom the other end (brown, red, black, black, brown): "
+                             "120 Ω ±1 %\n"));
+    EXPECT_EQ(answer(words("smd 01C")).out, QStringLiteral("10 kΩ (EIA-96)\n"));
+    EXPECT_EQ(answer(words("series 4800 --tolerance 1%")).out,
+              QStringLiteral("4.8 kΩ is not in E24 or any other E series\n"
+                             "nearest: 4.7 kΩ (−2.1 %) and 5.1 kΩ (+6.3 %)\n"
+                             "±1 %: 4.752 kΩ to 4.848 kΩ\n"
+                             "SMD: 3-digit: 482, 4-digit: 4801, EIA-96: none\n"));
+}
+
+// open: the window, with what it is to show first.
+TEST(CommandLine, OpenTellsTheWindowWhatToShow) {
+    EXPECT_EQ(answer({}).window, WindowRequest{});
+    EXPECT_EQ(answer(words("open")).window, WindowRequest{});
+    EXPECT_EQ(answer(words("open 4,7k")).window, (WindowRequest{QStringLiteral("4,7k"), {}}));
+    const WindowRequest bands_request{{}, bands::ColourCode{{Ye, Vi, Bk}, Br, Au, {}}};
+    EXPECT_EQ(answer(words("open yellow violet black brown gold")).window, bands_request);
+    EXPECT_EQ(answer({QStringLiteral("open"), QStringLiteral("yellow, violet, black, brown, gold")})
+                  .window,
+              bands_request);
+}
+
+// Colour names in the program's language, any case; the answers in it too, the
+// JSON in English.
+TEST(CommandLine, InTheUsersLanguage) {
+    int argc = 1;
+    char name[] = "cli_test";
+    char* argv[] = {name, nullptr};
+    const auto app = std::make_unique<QCoreApplication>(argc, argv);
+    const InstalledTranslation german(QStringLiteral("de"));
+    ASSERT_EQ(german.language(), QStringLiteral("de"));
+    EXPECT_EQ(json_of(answer(words("value gelb VIOLETT rot gold --json"))),
+              parsed(R"({"value_ohms": "4700", "tolerance_percent": "5", "tempco_ppm": null,
+                         "reversed": null})"));
+    EXPECT_TRUE(
+        answer(words("bands 4k7")).out.contains(QStringLiteral("gelb, violett, rot, gold")));
+    EXPECT_EQ(answer(words("value yellow violet red gold")).status, kSuccess);
+}
+
+} // namespace
+} // namespace chromohm::cli
