@@ -44,7 +44,6 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const BandColours& band_colours() const { return band_colours_; }
     TabControl* tab_control() const { return tabs_; }
     QWidget* client_area() const { return client_; }
 
@@ -61,9 +60,6 @@ public:
     // The Read a Resistor window: null until first opened (Tools, Ctrl+R).
     ReadResistorWindow* read_resistor_window() const { return read_resistor_; }
     void open_read_resistor();
-
-    std::int16_t walk_len() const { return walk_len_; }
-    std::int16_t walk_pos() const { return walk_pos_; }
 
 public slots:
     // The tick of Timer1: moves the credit highlight one character on.

@@ -269,17 +269,26 @@ protected:
         else if (picker == "band3")
             update(multiplier_, bands::find_multiplier_item(t));
         else if (picker == "cbotol")
-            update(colours_tolerance_, bands::find_colours_page_tolerance(t));
+            update(colours_tolerance_, tolerance_item(bands::colour_named_tolerance_items(),
+                                                      bands::find_colour_named_tolerance_item(t)));
         else if (picker == "vtoc_toldbox")
-            update(value_tolerance_, bands::find_value_page_tolerance(t));
+            update(value_tolerance_, tolerance_item(bands::percent_named_tolerance_items(),
+                                                    bands::find_percent_named_tolerance_item(t)));
         else if (picker == "stdv_series")
             update(series_item_, item_of(bands::series_items(), t, [](auto s) { return s; }));
         else if (picker == "stdv_tolerance")
-            update(standard_tolerance_item_, item_of(bands::standard_tolerance_items(), t,
+            update(standard_tolerance_item_, item_of(bands::lettered_tolerance_items(), t,
                                                      [](const auto& i) { return i.text; }));
         else
             update(tc_item_, item_of(bands::temperature_coefficient_items(), t,
                                      [](const auto& i) { return i.text; }));
+    }
+
+    static std::optional<bands::ToleranceItem>
+    tolerance_item(std::span<const bands::ToleranceItem> items, std::optional<int> index) {
+        if (!index)
+            return std::nullopt;
+        return items[std::size_t(*index)];
     }
 
     template <class Items, class TextOf>
