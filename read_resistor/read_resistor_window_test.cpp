@@ -107,7 +107,7 @@ TEST_F(ReadResistor, OnlyLegalColoursAreOffered) {
             const std::vector<int> expected(legal.begin(), legal.end());
             EXPECT_EQ(colours_of(window->band_picker(i)), expected);
             window->band_picker(i)->setFocus();
-            EXPECT_EQ(window->current_band(), i);
+            EXPECT_EVENTUALLY_EQ(window->current_band(), i);
             EXPECT_EQ(strip_colours(), expected);
         }
         EXPECT_FALSE(window->pick(0, count == 1 ? Rd : Au));
