@@ -36,35 +36,49 @@ constexpr std::array<std::string_view, kPaletteSize> kMultiplierItems{
 };
 constexpr std::size_t kDigitCount = 10;
 
-// The first five items are the pickers' original ones; the precision tolerances of
-// IEC 60062 follow them, widest first.
-constexpr std::array<ToleranceItem, 11> kColoursPageTolerances{{
-    {"Brown", kPalette[1].rgb, "1% Tolerance", 1},
-    {"Red", kPalette[2].rgb, "2% Tolerance", 2},
-    {"Gold", kPalette[kGold].rgb, "5% Tolerance", kGold},
-    {"Silver", kPalette[kSilver].rgb, "10% Tolerance", kSilver},
-    {"No Band", kEndCapColour, "20% Tolerance", kNoBand},
-    {"Green", kPalette[5].rgb, "0.5% Tolerance", 5},
-    {"Blue", kPalette[6].rgb, "0.25% Tolerance", 6},
-    {"Violet", kPalette[7].rgb, "0.1% Tolerance", 7},
-    {"Orange", kPalette[3].rgb, "0.05% Tolerance", 3},
-    {"Yellow", kPalette[4].rgb, "0.02% Tolerance", 4},
-    {"Grey", kPalette[8].rgb, "0.01% Tolerance", 8},
+// IEC 60062's tolerance colours, widest first, with every text a picker shows for
+// them. Each picker's list is a view of this table in an order of its own.
+constexpr std::array<ToleranceColour, kToleranceColourCount> kTolerances{{
+    {kNoBand, "No Band", "20% Tolerance", "20% - No Band", "±20 % M - No Band"},
+    {kSilver, "Silver", "10% Tolerance", "10% - Silver", "±10 % K - Silver"},
+    {kGold, "Gold", "5% Tolerance", "5% - Gold", "±5 % J - Gold"},
+    {2, "Red", "2% Tolerance", "2% - Red", "±2 % G - Red"},
+    {1, "Brown", "1% Tolerance", "1% - Brown", "±1 % F - Brown"},
+    {5, "Green", "0.5% Tolerance", "0.5% - Green", "±0.5 % D - Green"},
+    {6, "Blue", "0.25% Tolerance", "0.25% - Blue", "±0.25 % C - Blue"},
+    {7, "Violet", "0.1% Tolerance", "0.1% - Violet", "±0.1 % B - Violet"},
+    {3, "Orange", "0.05% Tolerance", "0.05% - Orange", "±0.05 % W - Orange"},
+    {4, "Yellow", "0.02% Tolerance", "0.02% - Yellow", "±0.02 % P - Yellow"},
+    {8, "Grey", "0.01% Tolerance", "0.01% - Grey", "±0.01 % L - Grey"},
 }};
 
-constexpr std::array<ToleranceItem, 11> kValuePageTolerances{{
-    {"1% - Brown", kPalette[1].rgb, "", 1},
-    {"2% - Red", kPalette[2].rgb, "", 2},
-    {"5% - Gold", kPalette[kGold].rgb, "", kGold},
-    {"10% - Silver", kPalette[kSilver].rgb, "", kSilver},
-    {"20% - No Band", kBodyColour, "", kNoBand},
-    {"0.5% - Green", kPalette[5].rgb, "", 5},
-    {"0.25% - Blue", kPalette[6].rgb, "", 6},
-    {"0.1% - Violet", kPalette[7].rgb, "", 7},
-    {"0.05% - Orange", kPalette[3].rgb, "", 3},
-    {"0.02% - Yellow", kPalette[4].rgb, "", 4},
-    {"0.01% - Grey", kPalette[8].rgb, "", 8},
-}};
+using ToleranceOrder = std::array<std::size_t, kToleranceColourCount>;
+// The five everyday tolerances, closest first (1, 2, 5, 10, 20 %), then the
+// precision ones widest first.
+constexpr ToleranceOrder kEverydayFirst{4, 3, 2, 1, 0, 5, 6, 7, 8, 9, 10};
+constexpr ToleranceOrder kWidestFirst{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+// A picker's items: the table in `order`, each item's text taken by `text`; an
+// absent band (no band) is drawn as `no_band`.
+template <class Text>
+constexpr std::array<ToleranceItem, kToleranceColourCount>
+tolerance_view(const ToleranceOrder& order, Text text, bool with_caption, Rgb no_band) {
+    std::array<ToleranceItem, kToleranceColourCount> out{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const ToleranceColour& t = kTolerances[order[i]];
+        out[i] = {text(t),
+                  t.colour == kNoBand ? no_band : kPalette[static_cast<std::size_t>(t.colour)].rgb,
+                  with_caption ? t.caption : std::string_view(), t.colour};
+    }
+    return out;
+}
+
+constexpr auto kColourNamedTolerances = tolerance_view(
+    kEverydayFirst, [](const ToleranceColour& t) { return t.name; }, true, kEndCapColour);
+constexpr auto kPercentNamedTolerances = tolerance_view(
+    kEverydayFirst, [](const ToleranceColour& t) { return t.percent_item; }, false, kBodyColour);
+constexpr auto kLetteredTolerances = tolerance_view(
+    kWidestFirst, [](const ToleranceColour& t) { return t.lettered_item; }, false, kBodyColour);
 
 std::optional<int> find_item(std::span<const std::string_view> items, std::string_view text) {
     const auto it = std::find(items.begin(), items.end(), text);
@@ -80,13 +94,6 @@ std::optional<int> find_tolerance_item(std::span<const ToleranceItem> items,
     if (it == items.end())
         return std::nullopt;
     return static_cast<int>(it - items.begin());
-}
-
-std::optional<ToleranceItem> find_tolerance(std::span<const ToleranceItem> items,
-                                            std::string_view text) {
-    if (const auto index = find_tolerance_item(items, text))
-        return items[static_cast<std::size_t>(*index)];
-    return std::nullopt;
 }
 
 bool in_palette(int index) {
@@ -163,12 +170,20 @@ std::span<const std::string_view> multiplier_items() {
     return kMultiplierItems;
 }
 
-std::span<const ToleranceItem> colours_page_tolerance_items() {
-    return kColoursPageTolerances;
+std::span<const ToleranceColour, kToleranceColourCount> tolerance_colours() {
+    return kTolerances;
 }
 
-std::span<const ToleranceItem> value_page_tolerance_items() {
-    return kValuePageTolerances;
+std::span<const ToleranceItem> colour_named_tolerance_items() {
+    return kColourNamedTolerances;
+}
+
+std::span<const ToleranceItem> percent_named_tolerance_items() {
+    return kPercentNamedTolerances;
+}
+
+std::span<const ToleranceItem> lettered_tolerance_items() {
+    return kLetteredTolerances;
 }
 
 std::optional<int> find_digit_item(std::string_view text) {
@@ -179,20 +194,12 @@ std::optional<int> find_multiplier_item(std::string_view text) {
     return find_item(multiplier_items(), text);
 }
 
-std::optional<ToleranceItem> find_colours_page_tolerance(std::string_view text) {
-    return find_tolerance(kColoursPageTolerances, text);
+std::optional<int> find_colour_named_tolerance_item(std::string_view text) {
+    return find_tolerance_item(kColourNamedTolerances, text);
 }
 
-std::optional<ToleranceItem> find_value_page_tolerance(std::string_view text) {
-    return find_tolerance(kValuePageTolerances, text);
-}
-
-std::optional<int> find_colours_page_tolerance_item(std::string_view text) {
-    return find_tolerance_item(kColoursPageTolerances, text);
-}
-
-std::optional<int> find_value_page_tolerance_item(std::string_view text) {
-    return find_tolerance_item(kValuePageTolerances, text);
+std::optional<int> find_percent_named_tolerance_item(std::string_view text) {
+    return find_tolerance_item(kPercentNamedTolerances, text);
 }
 
 } // namespace bands

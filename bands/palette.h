@@ -83,9 +83,23 @@ std::optional<Tolerance> tolerance_of(int index);
 // brown 100, red 50, orange 15, yellow 25, green 20, blue 10, violet 5, grey 1.
 std::optional<int> temperature_coefficient_of(int index);
 
-// A tolerance picker's item: its text, the colour its band takes, (first page
-// only) the text shown under the drawing, and the palette index the item stands
-// for (kNoBand for "No Band"; see tolerance_of for its meaning).
+// One tolerance band's colour and the texts the pickers show for it.
+struct ToleranceColour {
+    int colour = kNoBand;           // palette index; kNoBand for a resistor without the band
+    std::string_view name;          // "Brown", "No Band"
+    std::string_view caption;       // "1% Tolerance"
+    std::string_view percent_item;  // "1% - Brown"
+    std::string_view lettered_item; // "±1 % F - Brown": the percentage and IEC 60062 letter
+};
+// The eleven tolerance colours (IEC 60062:2016, no band included), widest first:
+// no band 20 %, silver 10 %, gold 5 %, red 2 %, brown 1 %, green 0.5 %, blue 0.25 %,
+// violet 0.1 %, orange 0.05 %, yellow 0.02 %, grey 0.01 %. See tolerance_of.
+inline constexpr std::size_t kToleranceColourCount = 11;
+std::span<const ToleranceColour, kToleranceColourCount> tolerance_colours();
+
+// A tolerance picker's item: its text, the colour its band is drawn in, the text
+// shown under the drawing (colour_named_tolerance_items only) and the palette
+// index the item stands for (kNoBand for "No Band").
 struct ToleranceItem {
     std::string_view text;
     Rgb band;
@@ -98,19 +112,24 @@ struct ToleranceItem {
 std::span<const std::string_view> digit_items();
 // The digit items, then "0.1 - Gold", "0.01 - Silver"
 std::span<const std::string_view> multiplier_items();
-// "Brown" .. "No Band", then "Green", "Blue", "Violet", "Orange", "Yellow", "Grey".
-std::span<const ToleranceItem> colours_page_tolerance_items();
-// "1% - Brown" .. "20% - No Band", then "0.5% - Green" .. "0.01% - Grey".
-std::span<const ToleranceItem> value_page_tolerance_items();
+// The tolerance colours as three pickers offer them. The two short lists give the
+// five everyday tolerances first, closest first, then the precision ones:
+// - named by colour: "Brown" .. "Silver", "No Band", then "Green" .. "Grey"; each
+//   with its caption ("1% Tolerance"); no band drawn as an unpicked band;
+// - named by percentage: "1% - Brown" .. "20% - No Band", then "0.5% - Green" ..
+//   "0.01% - Grey"; no band drawn in the body's colour.
+// - lettered, widest first as tolerance_colours(): "±20 % M - No Band" ..
+//   "±0.01 % L - Grey"; no band drawn in the body's colour.
+std::span<const ToleranceItem> colour_named_tolerance_items();
+std::span<const ToleranceItem> percent_named_tolerance_items();
+std::span<const ToleranceItem> lettered_tolerance_items();
 
 // Item lookup: exact, case-sensitive match of the whole text. The digit and
-// multiplier lookups give the item's palette index; none when nothing matches.
+// multiplier lookups give the item's palette index, the tolerance lookups the
+// item's position in its list; none when nothing matches.
 std::optional<int> find_digit_item(std::string_view text);
 std::optional<int> find_multiplier_item(std::string_view text);
-std::optional<ToleranceItem> find_colours_page_tolerance(std::string_view text);
-std::optional<ToleranceItem> find_value_page_tolerance(std::string_view text);
-// The position of the matching item in its page's tolerance list; none when nothing matches.
-std::optional<int> find_colours_page_tolerance_item(std::string_view text);
-std::optional<int> find_value_page_tolerance_item(std::string_view text);
+std::optional<int> find_colour_named_tolerance_item(std::string_view text);
+std::optional<int> find_percent_named_tolerance_item(std::string_view text);
 
 } // namespace bands

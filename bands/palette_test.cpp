@@ -124,16 +124,16 @@ TEST(Palette, ToleranceItemsInPickerOrder) {
         {"0.05% - Orange", {255, 128, 0}, ""},  {"0.02% - Yellow", {255, 255, 0}, ""},
         {"0.01% - Grey", {128, 128, 128}, ""},
     };
-    ASSERT_EQ(colours_page_tolerance_items().size(), colours_page.size());
+    ASSERT_EQ(colour_named_tolerance_items().size(), colours_page.size());
     for (std::size_t i = 0; i < colours_page.size(); ++i) {
-        EXPECT_EQ(colours_page_tolerance_items()[i].text, colours_page[i].text);
-        EXPECT_EQ(colours_page_tolerance_items()[i].band, colours_page[i].band);
-        EXPECT_EQ(colours_page_tolerance_items()[i].shown, colours_page[i].shown);
+        EXPECT_EQ(colour_named_tolerance_items()[i].text, colours_page[i].text);
+        EXPECT_EQ(colour_named_tolerance_items()[i].band, colours_page[i].band);
+        EXPECT_EQ(colour_named_tolerance_items()[i].shown, colours_page[i].shown);
     }
-    ASSERT_EQ(value_page_tolerance_items().size(), value_page.size());
+    ASSERT_EQ(percent_named_tolerance_items().size(), value_page.size());
     for (std::size_t i = 0; i < value_page.size(); ++i) {
-        EXPECT_EQ(value_page_tolerance_items()[i].text, value_page[i].text);
-        EXPECT_EQ(value_page_tolerance_items()[i].band, value_page[i].band);
+        EXPECT_EQ(percent_named_tolerance_items()[i].text, value_page[i].text);
+        EXPECT_EQ(percent_named_tolerance_items()[i].band, value_page[i].band);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(Palette, ItemLookupIsExactAndCaseSensitive) {
 // Each item names the colour it stands for and shows its tolerance as the colour
 // table gives it: "0.5% Tolerance" and "0.5% - Green" for green.
 TEST(Palette, ToleranceItemsAgreeWithTheColourTable) {
-    for (const ToleranceItem& item : colours_page_tolerance_items()) {
+    for (const ToleranceItem& item : colour_named_tolerance_items()) {
         SCOPED_TRACE(item.text);
         const std::optional<Tolerance> tolerance = tolerance_of(item.colour);
         ASSERT_TRUE(tolerance.has_value());
@@ -179,7 +179,7 @@ TEST(Palette, ToleranceItemsAgreeWithTheColourTable) {
             EXPECT_EQ(item.band, palette_colour(item.colour));
         }
     }
-    for (const ToleranceItem& item : value_page_tolerance_items()) {
+    for (const ToleranceItem& item : percent_named_tolerance_items()) {
         SCOPED_TRACE(item.text);
         const std::optional<Tolerance> tolerance = tolerance_of(item.colour);
         ASSERT_TRUE(tolerance.has_value());
@@ -194,27 +194,33 @@ TEST(Palette, ToleranceItemsAgreeWithTheColourTable) {
 }
 
 TEST(Palette, ToleranceLookupBelongsToItsPage) {
-    ASSERT_TRUE(find_colours_page_tolerance("No Band").has_value());
-    EXPECT_EQ(find_colours_page_tolerance("No Band")->band, kEndCapColour);
-    ASSERT_TRUE(find_value_page_tolerance("20% - No Band").has_value());
-    EXPECT_EQ(find_value_page_tolerance("20% - No Band")->band, kBodyColour);
-    EXPECT_EQ(find_colours_page_tolerance("Gold")->shown, "5% Tolerance");
-    EXPECT_EQ(find_colours_page_tolerance("Grey")->shown, "0.01% Tolerance");
-    EXPECT_EQ(find_value_page_tolerance("0.5% - Green")->colour, 5);
+    const auto colour_named = [](std::string_view text) {
+        const std::optional<int> i = find_colour_named_tolerance_item(text);
+        return i ? std::optional(colour_named_tolerance_items()[std::size_t(*i)]) : std::nullopt;
+    };
+    const auto percent_named = [](std::string_view text) {
+        const std::optional<int> i = find_percent_named_tolerance_item(text);
+        return i ? std::optional(percent_named_tolerance_items()[std::size_t(*i)]) : std::nullopt;
+    };
+    ASSERT_TRUE(colour_named("No Band").has_value());
+    EXPECT_EQ(colour_named("No Band")->band, kEndCapColour);
+    ASSERT_TRUE(percent_named("20% - No Band").has_value());
+    EXPECT_EQ(percent_named("20% - No Band")->band, kBodyColour);
+    EXPECT_EQ(colour_named("Gold")->shown, "5% Tolerance");
+    EXPECT_EQ(colour_named("Grey")->shown, "0.01% Tolerance");
+    EXPECT_EQ(percent_named("0.5% - Green")->colour, 5);
     // The item's position in its list: the original five first, then the appended ones.
-    EXPECT_EQ(find_colours_page_tolerance_item("Brown"), 0);
-    EXPECT_EQ(find_colours_page_tolerance_item("No Band"), 4);
-    EXPECT_EQ(find_colours_page_tolerance_item("Grey"), 10);
-    EXPECT_EQ(find_value_page_tolerance_item("1% - Brown"), 0);
-    EXPECT_EQ(find_value_page_tolerance_item("0.5% - Green"), 5);
+    EXPECT_EQ(find_colour_named_tolerance_item("Brown"), 0);
+    EXPECT_EQ(find_colour_named_tolerance_item("No Band"), 4);
+    EXPECT_EQ(find_colour_named_tolerance_item("Grey"), 10);
+    EXPECT_EQ(find_percent_named_tolerance_item("1% - Brown"), 0);
+    EXPECT_EQ(find_percent_named_tolerance_item("0.5% - Green"), 5);
 
     for (std::string_view text : {"gold", "20% - No Band", "", "Gold ", "0.5% - Green"}) {
-        EXPECT_FALSE(find_colours_page_tolerance(text).has_value()) << text;
-        EXPECT_FALSE(find_colours_page_tolerance_item(text).has_value()) << text;
+        EXPECT_FALSE(find_colour_named_tolerance_item(text).has_value()) << text;
     }
     for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver", "Green"}) {
-        EXPECT_FALSE(find_value_page_tolerance(text).has_value()) << text;
-        EXPECT_FALSE(find_value_page_tolerance_item(text).has_value()) << text;
+        EXPECT_FALSE(find_percent_named_tolerance_item(text).has_value()) << text;
     }
 }
 

@@ -18,20 +18,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kSeriesItems{"E3",  "E6",  "E12", "E24",
                                                        "E48", "E96", "E192"};
 
-constexpr std::array<StandardToleranceItem, 11> kToleranceItems{{
-    {"±20 % M - No Band", kNoBand, "20"},
-    {"±10 % K - Silver", kSilver, "10"},
-    {"±5 % J - Gold", kGold, "5"},
-    {"±2 % G - Red", 2, "2"},
-    {"±1 % F - Brown", 1, "1"},
-    {"±0.5 % D - Green", 5, "0.5"},
-    {"±0.25 % C - Blue", 6, "0.25"},
-    {"±0.1 % B - Violet", 7, "0.1"},
-    {"±0.05 % W - Orange", 3, "0.05"},
-    {"±0.02 % P - Yellow", 4, "0.02"},
-    {"±0.01 % L - Grey", 8, "0.01"},
-}};
-
 constexpr std::array<TemperatureCoefficientItem, 9> kTcItems{{
     {"250 ppm/K - Black", 0},
     {"100 ppm/K - Brown", 1},
@@ -70,10 +56,6 @@ std::span<const std::string_view> series_items() {
     return kSeriesItems;
 }
 
-std::span<const StandardToleranceItem> standard_tolerance_items() {
-    return kToleranceItems;
-}
-
 std::span<const TemperatureCoefficientItem> temperature_coefficient_items() {
     return kTcItems;
 }
@@ -88,7 +70,7 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
     out.has_value = true;
 
     out.series = kAllSeries[item_or<kAllSeries.size()>(query.series, kDefaultSeriesItem)];
-    const StandardToleranceItem& tolerance = kToleranceItems[item_or<kToleranceItems.size()>(
+    const ToleranceItem& tolerance = lettered_tolerance_items()[item_or<kToleranceColourCount>(
         query.tolerance_item, kDefaultToleranceItem)];
     const TemperatureCoefficientItem& tc =
         kTcItems[item_or<kTcItems.size()>(query.tc_item, kDefaultTcItem)];
@@ -104,7 +86,7 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
             out.other_series.push_back(s);
     out.nearest_below = nearest(out.value, nearest_below(out.value, out.series));
     out.nearest_above = nearest(out.value, nearest_above(out.value, out.series));
-    out.tolerance_range = tolerance_bounds(out.value, tolerance.percent);
+    out.tolerance_range = tolerance_bounds(out.value, tolerance_of(tolerance.colour)->percent);
     out.markings = {smd_marking(out.value, SmdCode::ThreeDigit),
                     smd_marking(out.value, SmdCode::FourDigit),
                     smd_marking(out.value, SmdCode::Eia96)};
@@ -114,11 +96,11 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
         if (query.picked && static_cast<int>(query.picked->digits.size()) == digits) {
             code = query.picked;
             if (!code->tolerance)
-                code->tolerance = tolerance.band;
+                code->tolerance = tolerance.colour;
         } else {
             code = code_for_value(entry, digits);
             if (code)
-                code->tolerance = tolerance.band;
+                code->tolerance = tolerance.colour;
         }
         if (code)
             (digits == 2 ? out.backwards_4 : out.backwards_5) = read_backwards(*code, out.series);
@@ -126,24 +108,15 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
 
     out.six_band = code_for_value(entry, 3);
     if (out.six_band) {
-        out.six_band->tolerance = tolerance.band;
+        out.six_band->tolerance = tolerance.colour;
         out.six_band->temperature_coefficient = tc.band;
     }
     return out;
 }
 
 std::string code_value_text(const ColourCode& code) {
-    std::string digits;
-    for (int band : code.digits) {
-        const std::optional<int> d = digit_of(band);
-        if (!d)
-            return {};
-        digits += static_cast<char>('0' + *d);
-    }
-    const std::optional<int> power = multiplier_exponent_of(code.multiplier);
-    if (!power || digits.empty())
-        return {};
-    return ohms_text(magnitude_of_digits(digits, *power));
+    const std::optional<Magnitude> value = code.digits.empty() ? std::nullopt : value_of(code);
+    return value ? ohms_text(*value) : std::string();
 }
 
 } // namespace bands

@@ -20,16 +20,7 @@ namespace bands {
 // "E3", "E6", "E12", "E24", "E48", "E96", "E192" (index i is kAllSeries[i]).
 std::span<const std::string_view> series_items();
 
-struct StandardToleranceItem {
-    std::string_view text;    // "±5 % J - Gold"
-    int band;                 // palette index, kNoBand for "No Band"
-    std::string_view percent; // exact decimal: "5", "0.25"
-};
-// Every IEC 60062 tolerance colour, widest first: "±20 % M - No Band",
-// "±10 % K - Silver", "±5 % J - Gold", "±2 % G - Red", "±1 % F - Brown",
-// "±0.5 % D - Green", "±0.25 % C - Blue", "±0.1 % B - Violet", "±0.05 % W - Orange",
-// "±0.02 % P - Yellow", "±0.01 % L - Grey".
-std::span<const StandardToleranceItem> standard_tolerance_items();
+// The tolerance picker's items are lettered_tolerance_items() (palette.h).
 
 struct TemperatureCoefficientItem {
     std::string_view text; // "100 ppm/K - Brown"
@@ -41,7 +32,7 @@ struct TemperatureCoefficientItem {
 std::span<const TemperatureCoefficientItem> temperature_coefficient_items();
 
 inline constexpr int kDefaultSeriesItem = 3;    // "E24"
-inline constexpr int kDefaultToleranceItem = 2; // "±5 % J - Gold"
+inline constexpr int kDefaultToleranceItem = 2; // "±5 % J - Gold" of lettered_tolerance_items()
 inline constexpr int kDefaultTcItem = 1;        // "100 ppm/K - Brown"
 
 struct StandardValuesQuery {

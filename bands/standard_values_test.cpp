@@ -13,7 +13,7 @@ enum : int { Bk, Br, Rd, Or, Ye, Gn, Bl, Vi, Gy, Wh, Au, Ag };
 
 // Item indices by their text, so a table reads as the page does.
 int tolerance(std::string_view text) {
-    const auto items = standard_tolerance_items();
+    const auto items = lettered_tolerance_items();
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].text == text)
             return static_cast<int>(i);
@@ -45,7 +45,7 @@ TEST(StandardValues, PickerItemsAndDefaults) {
     for (std::size_t i = 0; i < s.size(); ++i)
         EXPECT_EQ(series_name(kAllSeries[i]), s[i]);
     EXPECT_EQ(series_items()[kDefaultSeriesItem], "E24");
-    EXPECT_EQ(standard_tolerance_items()[kDefaultToleranceItem].text, "±5 % J - Gold");
+    EXPECT_EQ(lettered_tolerance_items()[kDefaultToleranceItem].text, "±5 % J - Gold");
     EXPECT_EQ(temperature_coefficient_items()[kDefaultTcItem].text, "100 ppm/K - Brown");
     for (const char* fixed :
          {"±5 % J - Gold", "±1 % F - Brown", "±0.1 % B - Violet", "±20 % M - No Band"})
@@ -58,15 +58,14 @@ TEST(StandardValues, ItemTextsAgreeWithTheColourTables) {
         return band == kNoBand ? std::string("No Band")
                                : std::string(palette()[static_cast<std::size_t>(band)].colour);
     };
-    for (const StandardToleranceItem& item : standard_tolerance_items()) {
+    for (const ToleranceItem& item : lettered_tolerance_items()) {
         SCOPED_TRACE(std::string(item.text));
-        const std::optional<Tolerance> t = tolerance_of(item.band);
+        const std::optional<Tolerance> t = tolerance_of(item.colour);
         ASSERT_TRUE(t);
-        EXPECT_EQ(item.percent, t->percent);
         EXPECT_EQ(item.text,
-                  "±" + std::string(t->percent) + " % " + t->letter + " - " + colour(item.band));
+                  "±" + std::string(t->percent) + " % " + t->letter + " - " + colour(item.colour));
     }
-    EXPECT_EQ(standard_tolerance_items().size(), 11u);
+    EXPECT_EQ(lettered_tolerance_items().size(), 11u);
     int band = 0;
     for (const TemperatureCoefficientItem& item : temperature_coefficient_items()) {
         SCOPED_TRACE(std::string(item.text));

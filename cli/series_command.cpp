@@ -54,10 +54,10 @@ Reply run(const Invocation& invocation) {
     query.value_text = value_text;
     query.series = int(std::find(bands::kAllSeries.begin(), bands::kAllSeries.end(), *series) -
                        bands::kAllSeries.begin());
-    const auto items = bands::standard_tolerance_items();
+    const auto items = bands::lettered_tolerance_items();
     query.tolerance_item =
         int(std::find_if(items.begin(), items.end(),
-                         [&](const auto& item) { return item.band == *tolerance; }) -
+                         [&](const auto& item) { return item.colour == *tolerance; }) -
             items.begin());
     const bands::StandardValuesAnswer answer = bands::answer(query);
 

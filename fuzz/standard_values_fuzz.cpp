@@ -182,8 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The tolerance range.
-    const auto& tolerance = bands::standard_tolerance_items()[chosen(
-        q.tolerance_item, bands::kDefaultToleranceItem, bands::standard_tolerance_items())];
+    const auto& tolerance = bands::lettered_tolerance_items()[chosen(
+        q.tolerance_item, bands::kDefaultToleranceItem, bands::lettered_tolerance_items())];
     FUZZ_CHECK(a.tolerance_range.has_value(), detail);
     const Magnitude& low = a.tolerance_range->lowest;
     const Magnitude& high = a.tolerance_range->highest;
@@ -191,7 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(zero || (bands::compare(low, value) < 0 && bands::compare(value, high) < 0), detail);
     FUZZ_CHECK(fuzzref::add(low, high) == bands::times(value, 2, 0), detail);
     if (!zero && value.exponent > -200 && value.exponent < 200) {
-        const double t = std::strtod(std::string(tolerance.percent).c_str(), nullptr) / 100;
+        const double t =
+            std::strtod(std::string(bands::tolerance_of(tolerance.colour)->percent).c_str(),
+                        nullptr) /
+            100;
         const double spread = (approx(high) - approx(low)) / (2 * approx(value));
         FUZZ_CHECK(std::fabs(spread - t) <= 1e-9 * t, detail);
     }
@@ -214,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (five) {
         FUZZ_CHECK(a.six_band->digits == five->digits && a.six_band->multiplier == five->multiplier,
                    detail);
-        FUZZ_CHECK(a.six_band->tolerance == tolerance.band, detail);
+        FUZZ_CHECK(a.six_band->tolerance == tolerance.colour, detail);
         const auto& tc = bands::temperature_coefficient_items()[chosen(
             q.tc_item, bands::kDefaultTcItem, bands::temperature_coefficient_items())];
         FUZZ_CHECK(a.six_band->temperature_coefficient == tc.band, detail);

@@ -228,7 +228,7 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     for (const DigitBand& digit : digits_)
         fill_picker(digit.picker, bands::digit_items());
     fill_picker(multiplier_picker_, bands::multiplier_items());
-    fill_picker(tolerance_picker_, bands::colours_page_tolerance_items());
+    fill_picker(tolerance_picker_, bands::colour_named_tolerance_items());
 
     // activated: the user chose an item from the list, by mouse or keys.
     for (int i = 0; i < Model::kMostDigits; ++i)
@@ -271,7 +271,7 @@ void ColorsToValuePage::multiplier_picked() {
 }
 
 void ColorsToValuePage::tolerance_picked() {
-    const auto index = bands::find_colours_page_tolerance_item(picked_item(tolerance_picker_));
+    const auto index = bands::find_colour_named_tolerance_item(picked_item(tolerance_picker_));
     if (!index)
         return;
     model_.pick_tolerance(*index);
@@ -302,7 +302,7 @@ void ColorsToValuePage::paint_bands() {
     paint(multiplier_band_, model_.multiplier());
     if (const auto item = model_.tolerance_item()) {
         const bands::ToleranceItem& tolerance =
-            bands::colours_page_tolerance_items()[std::size_t(*item)];
+            bands::colour_named_tolerance_items()[std::size_t(*item)];
         tolerance_band_->show(model_.tolerance(), fixed(tolerance.band));
         set_text_if_changed(tolerance_caption_, bands_text(tolerance.shown));
     }

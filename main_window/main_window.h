@@ -43,7 +43,6 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const BandColours& band_colours() const { return band_colours_; }
     TabControl* tab_control() const { return tabs_; }
     QWidget* client_area() const { return client_; }
 
@@ -56,9 +55,6 @@ public:
     ColorsToValuePage* colors_to_value_page();
     ValueToColorsPage* value_to_colors_page();
     StandardValuesPage* standard_values_page();
-
-    std::int16_t walk_len() const { return walk_len_; }
-    std::int16_t walk_pos() const { return walk_pos_; }
 
 public slots:
     // The tick of Timer1: moves the credit highlight one character on.

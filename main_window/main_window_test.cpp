@@ -85,14 +85,6 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_TRUE(window.findChild<QTimer*>("Timer1")->isActive());
 }
 
-TEST(MainWindow, BandColoursAreThePalette) {
-    MainWindow window;
-    for (int i = 0; i < bands::kPaletteSize; ++i) {
-        const bands::Rgb rgb = bands::palette_colour(i);
-        EXPECT_EQ(window.band_colours()[std::size_t(i)], qRgb(rgb.r, rgb.g, rgb.b)) << i;
-    }
-}
-
 TEST(MainWindow, OpensCentredWithTheTabStripFocused) {
     MainWindow window;
     ASSERT_TRUE(test::show_and_activate(&window));
@@ -368,7 +360,7 @@ protected:
 
 TEST_F(Marquee, CreditLine) {
     const QString credit = label("walk1")->text();
-    EXPECT_EQ(credit, MainWindow::kCredit);
+    EXPECT_EQ(credit, "@2026 Chromohm Craftsmen");
     EXPECT_EQ(credit.size(), 24);
     EXPECT_TRUE(credit.startsWith('@'));
     EXPECT_TRUE(credit.endsWith('n'));
@@ -381,10 +373,8 @@ TEST_F(Marquee, SweepsOneCharacterPerTickThenRests) {
         window.Timer1_tick();
         ASSERT_EQ(label("walk2")->text(), QString(tick - 1, ' ') + credit[tick - 1]) << tick;
     }
-    EXPECT_EQ(window.walk_len(), 24);
     window.Timer1_tick(); // 25: nothing highlighted, back to the start
     EXPECT_EQ(label("walk2")->text(), QString(24, ' '));
-    EXPECT_EQ(window.walk_pos(), 0);
     window.Timer1_tick();
     EXPECT_EQ(label("walk2")->text(), "@");
 }
@@ -394,8 +384,6 @@ TEST_F(Marquee, EmptyCreditHighlightsNothing) {
     for (int tick = 1; tick <= 3; ++tick) {
         window.Timer1_tick();
         EXPECT_EQ(label("walk2")->text(), "");
-        EXPECT_EQ(window.walk_len(), 0);
-        EXPECT_EQ(window.walk_pos(), 0);
     }
 }
 

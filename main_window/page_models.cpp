@@ -28,7 +28,7 @@ void ColorsToValueModel::pick_tolerance(int item) {
 BandShown ColorsToValueModel::tolerance() const {
     if (!tolerance_item_)
         return kNoBand;
-    return bands::colours_page_tolerance_items()[std::size_t(*tolerance_item_)].colour;
+    return bands::colour_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
 void ColorsToValueModel::refresh() {
@@ -63,7 +63,7 @@ void ValueToColorsModel::pick_tolerance(int item) {
 BandShown ValueToColorsModel::tolerance() const {
     if (!tolerance_item_)
         return kNoBand;
-    return bands::value_page_tolerance_items()[std::size_t(*tolerance_item_)].colour;
+    return bands::percent_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
 void ValueToColorsModel::refresh() {

@@ -39,7 +39,7 @@ public:
     void set_digit_count(int count); // kFewestDigits .. kMostDigits
     void pick_digit(int position, int palette_index);
     void pick_multiplier(int palette_index);
-    void pick_tolerance(int item); // index into bands::colours_page_tolerance_items()
+    void pick_tolerance(int item); // index into bands::colour_named_tolerance_items()
     // A shown value was typed over: the next refresh writes the value back.
     void request_refresh() { pending_ = true; }
 
@@ -81,7 +81,7 @@ public:
 
     // Edits.
     void set_entry(std::string text); // UTF-8
-    void pick_tolerance(int item);    // index into bands::value_page_tolerance_items()
+    void pick_tolerance(int item);    // index into bands::percent_named_tolerance_items()
 
     const std::string& entry() const { return entry_; }
     std::optional<int> tolerance_item() const { return tolerance_item_; }
@@ -122,7 +122,7 @@ public:
     void set_entry(std::string text);            // UTF-8
     void set_marking(std::string text);          // UTF-8
     void pick_series(int item);                  // index into bands::series_items()
-    void pick_tolerance(int item);               // index into bands::standard_tolerance_items()
+    void pick_tolerance(int item);               // index into bands::lettered_tolerance_items()
     void pick_temperature_coefficient(int item); // into bands::temperature_coefficient_items()
 
     // Arriving from another page: its value becomes the entry. From Colors to Value

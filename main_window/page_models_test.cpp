@@ -41,7 +41,7 @@ TEST(ColorsToValueModel, PicksReadAtTheRefreshThatFollows) {
 
 TEST(ColorsToValueModel, ToleranceItemsNameTheirBand) {
     ColorsToValueModel model;
-    const auto items = bands::colours_page_tolerance_items();
+    const auto items = bands::colour_named_tolerance_items();
     for (int i = 0; i < int(items.size()); ++i) {
         model.pick_tolerance(i);
         const BandShown band = model.tolerance();

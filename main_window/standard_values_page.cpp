@@ -193,7 +193,7 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
 
     fill_picker(series_picker_, bands::series_items());
     std::vector<std::string_view> texts;
-    for (const bands::StandardToleranceItem& item : bands::standard_tolerance_items())
+    for (const bands::ToleranceItem& item : bands::lettered_tolerance_items())
         texts.push_back(item.text);
     fill_picker(tolerance_picker_, texts);
     texts.clear();
@@ -246,9 +246,8 @@ void StandardValuesPage::series_picked() {
 }
 
 void StandardValuesPage::tolerance_picked() {
-    const int index =
-        item_index(tolerance_picker_, bands::standard_tolerance_items(),
-                   [](const bands::StandardToleranceItem& item) { return item.text; });
+    const int index = item_index(tolerance_picker_, bands::lettered_tolerance_items(),
+                                 [](const bands::ToleranceItem& item) { return item.text; });
     if (index < 0)
         return;
     model_.pick_tolerance(index);
@@ -268,11 +267,11 @@ void StandardValuesPage::temperature_coefficient_picked() {
 }
 
 void StandardValuesPage::paint_chosen_bands() {
-    const bands::StandardToleranceItem& tolerance =
-        bands::standard_tolerance_items()[std::size_t(model_.tolerance_item())];
-    tolerance_band_->show(tolerance.band, tolerance.band == bands::kNoBand
-                                              ? kBody
-                                              : band_fill(band_colours_, tolerance.band));
+    const bands::ToleranceItem& tolerance =
+        bands::lettered_tolerance_items()[std::size_t(model_.tolerance_item())];
+    tolerance_band_->show(tolerance.colour, tolerance.colour == bands::kNoBand
+                                                ? kBody
+                                                : band_fill(band_colours_, tolerance.colour));
     const int tc =
         bands::temperature_coefficient_items()[std::size_t(model_.temperature_coefficient_item())]
             .band;

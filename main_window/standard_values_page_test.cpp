@@ -96,7 +96,7 @@ TEST_F(StandardValues, PickersStartAtTheirDefaultsAndOfferEveryItem) {
     EXPECT_EQ(tolerance->currentText(), "±5 % J - Gold");
     EXPECT_EQ(tc->currentText(), "100 ppm/K - Brown");
     EXPECT_EQ(items(series), (QStringList{"E3", "E6", "E12", "E24", "E48", "E96", "E192"}));
-    EXPECT_EQ(items(tolerance).size(), int(bands::standard_tolerance_items().size()));
+    EXPECT_EQ(items(tolerance).size(), int(bands::lettered_tolerance_items().size()));
     for (const char* t : {"±20 % M - No Band", "±1 % F - Brown", "±0.1 % B - Violet"})
         EXPECT_TRUE(items(tolerance).contains(t)) << t;
     EXPECT_EQ(items(tc).size(), 9);

@@ -193,7 +193,7 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
     // The entry takes text of any length; the refresh decides what is too long.
     entry_->setMaxLength(std::numeric_limits<int>::max());
     entry_->setText(qstr(model_.entry()));
-    fill_picker(tolerance_picker_, bands::value_page_tolerance_items());
+    fill_picker(tolerance_picker_, bands::percent_named_tolerance_items());
 
     connect(entry_, &QLineEdit::textChanged, this, &ValueToColorsPage::entry_changed);
     // activated: the user chose an item from the list, by mouse or keys.
@@ -227,7 +227,7 @@ void ValueToColorsPage::paint_band(Shape* band, BandShown shown) {
 void ValueToColorsPage::paint_tolerance() {
     if (const auto item = model_.tolerance_item()) {
         const bands::ToleranceItem& tolerance =
-            bands::value_page_tolerance_items()[std::size_t(*item)];
+            bands::percent_named_tolerance_items()[std::size_t(*item)];
         for (const Drawing& drawing : drawings_)
             drawing.tolerance->show(model_.tolerance(), fixed(tolerance.band));
     }
@@ -302,7 +302,7 @@ bool ValueToColorsPage::warn_too_long() {
 }
 
 void ValueToColorsPage::tolerance_picked() {
-    const auto index = bands::find_value_page_tolerance_item(picked_item(tolerance_picker_));
+    const auto index = bands::find_percent_named_tolerance_item(picked_item(tolerance_picker_));
     if (!index)
         return;
     model_.pick_tolerance(*index);

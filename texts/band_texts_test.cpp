@@ -22,7 +22,7 @@ std::set<std::string> texts_from_bands() {
     for (std::string_view item : bands::multiplier_items())
         texts.emplace(item);
     for (const auto& items :
-         {bands::colours_page_tolerance_items(), bands::value_page_tolerance_items()}) {
+         {bands::colour_named_tolerance_items(), bands::percent_named_tolerance_items()}) {
         for (const auto& item : items) {
             texts.emplace(item.text);
             if (!item.shown.empty())
@@ -45,7 +45,7 @@ TEST(BandsTexts, MarkedAreExactlyTheTextsOfBands) {
 
 TEST(BandsTexts, MarkedAreExactlyTheItemsOfStandardValues) {
     std::set<std::string> items;
-    for (const auto& item : bands::standard_tolerance_items())
+    for (const auto& item : bands::lettered_tolerance_items())
         items.emplace(item.text);
     for (const auto& item : bands::temperature_coefficient_items())
         items.emplace(item.text);

@@ -25,7 +25,7 @@ using bands::StandardValuesQuery;
 
 // Item indices by their text, so a table reads as the page does.
 int tolerance(std::string_view text) {
-    const auto items = bands::standard_tolerance_items();
+    const auto items = bands::lettered_tolerance_items();
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].text == text)
             return int(i);
