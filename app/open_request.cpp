@@ -40,7 +40,7 @@ void pick_bands(ColorsToValuePage* page, const bands::ColourCode& code) {
     for (std::size_t i = 0; i < code.digits.size() && i < std::size(kDigitPickers); ++i)
         pick(page, kDigitPickers[i], code.digits[i]);
     pick(page, "band3", code.multiplier);
-    const auto items = bands::colours_page_tolerance_items();
+    const auto items = bands::colour_named_tolerance_items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].colour == code.tolerance.value_or(bands::kNoBand))
             pick(page, "cbotol", int(i));
