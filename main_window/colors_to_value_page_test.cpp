@@ -213,22 +213,34 @@ TEST_F(ColorsToValue, PrecisionTolerancesPaintShowAndSpeak) {
     }
 }
 
-// Text typed into a picker's field is not a pick, even when it spells an item.
-TEST_F(ColorsToValue, TypedPickerTextChangesNothing) {
+// Enter on text typed into a picker's field picks the item it names, as a click
+// would: the band is painted and the value read. Other text is refused and the
+// pick stays.
+TEST_F(ColorsToValue, EnterOnTypedPickerTextPicksTheItemItNames) {
     pick_item(picker("band3"), "2 - Red");
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
-    for (const char* typed : {"4 - Yellow", "1 - brown", "junk"}) {
-        SCOPED_TRACE(typed);
-        QComboBox* band1 = picker("band1");
+    QComboBox* band1 = picker("band1");
+    const auto enter = [&](const char* typed) {
         band1->lineEdit()->selectAll();
         QTest::keyClicks(band1->lineEdit(), typed);
         QTest::keyClick(band1->lineEdit(), Qt::Key_Return);
+    };
+    enter("junk");
+    EXPECT_EQ(window.colors_to_value_model().digit(0), std::nullopt);
+    EXPECT_EQ(seen_at_centre("bnd1fill"), kEndCapColour);
+    EXPECT_EQ(band1->lineEdit()->text(), "Select");
+    for (const auto& [typed, digit] : {std::pair{"4 - Yellow", 4}, std::pair{"1 - brown", 1},
+                                       std::pair{"YEL", 4}, std::pair{"7", 7}}) {
+        SCOPED_TRACE(typed);
+        enter(typed);
         EXPECT_EQ(band1->count(), 10);
-        EXPECT_EQ(window.colors_to_value_model().digit(0), std::nullopt);
-        EXPECT_EQ(seen_at_centre("bnd1fill"), kEndCapColour);
+        EXPECT_EQ(window.colors_to_value_model().digit(0), digit);
+        EXPECT_EQ(seen_at_centre("bnd1fill"), to_qcolor(bands::palette_colour(digit)));
     }
-    wait_for_refresh();
-    EXPECT_EQ(box("txtVal")->text(), "0.0");
+    enter("junk"); // refused: the pick stays
+    EXPECT_EQ(band1->lineEdit()->text(), "7 - Violet");
+    EXPECT_EQ(window.colors_to_value_model().digit(0), 7);
+    EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("7,000.0"));
 }
 
 TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -174,6 +175,88 @@ TYPED_TEST(PageTable, NoPickerTextIsClipped) {
             texts << picker->itemText(i);
         for (const QString& text : texts)
             EXPECT_LE(fm.horizontalAdvance(text), room) << text.toStdString();
+    }
+}
+
+// Enter in a picker's field picks the item its text names, in the program's
+// language: by its whole text in any case, or by its name after " - "; any other
+// text is refused, the pick kept and shown again, and nothing is activated.
+TYPED_TEST(PageTable, EnterPicksTheItemTypedOrRefusesTheText) {
+    for (QComboBox* picker : this->page.template findChildren<QComboBox*>()) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        QLineEdit* field = picker->lineEdit();
+        QSignalSpy activated(picker, &QComboBox::activated);
+        const auto enter = [&](const QString& typed) {
+            field->setFocus();
+            field->selectAll();
+            test::type_text(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        for (int i = 0; i < picker->count(); ++i) {
+            const QString item = picker->itemText(i);
+            SCOPED_TRACE(item.toStdString());
+            for (const QString& typed : {item.toUpper(), item.split(" - ").last().toLower()}) {
+                activated.clear();
+                enter(typed);
+                EXPECT_EQ(picker->currentIndex(), i) << typed.toStdString();
+                EXPECT_EQ(field->text(), item);
+                ASSERT_EQ(activated.count(), 1);
+                EXPECT_EQ(activated.first().first().toInt(), i);
+            }
+        }
+        activated.clear();
+        enter("zz");
+        EXPECT_EQ(picker->currentIndex(), picker->count() - 1);
+        EXPECT_EQ(field->text(), picker->itemText(picker->count() - 1));
+        EXPECT_EQ(activated.count(), 0);
+    }
+}
+
+// What typed text names, in English: a word or part of an item, or the start of
+// one, a leading "±", blanks and case aside.
+TEST(TypedItem, NamesTheItemOfAWordOrAStart) {
+    BandColours colours{};
+    ColorsToValueModel colours_model;
+    ColorsToValuePage colours_page{colours_model, colours};
+    StandardValuesModel standard_model;
+    StandardValuesPage standard_page{standard_model, colours};
+    const struct {
+        QWidget* page;
+        const char* picker;
+        const char* typed;
+        const char* item; // nullptr: none
+    } cases[] = {
+        {&colours_page, "band3", "2", "2 - Red"},
+        {&colours_page, "band3", "2 - R", "2 - Red"},
+        {&colours_page, "band3", "2-r", "2 - Red"},
+        {&colours_page, "band3", "red", "2 - Red"},
+        {&colours_page, "band3", "  RED ", "2 - Red"},
+        {&colours_page, "band3", "gr", "5 - Green"},
+        {&colours_page, "band3", "0", "0 - Black"},
+        {&colours_page, "band3", "0.0", "0.01 - Silver"},
+        {&colours_page, "band3", "0.1", "0.1 - Gold"},
+        {&colours_page, "band1", "gold", nullptr}, // not a digit
+        {&colours_page, "band1", "", nullptr},
+        {&colours_page, "band1", "2 - Redd", nullptr},
+        {&colours_page, "cbotol", "no", "No Band"},
+        {&standard_page, "stdv_tolerance", "1", "±1 % F - Brown"},
+        {&standard_page, "stdv_tolerance", "±1 %", "±1 % F - Brown"},
+        {&standard_page, "stdv_tolerance", "f", "±1 % F - Brown"},
+        {&standard_page, "stdv_tolerance", "0.05", "±0.05 % W - Orange"},
+        {&standard_page, "stdv_tolerance", "or", "±0.05 % W - Orange"},
+        {&standard_page, "stdv_series", "e1", "E12"},
+        {&standard_page, "stdv_series", "E192", "E192"},
+        {&standard_page, "stdv_tc", "1", "1 ppm/K - Grey"},
+        {&standard_page, "stdv_tc", "10", "10 ppm/K - Blue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.picker) + " \"" + c.typed + "\"");
+        const auto* picker = control<QComboBox>(c.page, c.picker);
+        const int index = typed_item(picker, QString::fromUtf8(c.typed));
+        if (!c.item)
+            EXPECT_EQ(index, -1);
+        else
+            EXPECT_EQ(index, picker->findData(QString::fromUtf8(c.item)));
     }
 }
 

@@ -90,20 +90,6 @@ QRgb rgb(bands::Rgb c) {
     return qRgb(c.r, c.g, c.b) & 0xFFFFFF;
 }
 
-// Types text one character at a time, each a key press and release carrying it, as
-// a keyboard or input method delivers it (QTest::keyClicks takes ASCII only).
-void type_text(QWidget* widget, const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        int key = c < 0x10000 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
-        if (c == '\t')
-            key = Qt::Key_Tab;
-        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            key = Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(key), character, Qt::NoModifier);
-    }
-}
-
 // Random text as a user might type or paste it: mostly the characters of numbers and
 // letter codes, and anything else Unicode has, including characters beyond the
 // basic plane, combining marks, controls and other scripts' digits.
@@ -354,7 +340,7 @@ protected:
             QTest::keyClick(picker, kKeys[maker_.pick(std::size(kKeys))]);
         } else if (r < 95) {
             picker->lineEdit()->selectAll();
-            type_text(picker->lineEdit(), maker_.text(1 + maker_.pick(12)));
+            test::type_text(picker->lineEdit(), maker_.text(1 + maker_.pick(12)));
         } else {
             QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         }
@@ -368,7 +354,7 @@ protected:
         }
         if (r < 20) {
             QLineEdit* box = find<QLineEdit>(r < 16 ? "txtVal" : "txttemp");
-            type_text(box, maker_.text(1 + maker_.pick(10)));
+            test::type_text(box, maker_.text(1 + maker_.pick(10)));
             return;
         }
         std::vector<QComboBox*> shown;
@@ -387,7 +373,7 @@ protected:
             return;
         }
         if (r < 50) {
-            type_text(entry_, maker_.text(1 + maker_.pick(maker_.pick(4) == 0 ? 14 : 4)));
+            test::type_text(entry_, maker_.text(1 + maker_.pick(maker_.pick(4) == 0 ? 14 : 4)));
             return;
         }
         if (r < 62) { // paste
@@ -426,7 +412,7 @@ protected:
     void field_event(QLineEdit* field) {
         const std::uint64_t r = maker_.pick(100);
         if (r < 50) {
-            type_text(field, maker_.text(1 + maker_.pick(maker_.pick(4) == 0 ? 14 : 4)));
+            test::type_text(field, maker_.text(1 + maker_.pick(maker_.pick(4) == 0 ? 14 : 4)));
             return;
         }
         if (r < 60) {
@@ -491,7 +477,7 @@ protected:
         QPixmapCache::clear();
         show_page(1);
         entry_->selectAll();
-        type_text(entry_, "0");
+        test::type_text(entry_, "0");
         show_page(2);
         // Cleared as a program clears it, which also drops the field's undo
         // history: typed a character at a time, it grows with every event.

@@ -408,13 +408,20 @@ TEST_F(ValueToColors, TolerancePicksPaintBothToleranceBands) {
         EXPECT_EQ(seen_at_centre("vtoc_4b4"), c.colour);
         EXPECT_EQ(seen_at_centre("vtoc_5b5"), c.colour);
     }
-    // Text typed into the picker is not a pick, even when it spells an item.
+    // Enter on text typed into the picker picks the item it names; other text
+    // is refused.
     pick_item(toldbox, "2% - Red");
-    toldbox->lineEdit()->selectAll();
-    QTest::keyClicks(toldbox->lineEdit(), "5% - Gold");
-    QTest::keyClick(toldbox->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(seen_at_centre("vtoc_4b4"), palette_colour(2));
-    EXPECT_EQ(toldbox->count(), 11);
+    for (const auto& [typed, colour] :
+         {std::pair{"junk", palette_colour(2)}, std::pair{"5% - Gold", palette_colour(kGold)},
+          std::pair{"silver", palette_colour(kSilver)}}) {
+        SCOPED_TRACE(typed);
+        toldbox->lineEdit()->selectAll();
+        QTest::keyClicks(toldbox->lineEdit(), typed);
+        QTest::keyClick(toldbox->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(seen_at_centre("vtoc_4b4"), colour);
+        EXPECT_EQ(seen_at_centre("vtoc_5b5"), colour);
+        EXPECT_EQ(toldbox->count(), 11);
+    }
 }
 
 // The precision tolerances after the original items paint both tolerance bands

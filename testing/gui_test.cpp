@@ -197,4 +197,16 @@ void pick_item_with_keys(QComboBox* picker, const QString& text) {
         << "the list of " << picker->objectName().toStdString() << " did not close";
 }
 
+void type_text(QWidget* widget, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        int key = c < 0x10000 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
+        if (c == '\t')
+            key = Qt::Key_Tab;
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            key = Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(key), character, Qt::NoModifier);
+    }
+}
+
 } // namespace chromohm::test

@@ -73,4 +73,8 @@ void pick_item(QComboBox* picker, const QString& text);
 // arrow keys move from the row it opens on to the item, Enter chooses it.
 void pick_item_with_keys(QComboBox* picker, const QString& text);
 
+// Types text one character at a time, each a key press and release carrying it, as
+// a keyboard or input method delivers it (QTest::keyClicks takes ASCII only).
+void type_text(QWidget* widget, const QString& text);
+
 } // namespace chromohm::test

@@ -203,52 +203,52 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 liegt außerhalb des Bereichs: Werte haben höchstens %2 Ziffern und liegen zwischen 1E-%2 und 1E+%2 Ohm</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="63"/>
+        <location filename="../cli/readers.cpp" line="44"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 ist keine Ringfarbe (schwarz, braun, rot, orange, gelb, grün, blau, violett, grau, weiß, gold, silber)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="72"/>
+        <location filename="../cli/readers.cpp" line="53"/>
         <source>no band colours given</source>
         <translation>keine Ringfarben angegeben</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="89"/>
+        <location filename="../cli/readers.cpp" line="70"/>
         <source>a code has %1 to %2 bands, not %3</source>
         <translation>ein Code hat %1 bis %2 Ringe, nicht %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="103"/>
+        <location filename="../cli/readers.cpp" line="84"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>Ring %1 ist %2 und kann nicht %3 sein</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="111"/>
+        <location filename="../cli/readers.cpp" line="92"/>
         <source>a digit</source>
         <translation>eine Ziffer</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="114"/>
+        <location filename="../cli/readers.cpp" line="95"/>
         <source>a multiplier</source>
         <translation>ein Multiplikator</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="116"/>
+        <location filename="../cli/readers.cpp" line="97"/>
         <source>a tolerance</source>
         <translation>eine Toleranz</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="118"/>
+        <location filename="../cli/readers.cpp" line="99"/>
         <source>a temperature coefficient</source>
         <translation>ein Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="147"/>
+        <location filename="../cli/readers.cpp" line="128"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 ist keine Toleranz, die ein Ring trägt (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="166"/>
+        <location filename="../cli/readers.cpp" line="147"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 ist keine E-Reihe (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -333,51 +333,78 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>SearchResults</name>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="63"/>
+        <source>%1 ±%2 %</source>
+        <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
+        <translation>%1 ±%2 %</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="71"/>
+        <source>%1, %2 ppm/K</source>
+        <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="137"/>
+        <source>Read from the other end: %1</source>
+        <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
+        <translation>Vom anderen Ende gelesen: %1</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/search_results.cpp" line="173"/>
+        <source>%1-band code of %2</source>
+        <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
+        <translation>%1-Ring-Code von %2</translation>
+    </message>
+</context>
+<context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="219"/>
+        <location filename="../texts/band_texts.cpp" line="220"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="38"/>
+        <location filename="../texts/result_texts.cpp" line="30"/>
         <source>%1 is in no E series</source>
         <extracomment>Series membership: %1 a value (&quot;0 Ω&quot;) in no E series at all.</extracomment>
         <translation>%1 ist in keiner E-Reihe</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="35"/>
+        <location filename="../texts/result_texts.cpp" line="27"/>
         <source>%1 is below zero: not a resistance</source>
         <extracomment>Series membership of a negative value (%1, &quot;−4.7 kΩ&quot;).</extracomment>
         <translation>%1 ist kleiner als null: kein Widerstand</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="47"/>
+        <location filename="../texts/result_texts.cpp" line="39"/>
         <source>%1 is in %2, also %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked (&quot;E24&quot;), %3 the other series it is in (&quot;E3, E6, E12, E192&quot;). One line of 335 px with the longest lists.</extracomment>
         <translation>%1 ist in %2, auch in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="44"/>
+        <location filename="../texts/result_texts.cpp" line="36"/>
         <source>%1 is in %2</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, the only one it is in.</extracomment>
         <translation>%1 ist in %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="51"/>
+        <location filename="../texts/result_texts.cpp" line="43"/>
         <source>%1 is not in %2 or any other E series</source>
         <extracomment>Series membership: %1 the value, %2 the series picked; it is in no E series.</extracomment>
         <translation>%1 ist weder in %2 noch in einer anderen E-Reihe</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="54"/>
+        <location filename="../texts/result_texts.cpp" line="46"/>
         <source>%1 is not in %2, but in %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, %3 the series it is in.</extracomment>
         <translation>%1 ist nicht in %2, aber in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="66"/>
+        <location filename="../texts/result_texts.cpp" line="58"/>
         <source>%1 to %2</source>
         <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
         <translation>%1 bis %2</translation>
@@ -389,79 +416,79 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="81"/>
+        <location filename="../texts/result_texts.cpp" line="73"/>
         <source>not a marking</source>
         <extracomment>The typed SMD marking is not one.</extracomment>
         <translation>kein SMD-Code</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="87"/>
+        <location filename="../texts/result_texts.cpp" line="79"/>
         <source>%1 (3-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of three digits (&quot;472&quot;).</extracomment>
         <translation>%1 (3-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="90"/>
+        <location filename="../texts/result_texts.cpp" line="82"/>
         <source>%1 (4-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of four digits (&quot;4701&quot;).</extracomment>
         <translation>%1 (4-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="95"/>
+        <location filename="../texts/result_texts.cpp" line="87"/>
         <source>%1 (EIA-96)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as an EIA-96 code (&quot;01C&quot;).</extracomment>
         <translation>%1 (EIA-96)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="103"/>
+        <location filename="../texts/result_texts.cpp" line="95"/>
         <source>no 4-band code</source>
         <extracomment>The value has no 4-band colour code.</extracomment>
         <translation>kein Code mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="105"/>
+        <location filename="../texts/result_texts.cpp" line="97"/>
         <source>no 5-band code</source>
         <extracomment>The value has no 5-band colour code.</extracomment>
         <translation>kein Code mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="188"/>
+        <location filename="../texts/result_texts.cpp" line="180"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Ziffer)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="193"/>
+        <location filename="../texts/result_texts.cpp" line="185"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Multiplikator)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="202"/>
+        <location filename="../texts/result_texts.cpp" line="194"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Toleranz)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="209"/>
+        <location filename="../texts/result_texts.cpp" line="201"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="212"/>
+        <location filename="../texts/result_texts.cpp" line="204"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, nicht in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="225"/>
+        <location filename="../texts/result_texts.cpp" line="217"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="72"/>
+        <location filename="../texts/result_texts.cpp" line="64"/>
         <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
         <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
         <translation>3-stellig: %1, 4-stellig: %2, EIA-96: %3</translation>
@@ -470,445 +497,445 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>bands</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="19"/>
+        <location filename="../texts/band_texts.cpp" line="20"/>
         <source>Black</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="21"/>
+        <location filename="../texts/band_texts.cpp" line="22"/>
         <source>Brown</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="23"/>
+        <location filename="../texts/band_texts.cpp" line="24"/>
         <source>Red</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="25"/>
+        <location filename="../texts/band_texts.cpp" line="26"/>
         <source>Orange</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="27"/>
+        <location filename="../texts/band_texts.cpp" line="28"/>
         <source>Yellow</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="29"/>
+        <location filename="../texts/band_texts.cpp" line="30"/>
         <source>Green</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="31"/>
+        <location filename="../texts/band_texts.cpp" line="32"/>
         <source>Blue</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="33"/>
+        <location filename="../texts/band_texts.cpp" line="34"/>
         <source>Violet</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="35"/>
+        <location filename="../texts/band_texts.cpp" line="36"/>
         <source>Grey</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="37"/>
+        <location filename="../texts/band_texts.cpp" line="38"/>
         <source>White</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Weiß</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="39"/>
+        <location filename="../texts/band_texts.cpp" line="40"/>
         <source>Gold</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="41"/>
+        <location filename="../texts/band_texts.cpp" line="42"/>
         <source>Silver</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="44"/>
+        <location filename="../texts/band_texts.cpp" line="45"/>
         <source>0 - Black</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>0 Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="47"/>
+        <location filename="../texts/band_texts.cpp" line="48"/>
         <source>1 - Brown</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>1 - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="50"/>
+        <location filename="../texts/band_texts.cpp" line="51"/>
         <source>2 - Red</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>2 - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="53"/>
+        <location filename="../texts/band_texts.cpp" line="54"/>
         <source>3 - Orange</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="56"/>
+        <location filename="../texts/band_texts.cpp" line="57"/>
         <source>4 - Yellow</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>4 - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="59"/>
+        <location filename="../texts/band_texts.cpp" line="60"/>
         <source>5 - Green</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>5 - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="62"/>
+        <location filename="../texts/band_texts.cpp" line="63"/>
         <source>6 - Blue</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>6 - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="65"/>
+        <location filename="../texts/band_texts.cpp" line="66"/>
         <source>7 - Violet</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>7 - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="68"/>
+        <location filename="../texts/band_texts.cpp" line="69"/>
         <source>8 - Grey</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>8 - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="71"/>
+        <location filename="../texts/band_texts.cpp" line="72"/>
         <source>9 - White</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>9 - Weiß</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="74"/>
+        <location filename="../texts/band_texts.cpp" line="75"/>
         <source>0.1 - Gold</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.1 - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="77"/>
+        <location filename="../texts/band_texts.cpp" line="78"/>
         <source>0.01 - Silver</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.01 - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="80"/>
+        <location filename="../texts/band_texts.cpp" line="81"/>
         <source>No Band</source>
         <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field shows 54 px; the same words end &quot;20% - No Band&quot;.</extracomment>
         <translation>Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="83"/>
+        <location filename="../texts/band_texts.cpp" line="84"/>
         <source>1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="86"/>
+        <location filename="../texts/band_texts.cpp" line="87"/>
         <source>2% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>2% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="89"/>
+        <location filename="../texts/band_texts.cpp" line="90"/>
         <source>5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="92"/>
+        <location filename="../texts/band_texts.cpp" line="93"/>
         <source>10% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>10% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="95"/>
+        <location filename="../texts/band_texts.cpp" line="96"/>
         <source>20% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>20% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="98"/>
+        <location filename="../texts/band_texts.cpp" line="99"/>
         <source>0.5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="101"/>
+        <location filename="../texts/band_texts.cpp" line="102"/>
         <source>0.25% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.25% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="104"/>
+        <location filename="../texts/band_texts.cpp" line="105"/>
         <source>0.1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="107"/>
+        <location filename="../texts/band_texts.cpp" line="108"/>
         <source>0.05% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.05% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="110"/>
+        <location filename="../texts/band_texts.cpp" line="111"/>
         <source>0.02% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.02% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="113"/>
+        <location filename="../texts/band_texts.cpp" line="114"/>
         <source>0.01% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.01% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="116"/>
+        <location filename="../texts/band_texts.cpp" line="117"/>
         <source>1% - Brown</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>1% - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="119"/>
+        <location filename="../texts/band_texts.cpp" line="120"/>
         <source>2% - Red</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>2% - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="122"/>
+        <location filename="../texts/band_texts.cpp" line="123"/>
         <source>5% - Gold</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>5% - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="125"/>
+        <location filename="../texts/band_texts.cpp" line="126"/>
         <source>10% - Silver</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>10% - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="128"/>
+        <location filename="../texts/band_texts.cpp" line="129"/>
         <source>20% - No Band</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>20% - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="131"/>
+        <location filename="../texts/band_texts.cpp" line="132"/>
         <source>0.5% - Green</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.5% - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="134"/>
+        <location filename="../texts/band_texts.cpp" line="135"/>
         <source>0.25% - Blue</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.25% - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="137"/>
+        <location filename="../texts/band_texts.cpp" line="138"/>
         <source>0.1% - Violet</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.1% - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="140"/>
+        <location filename="../texts/band_texts.cpp" line="141"/>
         <source>0.05% - Orange</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.05% - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="143"/>
+        <location filename="../texts/band_texts.cpp" line="144"/>
         <source>0.02% - Yellow</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.02% - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="146"/>
+        <location filename="../texts/band_texts.cpp" line="147"/>
         <source>0.01% - Grey</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.01% - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="154"/>
+        <location filename="../texts/band_texts.cpp" line="155"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="156"/>
+        <location filename="../texts/band_texts.cpp" line="157"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="158"/>
+        <location filename="../texts/band_texts.cpp" line="159"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="160"/>
+        <location filename="../texts/band_texts.cpp" line="161"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="162"/>
+        <location filename="../texts/band_texts.cpp" line="163"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="164"/>
+        <location filename="../texts/band_texts.cpp" line="165"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="166"/>
+        <location filename="../texts/band_texts.cpp" line="167"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="168"/>
+        <location filename="../texts/band_texts.cpp" line="169"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="170"/>
+        <location filename="../texts/band_texts.cpp" line="171"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="172"/>
+        <location filename="../texts/band_texts.cpp" line="173"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="174"/>
+        <location filename="../texts/band_texts.cpp" line="175"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="177"/>
+        <location filename="../texts/band_texts.cpp" line="178"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>250 ppm/K Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="179"/>
+        <location filename="../texts/band_texts.cpp" line="180"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="181"/>
+        <location filename="../texts/band_texts.cpp" line="182"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="183"/>
+        <location filename="../texts/band_texts.cpp" line="184"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="185"/>
+        <location filename="../texts/band_texts.cpp" line="186"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="187"/>
+        <location filename="../texts/band_texts.cpp" line="188"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="189"/>
+        <location filename="../texts/band_texts.cpp" line="190"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="191"/>
+        <location filename="../texts/band_texts.cpp" line="192"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="193"/>
+        <location filename="../texts/band_texts.cpp" line="194"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="122"/>
+        <location filename="../texts/result_texts.cpp" line="114"/>
         <source>%1 Kilo</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of thousands (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Kilo</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="126"/>
+        <location filename="../texts/result_texts.cpp" line="118"/>
         <source>%1 Mega</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of millions (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Mega</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="130"/>
+        <location filename="../texts/result_texts.cpp" line="122"/>
         <source>%1 Giga</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of billions (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Giga</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="145"/>
+        <location filename="../texts/result_texts.cpp" line="137"/>
         <source>%1 Kilo ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of kiloohms (&quot;4.7 Kilo ohms&quot;).</extracomment>
         <translation>%1 Kiloohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="149"/>
+        <location filename="../texts/result_texts.cpp" line="141"/>
         <source>%1 Mega ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of megaohms (&quot;4.7 Mega ohms&quot;).</extracomment>
         <translation>%1 Megaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="153"/>
+        <location filename="../texts/result_texts.cpp" line="145"/>
         <source>%1 Giga ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of gigaohms (&quot;1.0 Giga ohms&quot;).</extracomment>
         <translation>%1 Gigaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="159"/>
+        <location filename="../texts/result_texts.cpp" line="151"/>
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 Ohm</translation>

@@ -1,11 +1,11 @@
 #include "ui/controls.h"
 
-#include "ui/layout_font.h"
-#include "ui/readable_colour.h"
 #include "bands/contrast.h"
 #include "texts/band_texts.h"
 #include "ui/check_box.h"
+#include "ui/layout_font.h"
 #include "ui/link_label.h"
+#include "ui/readable_colour.h"
 #include "ui/shape.h"
 
 #include <QAbstractItemView>
@@ -53,8 +53,12 @@ Qt::Alignment text_alignment(unsigned flags) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// The text field of a picker. Typed text is never a pick: Enter and leaving the
-// field would otherwise make the combo box choose an item matching the text.
+constexpr const char* kUnpickedTextProperty = "chromohm_unpicked_text";
+
+// The text field of a picker. Enter picks the item the typed text names
+// (typed_item) as a click on it would, or refuses the text; leaving the field
+// refuses it too. The combo box's own matching on Enter and on leaving is kept
+// quiet: it would choose an item by its whole text alone.
 class PickerEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -62,17 +66,74 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            const QSignalBlocker quiet(this);
-            QLineEdit::keyPressEvent(event);
+            // Taken here: the combo box would hand it back to the field, and its
+            // own matching would choose by the whole text.
+            if (!event->isAutoRepeat())
+                pick_typed();
+            event->accept();
             return;
         }
         QLineEdit::keyPressEvent(event);
     }
     void focusOutEvent(QFocusEvent* event) override {
+        show_pick();
         const QSignalBlocker quiet(this);
         QLineEdit::focusOutEvent(event);
     }
+
+private:
+    QComboBox* picker() const { return qobject_cast<QComboBox*>(parentWidget()); }
+
+    void pick_typed() {
+        QComboBox* combo = picker();
+        if (!combo)
+            return;
+        const int index = typed_item(combo, text());
+        if (index < 0) {
+            show_pick();
+            selectAll();
+            return;
+        }
+        combo->setCurrentIndex(index);
+        show_pick();
+        emit combo->activated(index);
+        emit combo->textActivated(combo->itemText(index));
+    }
+
+    // The field shows what is picked again: the item's text, or the text it had
+    // before any pick.
+    void show_pick() {
+        const QComboBox* combo = picker();
+        if (!combo)
+            return;
+        const int index = combo->currentIndex();
+        const QString shown =
+            index >= 0 ? combo->itemText(index) : combo->property(kUnpickedTextProperty).toString();
+        if (text() != shown)
+            setText(shown);
+    }
 };
+
+// An item text without blanks, "±" or case: "±0.5 % D" is "0.5%d", "Weiß" "weiss".
+QString plain_form(QString text) {
+    text.remove(QChar(u'±'));
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    // Qt folds case letter by letter, so "ß" stays as it is; written in capitals it is "SS".
+    return text.toCaseFolded().replace(QChar(u'ß'), QStringLiteral("ss"));
+}
+
+// Every way typed_item takes an item's text: whole, each part around " - ", each
+// word.
+QStringList forms_of(const QString& text) {
+    QStringList forms{plain_form(text)};
+    for (const QString& part : text.split(QStringLiteral(" - "), Qt::SkipEmptyParts))
+        forms << plain_form(part);
+    for (const QString& word : text.split(QChar(u' '), Qt::SkipEmptyParts))
+        if (word != QStringLiteral("-"))
+            forms << plain_form(word);
+    forms.removeAll(QString());
+    return forms;
+}
 
 // Pickers with a narrow drop-down button, so that the longest item texts
 // ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81) show whole in the field
@@ -400,6 +461,23 @@ void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items)
     fill_picker_with(picker, items, [](const bands::ToleranceItem& item) { return item.text; });
 }
 
+int typed_item(const QComboBox* picker, const QString& typed) {
+    const QString wanted = plain_form(typed);
+    if (wanted.isEmpty())
+        return -1;
+    std::vector<QStringList> forms;
+    for (int i = 0; i < picker->count(); ++i)
+        forms.push_back(forms_of(picker->itemText(i)) + forms_of(picker->itemData(i).toString()));
+    for (int i = 0; i < picker->count(); ++i)
+        if (forms[std::size_t(i)].contains(wanted))
+            return i;
+    for (int i = 0; i < picker->count(); ++i)
+        for (const QString& form : forms[std::size_t(i)])
+            if (form.startsWith(wanted))
+                return i;
+    return -1;
+}
+
 std::string picked_item(const QComboBox* picker) {
     const int index = picker->currentIndex();
     if (index < 0)
@@ -474,6 +552,7 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         c->setCompleter(nullptr);
         c->setMaxVisibleItems(12);
         c->setEditText(text);
+        c->setProperty(kUnpickedTextProperty, text);
         w = c;
         break;
     }
@@ -504,7 +583,7 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         if (row.band != BandRole::None)
             shape->set_band_role(row.band, table_text(context, row.accessible_name),
                                  row.palette_index >= 0 ? std::optional<int>(row.palette_index)
-                                                         : std::nullopt);
+                                                        : std::nullopt);
         w = shape;
         break;
     }

@@ -315,6 +315,14 @@ void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items)
 // bands' lookups; empty when none is chosen.
 std::string picked_item(const QComboBox* picker);
 
+// The item that text typed into a picker's field names, or -1 for none. Case, blanks
+// and a leading "±" aside, the text is the whole of an item, one of its parts
+// around " - " or one of its words ("2", "red", "±1 % F", "f"), in the program's
+// language or in English; failing that, the start of one (the first in the list):
+// "2 - R", "gre", "e1". The field's Enter picks that item as a click on it would
+// (activated), and refuses any other text, showing the pick again.
+int typed_item(const QComboBox* picker, const QString& typed);
+
 // Chains the keyboard order through the widgets, in the order given.
 void chain_tab_order(std::initializer_list<QWidget*> order);
 
