@@ -16,7 +16,7 @@ std::optional<bands::Magnitude> read_value(const QString& text, QString& error) 
                     .arg(quoted(text));
         return std::nullopt;
     }
-    const bands::Magnitude value = bands::magnitude_of(entry);
+    const bands::Magnitude value = entry.magnitude;
     if (value.digits.empty())
         return value;
     if (entry.negative) {
@@ -34,38 +34,19 @@ std::optional<bands::Magnitude> read_value(const QString& text, QString& error) 
     return value;
 }
 
-namespace {
-
-// Whether word names the palette colour, in English or in the installed language.
-bool names_colour(const QString& word, int index) {
-    const std::string_view english = bands::palette()[std::size_t(index)].colour;
-    const QString name = QString::fromLatin1(english.data(), qsizetype(english.size()));
-    if (word.compare(name, Qt::CaseInsensitive) == 0)
-        return true;
-    if (index == 8 && word.compare(u"gray", Qt::CaseInsensitive) == 0)
-        return true;
-    return word.compare(bands_text(english), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 std::optional<std::vector<int>> read_colours(const QStringList& words, QString& error) {
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
     std::vector<int> colours;
     for (const QString& argument : words) {
         for (const QString& word : argument.split(separators, Qt::SkipEmptyParts)) {
-            int found = -1;
-            for (int index = 0; index < bands::kPaletteSize && found < 0; ++index) {
-                if (names_colour(word, index))
-                    found = index;
-            }
-            if (found < 0) {
+            const std::optional<int> found = read_band_name(word);
+            if (!found) {
                 error = CommandLine::tr("%1 is not a band colour (black, brown, red, orange, "
                                         "yellow, green, blue, violet, grey, white, gold, silver)")
                             .arg(quoted(word));
                 return std::nullopt;
             }
-            colours.push_back(found);
+            colours.push_back(*found);
         }
     }
     if (colours.empty()) {

@@ -20,8 +20,8 @@ namespace chromohm::cli {
 inline constexpr int kMostDigits = 40;
 std::optional<bands::Magnitude> read_value(const QString& text, QString& error);
 
-// Band colours by name, in any case, English or the program's language ("red",
-// "Gelb"; "gray" for grey): the palette index. Names may be separate arguments or
+// Band colours by name, as read_band_name reads them (any case, English or the
+// program's language: "red", "Gelb", "gray"): the palette index. Names may be separate arguments or
 // one argument, separated by blanks or commas, as they are copied ("yellow,
 // violet, red, gold"). Refuses unknown names (saying which) and no names at all.
 std::optional<std::vector<int>> read_colours(const QStringList& words, QString& error);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_test.sh CMAKE BUILD PREFIX APP_ID [chromohm]: installs the build tree BUILD under
-# PREFIX and checks that the program (when named), its icons, desktop entry and metainfo
-# land in the standard places below it.
+# PREFIX and checks that the program (when named) and its search provider, its icons,
+# desktop entry and metainfo land in the standard places below it, the provider's
+# D-Bus service file starting the provider installed there.
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 id=$4 program=${5:-}
 rm -rf "$prefix"
@@ -15,7 +16,12 @@ expected=(
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-[[ -n $program ]] && expected+=("bin/$program")
+service=share/dbus-1/services/$id.SearchProvider.service
+if [[ -n $program ]]; then
+    expected+=("bin/$program" libexec/chromohm-search-provider "$service"
+        "share/gnome-shell/search-providers/$id.search-provider.ini"
+        "share/krunner/dbusplugins/$id.desktop")
+fi
 status=0
 for path in "${expected[@]}"; do
     if [[ ! -f $prefix/$path ]]; then
@@ -23,4 +29,9 @@ for path in "${expected[@]}"; do
         status=1
     fi
 done
+if [[ -n $program && -f $prefix/$service ]] &&
+    ! grep -qxF "Exec=$prefix/libexec/chromohm-search-provider" "$prefix/$service"; then
+    echo "the service file starts another program: $(grep '^Exec=' "$prefix/$service")"
+    status=1
+fi
 exit $status

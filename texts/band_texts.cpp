@@ -3,6 +3,7 @@
 #include "bands/palette.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -39,6 +40,9 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "Gold"),
     //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
     QT_TRANSLATE_NOOP("bands", "Silver"),
+    //: Colour name, alone or in a spoken band name ("Band 3: Pink, × 0.001"): the multiplier
+    //: band of IEC 60062:2016 for a thousandth.
+    QT_TRANSLATE_NOOP("bands", "Pink"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
     //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "0 - Black"),
@@ -218,6 +222,44 @@ QString band_name_text(int index) {
         //: A tolerance band left off, in a list of band colours ("no band, red, brown").
         return QCoreApplication::translate("StandardValuesResults", "no band");
     return bands_text(bands::palette()[std::size_t(index)].colour).toLower();
+}
+
+QString band_list_text(std::span<const int> bands) {
+    QStringList names;
+    for (int band : bands)
+        names << band_name_text(band);
+    return names.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// A word folded for comparison: case folded, without combining marks.
+QString folded(QStringView word) {
+    const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toCaseFolded();
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<int> read_band_name(QStringView word) {
+    const QString key = folded(word);
+    if (key.isEmpty())
+        return std::nullopt;
+    if (key == u"gray")
+        return 8;
+    for (int i = 0; i < bands::kPaletteSize; ++i) {
+        const std::string_view english = bands::palette()[std::size_t(i)].colour;
+        if (key == folded(QString::fromLatin1(english.data(), qsizetype(english.size()))) ||
+            key == folded(bands_text(english)))
+            return i;
+    }
+    return std::nullopt;
 }
 
 } // namespace chromohm

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,5 +31,14 @@ std::span<const char* const> marked_standard_values_texts();
 // the palette's colour name translated, or "no band" for kNoBand and any index
 // outside the palette.
 QString band_name_text(int index);
+
+// Bands in the order given, as the program lists them: "yellow, violet, red, gold".
+QString band_list_text(std::span<const int> bands);
+
+// The palette index (0..11) a typed word names: the colour's English name or its
+// name in the program's language, in any case, accents optional ("Yellow", "gelb",
+// "grun" for "grün", "marron" for the Spanish "marrón"), and the spelling "gray".
+// None for a word that names no band colour.
+std::optional<int> read_band_name(QStringView word);
 
 } // namespace chromohm

@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "texts/band_texts.h"
@@ -17,6 +18,7 @@ std::set<std::string> texts_from_bands() {
     std::set<std::string> texts;
     for (const auto& entry : bands::palette())
         texts.emplace(entry.colour);
+    texts.emplace(bands::colour_entry(bands::kPink)->colour);
     for (std::string_view item : bands::digit_items())
         texts.emplace(item);
     for (std::string_view item : bands::multiplier_items())
@@ -105,6 +107,48 @@ TEST(BandsTexts, BandNames) {
     EXPECT_EQ(band_name_text(bands::kSilver).toStdString(), "silver");
     EXPECT_EQ(band_name_text(bands::kNoBand).toStdString(), "no band");
     EXPECT_EQ(band_name_text(-1).toStdString(), "no band");
+}
+
+// Typed names: English always, the program's language where one is installed.
+TEST(BandsTexts, ReadBandNames) {
+    const std::vector<std::pair<const char*, std::optional<int>>> english{
+        {"black", 0},
+        {"Yellow", 4},
+        {"GOLD", bands::kGold},
+        {"silver", bands::kSilver},
+        {"grey", 8},
+        {"gray", 8},
+        {"purple", std::nullopt},
+        {"violet", 7},
+        {"", std::nullopt},
+        {"gelb", std::nullopt},
+        {"no band", std::nullopt},
+        {"yel", std::nullopt},
+        {"yellowish", std::nullopt},
+        {"pink", std::nullopt}};
+    for (const auto& [word, index] : english)
+        EXPECT_EQ(read_band_name(QString::fromUtf8(word)), index) << word;
+
+    const std::vector<std::tuple<const char*, const char*, int>> translated{
+        {"de", "Gelb", 4},
+        {"de", "GRÜN", 5},
+        {"de", "grun", 5},
+        {"de", "weiß", 9},
+        {"de", "yellow", 4},
+        {"fr", "marron", 1},
+        {"fr", "Or", bands::kGold},
+        {"fr", "gris", 8},
+        {"es", "marrón", 1},
+        {"es", "marron", 1},
+        {"es", "plata", bands::kSilver},
+    };
+    for (const auto& [language, word, index] : translated) {
+        const InstalledTranslation translation{QString::fromLatin1(language)};
+        ASSERT_EQ(translation.language(), QString::fromLatin1(language));
+        EXPECT_EQ(read_band_name(QString::fromUtf8(word)), index) << language << " " << word;
+    }
+    // Without the translation, a translated name is no name.
+    EXPECT_EQ(read_band_name(u"gelb"), std::nullopt);
 }
 
 } // namespace

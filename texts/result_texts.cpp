@@ -43,14 +43,6 @@ QString none_text() {
     return StandardValuesResults::tr("none");
 }
 
-// "gold, red, grey, yellow": the bands in the program's language, lower case.
-QString band_list_text(std::span<const int> bands) {
-    QStringList names;
-    for (int band : bands)
-        names << band_name_text(band);
-    return names.join(QStringLiteral(", "));
-}
-
 QString membership(const QString& value, const bands::StandardValuesAnswer& a) {
     if (a.negative)
         //: Series membership of a negative value (%1, "−4.7 kΩ").

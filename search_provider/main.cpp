@@ -1,0 +1,79 @@
+// chromohm-search-provider: answers the desktop's search (GNOME Shell, KRunner) over
+// the session bus. The bus starts it on the first search; it quits after a minute
+// without a call.
+#include "app/translations.h"
+#include "gnome_search_provider.h"
+#include "krunner_runner.h"
+#include "search_service.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("chromohm-search-provider"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHROMOHM_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Answers the desktop's search for Chromohm; the session bus starts it."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption open_with(
+        QStringLiteral("open-with"),
+        QStringLiteral("The program a result opens (default: the installed chromohm)."),
+        QStringLiteral("program"));
+    const QCommandLineOption quit_after(QStringLiteral("quit-after"),
+                                        QStringLiteral("Seconds without a call before quitting."),
+                                        QStringLiteral("seconds"), QStringLiteral("60"));
+    parser.addOptions({open_with, quit_after});
+    parser.process(app);
+    bool seconds_read = false;
+    const int seconds = parser.value(quit_after).toInt(&seconds_read);
+    if (!seconds_read || seconds <= 0) {
+        std::fprintf(stderr, "chromohm-search-provider: --quit-after takes a whole number "
+                             "of seconds above 0\n");
+        return 2;
+    }
+    // Installed, the program lies at the same place relative to this one wherever
+    // the prefix is.
+    const QString program =
+        parser.isSet(open_with)
+            ? parser.value(open_with)
+            : QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/" CHROMOHM_PROGRAM_FROM_PROVIDER));
+
+    const chromohm::InstalledTranslation translation(chromohm::desktop_language());
+
+    chromohm::SearchService service(program, std::chrono::seconds(seconds));
+    chromohm::GnomeSearchProvider::register_types();
+    chromohm::KRunnerRunner::register_types();
+    chromohm::GnomeSearchProvider gnome(service);
+    chromohm::KRunnerRunner krunner(service);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "chromohm-search-provider: no session bus: %s\n",
+                     qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    // The objects first, then the name: a call that started the provider is
+    // delivered once the name is taken.
+    if (!bus.registerObject(QStringLiteral(CHROMOHM_GNOME_SEARCH_PATH), &gnome,
+                            QDBusConnection::ExportAllSlots) ||
+        !bus.registerObject(QStringLiteral(CHROMOHM_KRUNNER_PATH), &krunner,
+                            QDBusConnection::ExportAllSlots)) {
+        std::fprintf(stderr, "chromohm-search-provider: cannot export the search objects\n");
+        return 1;
+    }
+    if (!bus.registerService(QStringLiteral(CHROMOHM_SEARCH_BUS_NAME))) {
+        std::fprintf(stderr, "chromohm-search-provider: cannot take the name %s: %s\n",
+                     CHROMOHM_SEARCH_BUS_NAME, qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,210 @@
+#include "search_results.h"
+
+#include "bands/band_code.h"
+#include "bands/entry.h"
+#include "bands/magnitude.h"
+#include "bands/palette.h"
+#include "texts/band_texts.h"
+#include "texts/result_texts.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace chromohm {
+
+namespace {
+
+const QString kValueKind = QStringLiteral("value");
+const QString kBandsKind = QStringLiteral("bands");
+const QString kReversedKind = QStringLiteral("reversed");
+
+// The forms a value is typed in, whole: "4700", "4k7", "R47", "4.7 kΩ", "2.2meg",
+// "47,000.0", "0,47", "1e3", "100 ohms". read_entry reads the value; this only
+// says that nothing else follows it.
+bool is_value_form(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(
+        R"(^\+?(?:[0-9]+[RrKkMGgm][0-9]+|[Rr][0-9]+|)"
+        R"((?:[0-9][0-9,]*(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\s*(?:meg|MEG|Meg|[RrKkMGgm])?))"
+        R"(\s*(?:\x{3A9}|\x{2126}|[Oo][Hh][Mm][Ss]?)?$)"));
+    return form.match(text).hasMatch();
+}
+
+bool is_bare_number(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^\+?[0-9.,]+$)"));
+    return form.match(text).hasMatch();
+}
+
+QString english_name(int index) {
+    const std::string_view name = bands::palette()[std::size_t(index)].colour;
+    return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
+}
+
+// The bands of a code in the order they sit on the resistor.
+std::vector<int> bands_in_order(const bands::ColourCode& code) {
+    std::vector<int> out = code.digits;
+    out.push_back(code.multiplier);
+    if (code.tolerance && *code.tolerance != bands::kNoBand)
+        out.push_back(*code.tolerance);
+    if (code.temperature_coefficient)
+        out.push_back(*code.temperature_coefficient);
+    return out;
+}
+
+// "4.7 kΩ ±5 %", and the temperature coefficient where the code has one.
+QString value_text(const bands::Magnitude& value, const bands::ColourCode& code) {
+    const std::string_view percent = bands::tolerance_of(code.tolerance.value_or(bands::kNoBand))
+                                         .value_or(bands::Tolerance{"20", 'M'})
+                                         .percent;
+    //: A resistance with its tolerance: "4.7 kΩ ±5 %".
+    QString text = QCoreApplication::translate("SearchResults", "%1 ±%2 %")
+                       .arg(resistance_text(value),
+                            QString::fromLatin1(percent.data(), qsizetype(percent.size())));
+    if (code.temperature_coefficient) {
+        const int ppm =
+            bands::temperature_coefficient_of(*code.temperature_coefficient).value_or(0);
+        //: A resistance and tolerance (%1), with the temperature coefficient of its
+        //: 6-band code: "10 kΩ ±1 %, 100 ppm/K".
+        text = QCoreApplication::translate("SearchResults", "%1, %2 ppm/K").arg(text).arg(ppm);
+    }
+    return text;
+}
+
+// The code of bands read from the first: 3 bands (no tolerance band), 4, 5, or 6
+// with a temperature coefficient; none where a band has no meaning in its place.
+std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
+    const std::size_t n = read.size();
+    if (n < 3 || n > 6)
+        return std::nullopt;
+    const std::size_t digit_count = n <= 4 ? 2 : 3;
+    bands::ColourCode code;
+    code.digits.assign(read.begin(), read.begin() + std::ptrdiff_t(digit_count));
+    code.multiplier = read[digit_count];
+    code.tolerance = n > 3 ? read[digit_count + 1] : bands::kNoBand;
+    if (n == 6)
+        code.temperature_coefficient = read[5];
+    if (!bands::value_of(code) || !bands::tolerance_of(*code.tolerance) ||
+        (code.temperature_coefficient &&
+         !bands::temperature_coefficient_of(*code.temperature_coefficient)))
+        return std::nullopt;
+    return code;
+}
+
+QStringList english_names(const std::vector<int>& read) {
+    QStringList names;
+    for (const int band : read)
+        names << english_name(band);
+    return names;
+}
+
+std::optional<std::vector<int>> read_colour_words(const QString& query) {
+    static const QRegularExpression separators(QStringLiteral(R"([\s,;/-]+)"));
+    const QStringList words = query.split(separators, Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.size() > 6)
+        return std::nullopt;
+    std::vector<int> read;
+    for (const QString& word : words) {
+        const std::optional<int> colour = read_band_name(word);
+        if (!colour)
+            return std::nullopt;
+        read.push_back(*colour);
+    }
+    return read;
+}
+
+QList<SearchResult> colour_results(const std::vector<int>& typed) {
+    QList<SearchResult> results;
+    const QString typed_names = english_names(typed).join(u' ');
+    std::vector<int> reversed(typed.rbegin(), typed.rend());
+    const std::array<const std::vector<int>*, 2> readings{&typed, &reversed};
+    for (const std::vector<int>* read : readings) {
+        const bool from_other_end = read == &reversed;
+        if (from_other_end && reversed == typed)
+            break;
+        const std::optional<bands::ColourCode> code = code_of(*read);
+        if (!code)
+            continue;
+        SearchResult result;
+        result.id = (from_other_end ? kReversedKind : kBandsKind) + u':' + typed_names;
+        result.name = value_text(*bands::value_of(*code), *code);
+        const QString listed = band_list_text(*read);
+        result.description =
+            from_other_end
+                //: Under a value read from the last band typed: the bands in the order read.
+                ? QCoreApplication::translate("SearchResults", "Read from the other end: %1")
+                      .arg(listed)
+                : listed;
+        result.clipboard_text = result.name;
+        // Colors to Value takes up to 5 bands: a 6-band code opens without its
+        // temperature coefficient.
+        const std::vector<int> opened(
+            read->begin(), read->begin() + std::min<std::ptrdiff_t>(5, std::ssize(*read)));
+        result.open_arguments = english_names(opened);
+        results << result;
+    }
+    return results;
+}
+
+QList<SearchResult> value_results(const QString& text) {
+    if (!is_value_form(text))
+        return {};
+    const QByteArray utf8 = text.toUtf8();
+    const bands::EntryValue entry =
+        bands::read_entry(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    // Zero has no code of its own (a zero-ohm part wears one black band).
+    if (!entry.has_number || entry.negative || entry.magnitude.digits.empty())
+        return {};
+    const bands::Magnitude& value = entry.magnitude;
+    QList<SearchResult> results;
+    for (const bands::CodeKind& kind : {bands::kFourBand, bands::kFiveBand}) {
+        std::optional<bands::ColourCode> code = bands::code_for_value(value, kind.digit_count);
+        // Only a code that carries the value itself: 4.75 kΩ has no 4-band code.
+        if (!code || bands::value_of(*code) != value)
+            continue;
+        code->tolerance = bands::kGold;
+        const int band_count = kind.digit_count + 2;
+        SearchResult result;
+        result.id = kValueKind + u':' + QString::number(band_count) + u':' + text;
+        result.name = band_list_text(bands_in_order(*code));
+        //: Under the bands of a typed value: "4-band code of 4.7 kΩ ±5 %".
+        result.description = QCoreApplication::translate("SearchResults", "%1-band code of %2")
+                                 .arg(band_count)
+                                 .arg(value_text(value, *code));
+        result.clipboard_text = result.name;
+        result.open_arguments = {text};
+        result.bare_number = is_bare_number(text);
+        results << result;
+    }
+    return results;
+}
+
+} // namespace
+
+QList<SearchResult> search(const QString& query) {
+    const QString text = query.simplified();
+    if (text.isEmpty())
+        return {};
+    if (const std::optional<std::vector<int>> typed = read_colour_words(text))
+        return colour_results(*typed);
+    return value_results(text);
+}
+
+std::optional<SearchResult> result_for_id(const QString& id) {
+    QString query;
+    if (id.startsWith(kValueKind + u':'))
+        query = id.section(u':', 2);
+    else if (id.startsWith(kBandsKind + u':') || id.startsWith(kReversedKind + u':'))
+        query = id.section(u':', 1);
+    else
+        return std::nullopt;
+    for (const SearchResult& result : search(query)) {
+        if (result.id == id)
+            return result;
+    }
+    return std::nullopt;
+}
+
+} // namespace chromohm

@@ -1,0 +1,31 @@
+#include "search_service.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace chromohm {
+
+SearchService::SearchService(QString program, std::chrono::milliseconds idle_limit, QObject* parent)
+    : QObject(parent), program_(std::move(program)) {
+    idle_.setSingleShot(true);
+    idle_.setInterval(idle_limit);
+    connect(&idle_, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
+    idle_.start();
+}
+
+QString SearchService::icon_name() {
+    return QStringLiteral(CHROMOHM_APP_ID);
+}
+
+void SearchService::called() {
+    idle_.start();
+}
+
+bool SearchService::open(const std::optional<SearchResult>& result) const {
+    QStringList arguments;
+    if (result)
+        arguments << QStringLiteral("open") << result->open_arguments;
+    return QProcess::startDetached(program_, arguments);
+}
+
+} // namespace chromohm
