@@ -256,7 +256,7 @@ QString entry_reading_text(std::string_view text, const bands::EntryValue& entry
         break;
     }
     const bool negative = bands::is_negative(entry);
-    const QString value = resistance_text(bands::magnitude_of(entry), negative);
+    const QString value = resistance_text(entry.magnitude, negative);
     QStringList parts;
     if (negative)
         //: Beside the entry: %1 the value read, below zero ("−5 Ω").
