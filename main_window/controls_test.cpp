@@ -229,9 +229,8 @@ TYPED_TEST(PageTable, EnterPicksTheItemTypedOrRefusesTheText) {
     }
 }
 
-// The lines that say what an entry was read as, or which band is not picked yet,
-// fit their places in every language with the longest texts they take.
-TEST(PageTableLines, LongestLinesFitTheirPlaces) {
+// Every page, each on a model of its own.
+struct AllPages {
     BandColours colours{};
     ColorsToValueModel colours_model;
     ColorsToValuePage colours_page{colours_model, colours};
@@ -239,6 +238,15 @@ TEST(PageTableLines, LongestLinesFitTheirPlaces) {
     ValueToColorsPage value_page{value_model, colours};
     StandardValuesModel standard_model;
     StandardValuesPage standard_page{standard_model, colours};
+};
+
+// The lines that say what an entry was read as, or which band is not picked yet,
+// fit their places in every language with the longest texts they take.
+TEST(PageTableLines, LongestLinesFitTheirPlaces) {
+    AllPages pages;
+    ColorsToValuePage& colours_page = pages.colours_page;
+    ValueToColorsPage& value_page = pages.value_page;
+    StandardValuesPage& standard_page = pages.standard_page;
     const auto reading = [](std::string_view typed, bool below = false) {
         return entry_reading_text(typed, bands::read_entry(typed), below);
     };
@@ -271,11 +279,9 @@ TEST(PageTableLines, LongestLinesFitTheirPlaces) {
 // What typed text names, in English: a word or part of an item, or the start of
 // one, a leading "±", blanks and case aside.
 TEST(TypedItem, NamesTheItemOfAWordOrAStart) {
-    BandColours colours{};
-    ColorsToValueModel colours_model;
-    ColorsToValuePage colours_page{colours_model, colours};
-    StandardValuesModel standard_model;
-    StandardValuesPage standard_page{standard_model, colours};
+    AllPages pages;
+    ColorsToValuePage& colours_page = pages.colours_page;
+    StandardValuesPage& standard_page = pages.standard_page;
     const struct {
         QWidget* page;
         const char* picker;

@@ -106,6 +106,14 @@ protected:
     }
     // Waits until a refresh has read the entry as it now stands.
     void wait_until_read() const { EXPECT_EVENTUALLY_EQ(page->entry_read(), entry()->text()); }
+    // Enters the text after another value has been read, so that everything it
+    // shows has to change, and waits until it is read.
+    void enter_after_another(const QString& text) const {
+        type("33");
+        wait_until_read();
+        enter(text);
+        wait_until_read();
+    }
     // Waits the time of that many ticks of Vtoc_tmr and until no refresh is
     // pending.
     void wait_for_ticks(int ticks) const {
@@ -190,11 +198,7 @@ TEST_F(ValueToColors, TypedEntriesPaintBothDrawings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        // From a different value each time, so every band has to change.
-        type("33");
-        wait_until_read();
-        enter(c.typed);
-        wait_until_read();
+        enter_after_another(c.typed);
         EXPECT_EQ(abbreviated(), c.abbreviated);
         expect_bands(c.code);
     }
@@ -252,10 +256,7 @@ TEST_F(ValueToColors, TheLineBesideTheEntrySaysWhatWasRead) {
     auto* line = get<QLabel>("vtoc_reading");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        type("33");
-        wait_until_read();
-        enter(c.typed);
-        wait_until_read();
+        enter_after_another(c.typed);
         EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
         EXPECT_EQ(entry()->accessibleDescription(), QString::fromUtf8(c.line));
         const QRect inside = line->contentsRect();
