@@ -245,6 +245,8 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     connect(exit_button_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
     connect(&model_, &Model::changed, this, &ColorsToValuePage::paint);
     connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_value);
+    // Said with the value each refresh derives, from the first on.
+    connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_unpicked);
     paint();
     paint_value();
 }
@@ -303,12 +305,13 @@ void ColorsToValuePage::paint() {
     }
 }
 
-void ColorsToValuePage::paint_value() {
-    // Which band that counts is not picked yet, as the value read says.
+void ColorsToValuePage::paint_unpicked() {
     const std::optional<int> unpicked = model_.first_unpicked();
     set_line_text(unpicked_line_,
                   unpicked ? unpicked_band_text(*unpicked, model_.digit_count()) : QString());
+}
 
+void ColorsToValuePage::paint_value() {
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
     const QString abbreviated = prefixed_value_text(value.abbreviated);

@@ -46,9 +46,10 @@ private slots:
 private:
     // Paints the mode and every band as the model says.
     void paint();
-    // Shows the value the model's last refresh derived, and which band that counts
-    // is not picked yet.
+    // Shows the value the model's last refresh derived.
     void paint_value();
+    // The line that says which band that counts is not picked yet.
+    void paint_unpicked();
 
     // A digit picker and the band it paints.
     struct DigitBand {

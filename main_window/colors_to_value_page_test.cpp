@@ -249,18 +249,21 @@ TEST_F(ColorsToValue, EnterOnTypedPickerTextPicksTheItemItNames) {
 // not picked yet.
 TEST_F(ColorsToValue, ALineSaysWhichBandIsNotPickedYet) {
     auto* line = get<QLabel>("lblunpicked");
-    EXPECT_EVENTUALLY_EQ(line->text(), QString("Band 1 is not picked yet"));
+    const auto says = [&](const char* text) { EXPECT_EVENTUALLY_EQ(line->text(), QString(text)); };
+    says("Band 1 is not picked yet");
+    EXPECT_TRUE(line->isVisible());
     pick_item(picker("band1"), "4 - Yellow");
-    EXPECT_EQ(line->text(), "Band 2 is not picked yet");
+    says("Band 2 is not picked yet");
     pick_item(picker("band2"), "7 - Violet");
-    EXPECT_EQ(line->text(), "The multiplier is not picked yet");
+    says("The multiplier is not picked yet");
     pick_item(picker("band3"), "2 - Red");
-    EXPECT_EQ(line->text(), "");
+    says("");
+    EXPECT_FALSE(line->isVisible());
     QCheckBox* five = get<QCheckBox>("chk5band");
     QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
-    EXPECT_EQ(line->text(), "Band 3 is not picked yet");
+    says("Band 3 is not picked yet");
     QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
-    EXPECT_EQ(line->text(), "");
+    says("");
 }
 
 TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {
