@@ -175,7 +175,7 @@ void score_codes(const std::vector<Band>& found, double weight,
             total += score;
             Scored& s = by_value[code->value_ohms];
             if (score > s.score) {
-                s.candidate = {order, code->value_ohms, code->digits, second, 0};
+                s.candidate = {order, code->value, code->value_ohms, code->digits, second, 0};
                 s.score = score;
                 s.weakest = weakest;
             }
@@ -200,7 +200,8 @@ std::optional<Code> code_of(const std::vector<int>& b) {
         return std::nullopt;
     Code code;
     code.digits = bands::digit_bands(static_cast<int>(n));
-    code.value_ohms = decimal_text(reading.code->value);
+    code.value = reading.code->value;
+    code.value_ohms = decimal_text(code.value);
     if (n >= 4)
         code.tolerance = b[static_cast<std::size_t>(code.digits) + 1];
     return code;

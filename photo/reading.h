@@ -55,7 +55,8 @@ struct Band {
 // likely it is among the candidates.
 struct Candidate {
     std::vector<int> bands;       // palette indices in reading order
-    std::string value_ohms;       // exact decimal ("4700", "0.47")
+    bands::Magnitude value;       // the value in ohms
+    std::string value_ohms;       // the same, written exactly ("4700", "0.47")
     int digits = 2;               // digit bands: 2 (3- and 4-band codes) or 3
     bool from_second_end = false; // read from the outline's second end towards the first
     float chance = 0;             // 0..1; the candidates' chances add up to at most 1
