@@ -1267,7 +1267,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
@@ -1301,7 +1301,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
@@ -1437,43 +1437,43 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Normwerte</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="178"/>
+        <location filename="../main_window/main_window.cpp" line="162"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="181"/>
+        <location filename="../main_window/main_window.cpp" line="165"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Chromohm im Web besuchen</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="184"/>
+        <location filename="../main_window/main_window.cpp" line="168"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ü&amp;ber dieses Programm...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="188"/>
+        <location filename="../main_window/main_window.cpp" line="172"/>
         <source>&amp;Read a Resistor...</source>
         <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Widerstand ablesen...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="193"/>
+        <location filename="../main_window/main_window.cpp" line="177"/>
         <source>Write &amp;Digits on Bands</source>
         <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Ziffern auf die Ringe schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="211"/>
+        <location filename="../main_window/main_window.cpp" line="195"/>
         <source>&amp;Tools</source>
         <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="217"/>
+        <location filename="../main_window/main_window.cpp" line="201"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>&amp;Hilfe</translation>
@@ -1591,101 +1591,101 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="72"/>
-        <location filename="../main_window/standard_values_page.cpp" line="85"/>
+        <location filename="../main_window/standard_values_page.cpp" line="61"/>
+        <location filename="../main_window/standard_values_page.cpp" line="74"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="75"/>
-        <location filename="../main_window/standard_values_page.cpp" line="88"/>
+        <location filename="../main_window/standard_values_page.cpp" line="64"/>
+        <location filename="../main_window/standard_values_page.cpp" line="77"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="79"/>
-        <location filename="../main_window/standard_values_page.cpp" line="94"/>
+        <location filename="../main_window/standard_values_page.cpp" line="68"/>
+        <location filename="../main_window/standard_values_page.cpp" line="83"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="83"/>
-        <location filename="../main_window/standard_values_page.cpp" line="100"/>
+        <location filename="../main_window/standard_values_page.cpp" line="72"/>
+        <location filename="../main_window/standard_values_page.cpp" line="89"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="90"/>
+        <location filename="../main_window/standard_values_page.cpp" line="79"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="96"/>
+        <location filename="../main_window/standard_values_page.cpp" line="85"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="102"/>
+        <location filename="../main_window/standard_values_page.cpp" line="91"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="112"/>
-        <location filename="../main_window/standard_values_page.cpp" line="114"/>
+        <location filename="../main_window/standard_values_page.cpp" line="101"/>
+        <location filename="../main_window/standard_values_page.cpp" line="103"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="118"/>
-        <location filename="../main_window/standard_values_page.cpp" line="120"/>
+        <location filename="../main_window/standard_values_page.cpp" line="107"/>
+        <location filename="../main_window/standard_values_page.cpp" line="109"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="124"/>
-        <location filename="../main_window/standard_values_page.cpp" line="126"/>
+        <location filename="../main_window/standard_values_page.cpp" line="113"/>
+        <location filename="../main_window/standard_values_page.cpp" line="115"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="130"/>
-        <location filename="../main_window/standard_values_page.cpp" line="132"/>
+        <location filename="../main_window/standard_values_page.cpp" line="119"/>
+        <location filename="../main_window/standard_values_page.cpp" line="121"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="136"/>
-        <location filename="../main_window/standard_values_page.cpp" line="138"/>
+        <location filename="../main_window/standard_values_page.cpp" line="125"/>
+        <location filename="../main_window/standard_values_page.cpp" line="127"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="142"/>
-        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <location filename="../main_window/standard_values_page.cpp" line="131"/>
+        <location filename="../main_window/standard_values_page.cpp" line="133"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="149"/>
+        <location filename="../main_window/standard_values_page.cpp" line="138"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="154"/>
+        <location filename="../main_window/standard_values_page.cpp" line="143"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
@@ -1722,7 +1722,7 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="162"/>
+        <location filename="../main_window/standard_values_page.cpp" line="151"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
