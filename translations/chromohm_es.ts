@@ -308,98 +308,102 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>la banda de tolerancia, en porcentaje (por omisión: 5%)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <location filename="../cli/bands_command.cpp" line="61"/>
+=======
+        <location filename="../cli/bands_command.cpp" line="63"/>
+>>>>>>> main
         <source>the 4-band and 5-band codes of a value</source>
         <translation>los códigos de 4 y 5 bandas de un valor</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="48"/>
-        <source>answer with one JSON object (fields: see man chromohm)</source>
-        <translation>responder con un objeto JSON (campos: véase man chromohm)</translation>
-    </message>
-    <message>
-        <location filename="../cli/command_line.cpp" line="49"/>
+        <location filename="../cli/command_line.cpp" line="84"/>
         <source>show this help and exit</source>
         <translation>mostrar esta ayuda y salir</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="50"/>
+        <location filename="../cli/command_line.cpp" line="85"/>
         <source>show the version and exit</source>
         <translation>mostrar la versión y salir</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="60"/>
+        <location filename="../cli/command_line.cpp" line="95"/>
         <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
         <translation>Uso: %1 [ORDEN ARGUMENTO...] [--json]</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="61"/>
+        <location filename="../cli/command_line.cpp" line="96"/>
         <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
         <translation>Traduce entre las bandas de colores de las resistencias y los ohmios. Sin orden, abre la ventana.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="63"/>
+        <location filename="../cli/command_line.cpp" line="99"/>
         <source>Commands:</source>
         <translation>Órdenes:</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="64"/>
-        <location filename="../cli/command_line.cpp" line="79"/>
+        <location filename="../cli/command_line.cpp" line="100"/>
+        <location filename="../cli/command_line.cpp" line="113"/>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="65"/>
+        <location filename="../cli/command_line.cpp" line="101"/>
         <source>%1 COMMAND --help shows what a command takes.</source>
         <translation>%1 ORDEN --help muestra lo que admite una orden.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="76"/>
-        <source>Usage: %1 %2 %3</source>
-        <translation>Uso: %1 %2 %3</translation>
+        <location filename="../cli/command_line.cpp" line="83"/>
+        <source>answer with one JSON object (its fields: man chromohm)</source>
+        <translation>responder con un objeto JSON (sus campos: man chromohm)</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="89"/>
+        <location filename="../cli/command_line.cpp" line="112"/>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="123"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>«%1 --help» da más información.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="122"/>
+        <location filename="../cli/command_line.cpp" line="156"/>
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="161"/>
+        <location filename="../cli/command_line.cpp" line="195"/>
         <source>%1 is not an option</source>
         <translation>%1 no es una opción</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="167"/>
+        <location filename="../cli/command_line.cpp" line="201"/>
         <source>%1 is not a command</source>
         <translation>%1 no es una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="173"/>
+        <location filename="../cli/command_line.cpp" line="207"/>
         <source>a command is missing</source>
         <translation>falta una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="185"/>
+        <location filename="../cli/command_line.cpp" line="219"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 no admite la opción --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="188"/>
+        <location filename="../cli/command_line.cpp" line="222"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 se da más de una vez</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="194"/>
+        <location filename="../cli/command_line.cpp" line="228"/>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="197"/>
+        <location filename="../cli/command_line.cpp" line="231"/>
         <source>too many arguments for %1: %2</source>
         <translation>demasiados argumentos para %1: %2</translation>
     </message>

@@ -308,98 +308,102 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>l’anneau de tolérance, en pour cent (par défaut : 5%)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <location filename="../cli/bands_command.cpp" line="61"/>
+=======
+        <location filename="../cli/bands_command.cpp" line="63"/>
+>>>>>>> main
         <source>the 4-band and 5-band codes of a value</source>
         <translation>les codes à 4 et à 5 anneaux d’une valeur</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="48"/>
-        <source>answer with one JSON object (fields: see man chromohm)</source>
-        <translation>répondre par un objet JSON (champs : voir man chromohm)</translation>
-    </message>
-    <message>
-        <location filename="../cli/command_line.cpp" line="49"/>
+        <location filename="../cli/command_line.cpp" line="84"/>
         <source>show this help and exit</source>
         <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="50"/>
+        <location filename="../cli/command_line.cpp" line="85"/>
         <source>show the version and exit</source>
         <translation>afficher la version et quitter</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="60"/>
+        <location filename="../cli/command_line.cpp" line="95"/>
         <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
         <translation>Usage : %1 [COMMANDE ARGUMENT...] [--json]</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="61"/>
+        <location filename="../cli/command_line.cpp" line="96"/>
         <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
         <translation>Traduit entre les anneaux de couleur des résistances et les ohms. Sans commande, ouvre la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="63"/>
+        <location filename="../cli/command_line.cpp" line="99"/>
         <source>Commands:</source>
         <translation>Commandes :</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="64"/>
-        <location filename="../cli/command_line.cpp" line="79"/>
+        <location filename="../cli/command_line.cpp" line="100"/>
+        <location filename="../cli/command_line.cpp" line="113"/>
         <source>Options:</source>
         <translation>Options :</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="65"/>
+        <location filename="../cli/command_line.cpp" line="101"/>
         <source>%1 COMMAND --help shows what a command takes.</source>
         <translation>%1 COMMANDE --help montre ce qu’une commande accepte.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="76"/>
-        <source>Usage: %1 %2 %3</source>
-        <translation>Usage : %1 %2 %3</translation>
+        <location filename="../cli/command_line.cpp" line="83"/>
+        <source>answer with one JSON object (its fields: man chromohm)</source>
+        <translation>répondre par un objet JSON (ses champs : man chromohm)</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="89"/>
+        <location filename="../cli/command_line.cpp" line="112"/>
+        <source>Usage: %1 %2</source>
+        <translation>Usage : %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="123"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>« %1 --help » en dit plus.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="122"/>
+        <location filename="../cli/command_line.cpp" line="156"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="161"/>
+        <location filename="../cli/command_line.cpp" line="195"/>
         <source>%1 is not an option</source>
         <translation>%1 n’est pas une option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="167"/>
+        <location filename="../cli/command_line.cpp" line="201"/>
         <source>%1 is not a command</source>
         <translation>%1 n’est pas une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="173"/>
+        <location filename="../cli/command_line.cpp" line="207"/>
         <source>a command is missing</source>
         <translation>il manque une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="185"/>
+        <location filename="../cli/command_line.cpp" line="219"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 n’accepte pas l’option --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="188"/>
+        <location filename="../cli/command_line.cpp" line="222"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 est donnée plus d’une fois</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="194"/>
+        <location filename="../cli/command_line.cpp" line="228"/>
         <source>%1 needs %2</source>
         <translation>%1 attend %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="197"/>
+        <location filename="../cli/command_line.cpp" line="231"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d’arguments pour %1 : %2</translation>
     </message>
