@@ -56,6 +56,9 @@ Qt::Alignment text_alignment(unsigned flags) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Pixels between a result's frame and the start of its text.
+constexpr int kResultMargin = 2;
+
 constexpr const char* kUnpickedTextProperty = "chromohm_unpicked_text";
 
 // The text field of a picker. Enter picks the item the typed text names
@@ -245,6 +248,10 @@ void set_up_label(QLabel* l, const ControlRow& row, const QString& text) {
     l->setIndent(0);
     if (row.flags & Sunken)
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A result's text keeps off its box's frame. (The frame itself lies in the
+    // contents margins, so the room is taken on the text's side, as an indent.)
+    if (row.flags & Result)
+        l->setIndent(kResultMargin);
     if (!(row.flags & Transparent)) {
         l->setAutoFillBackground(true);
         l->setBackgroundRole(QPalette::Button);
