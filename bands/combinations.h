@@ -90,6 +90,7 @@ struct DividerQuery {
     std::optional<Magnitude> max_current;           // the current through both, at most
     std::size_t best = 10;
     Magnitude tolerance_percent;
+    int max_parts = 4; // 2: no dividers of three or four parts
 };
 
 struct Divider {

@@ -13,8 +13,14 @@ out=$top/build/fuzz
 stage=$out/stage
 seed=1
 runs=300000
-targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading)
+targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading
+    combinations)
 declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict)
+# The combination search runs a few hundred times a second under the sanitizers: fewer
+# executions, on inputs of at most 4 KB (the committed 10,000-line lists are replayed
+# whole).
+declare -A target_runs=([combinations]=20000)
+declare -A target_max_len=([combinations]=4096)
 
 require_tool clang++ clang '^(Debian )?clang version' --version
 runtime_dir=$(clang++ --print-runtime-dir)
@@ -47,7 +53,9 @@ fuzz() { # TARGET: replays the committed inputs one by one, then the seeded run
     "${fixed[@]}" "./${target}_fuzz" "${common[@]}" "$seeds"/* \
         >"stage/$target.replay.log" 2>&1 || return 1
     mkdir -p "stage/corpus/$target"
-    "${fixed[@]}" "./${target}_fuzz" "${common[@]}" -seed="$seed" -runs="$runs" -reload=0 \
+    local seeded=(-seed="$seed" -runs="${target_runs[$target]:-$runs}")
+    [[ -n ${target_max_len[$target]:-} ]] && seeded+=(-max_len="${target_max_len[$target]}")
+    "${fixed[@]}" "./${target}_fuzz" "${common[@]}" "${seeded[@]}" -reload=0 \
         -print_final_stats=1 "stage/corpus/$target" "$seeds" >"stage/$target.log" 2>&1
 }
 declare -A pids=()
@@ -74,5 +82,5 @@ for target in "${targets[@]}"; do
             "$stage/$target.replay.log" "$log" 2>/dev/null | head -40 >&2 || true
     fi
 done
-echo "seed $seed, $runs executions per fuzzer; logs in $stage"
+echo "seed $seed, $runs executions per fuzzer (combinations ${target_runs[combinations]}); logs in $stage"
 exit $status
