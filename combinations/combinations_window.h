@@ -12,7 +12,6 @@
 
 #include "bands/combinations.h"
 
-#include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
 #include <stop_token>
@@ -75,7 +74,6 @@ private:
     bool pending_ = false;
     int digit_bands_ = 2; // for the drawings: 2 for E3 to E24, 3 beyond
     std::vector<bands::CountResults> combinations_;
-    QFutureWatcher<void>* watcher_ = nullptr;
 
     QTimer* restart_ = nullptr;
     QRadioButton* use_series_ = nullptr;

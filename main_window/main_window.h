@@ -56,12 +56,16 @@ public:
     ValueToColorsPage* value_to_colors_page();
     StandardValuesPage* standard_values_page();
 
+    // Opens a new Combinations window (Tools, Ctrl+K).
+    void open_combinations();
+
 public slots:
     // The tick of Timer1: moves the credit highlight one character on.
     void Timer1_tick();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +117,7 @@ private:
     QAction* mnuExit_ = nullptr;
     QAction* mnuWeb_ = nullptr;
     QAction* mnuAbout_ = nullptr;
+    QAction* mnuCombinations_ = nullptr;
 
     QTimer* Timer1_ = nullptr;
 

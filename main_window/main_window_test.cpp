@@ -63,11 +63,12 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
 
     const QList<QAction*> bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), "&Exit");
     EXPECT_EQ(bar[0]->menu(), nullptr);
-    EXPECT_EQ(bar[1]->text(), "&Help");
-    const QList<QAction*> help = bar[1]->menu()->actions();
+    EXPECT_EQ(bar[1]->text(), "&Tools");
+    EXPECT_EQ(bar[2]->text(), "&Help");
+    const QList<QAction*> help = bar[2]->menu()->actions();
     ASSERT_EQ(help.size(), 3);
     EXPECT_EQ(help[0]->text(), "Visit Chromohm on the Web");
     EXPECT_TRUE(help[1]->isSeparator());
