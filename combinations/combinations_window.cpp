@@ -300,7 +300,7 @@ QWidget* CombinationsWindow::build_divider() {
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
     //: Choice of the divider's input: the two voltages.
-    by_voltages_ = new QRadioButton(tr("Vo&ltages"), page);
+    by_voltages_ = new QRadioButton(tr("Volta&ges"), page);
     by_voltages_->setObjectName("optVoltages");
     //: Choice of the divider's input: the ratio of output to input.
     by_ratio_ = new QRadioButton(tr("R&atio"), page);
@@ -348,10 +348,10 @@ QWidget* CombinationsWindow::build_divider() {
     grid->addWidget(ratio_, 1, 2);
     //: Label of the most current the divider may draw from the source; & marks the Alt key's
     //: letter.
-    grid->addWidget(label(tr("Current at &most:"), max_current_), 2, 0, 1, 2);
+    grid->addWidget(label(tr("&Current at most:"), max_current_), 2, 0, 1, 2);
     grid->addWidget(max_current_, 2, 2);
     //: Label of the bounds of the divider's total resistance; & marks the Alt key's letter.
-    grid->addWidget(label(tr("R1 + R2 f&rom:"), total_low_), 3, 0, 1, 2);
+    grid->addWidget(label(tr("R1 + R2 &from:"), total_low_), 3, 0, 1, 2);
     grid->addWidget(total_low_, 3, 2);
     //: Between the two bounds of the divider's total resistance.
     grid->addWidget(label(tr("to"), total_high_), 3, 3);
