@@ -469,7 +469,10 @@ PartsList read_parts_list(std::string_view text, ListFormat format) {
         const std::string_view line = trimmed(raw);
         if (line.empty() || line.front() == '#')
             continue;
-        const std::string field = format == ListFormat::Csv ? first_field(line) : std::string(line);
+        // A '#' begins a comment, on a line of its own or after the value.
+        const std::string field = format == ListFormat::Csv
+                                      ? first_field(line)
+                                      : std::string(trimmed(line.substr(0, line.find('#'))));
         const bool header = format == ListFormat::Csv && first_content &&
                             field.find_first_of("0123456789") == std::string::npos;
         first_content = false;
@@ -480,8 +483,9 @@ PartsList read_parts_list(std::string_view text, ListFormat format) {
             continue;
         }
         const EntryValue read = read_entry(field);
-        const Magnitude m = magnitude_of(read);
-        if (!read.has_number)
+        const Magnitude& m = read.magnitude;
+        // Text after the value is a typing slip, not a note ("1O0" is not 1 Ω).
+        if (!read.has_number || !read.rest.empty())
             out.problems.push_back({number, field, PartsListProblem::Kind::NotAValue});
         else if (read.negative || m.digits.empty())
             out.problems.push_back({number, field, PartsListProblem::Kind::NotAboveZero});

@@ -49,13 +49,19 @@ constexpr qint64 kLargestPartsFile = 4 * 1024 * 1024;
 // The tolerances offered besides the series' usual one, in per cent.
 const char* const kTolerances[] = {"0.1", "0.25", "0.5", "1", "2", "5", "10", "20"};
 
-std::optional<bands::Magnitude> read_value(const QString& text, bool allow_empty = false) {
-    if (text.trimmed().isEmpty() && allow_empty)
-        return bands::Magnitude{};
-    const bands::EntryValue v = bands::read_entry(text.toStdString());
-    if (!v.has_number || v.negative)
+// A typed value, read whole: a value and nothing after it but its unit (Ω, or the
+// unit given: "12 V", "1 mA"); empty text is zero where allowed, and none otherwise.
+std::optional<bands::Magnitude> read_value(const QString& text, bool allow_empty = false,
+                                           QChar unit = QChar()) {
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return allow_empty ? std::optional<bands::Magnitude>(bands::Magnitude{}) : std::nullopt;
+    if (!unit.isNull() && t.endsWith(unit, Qt::CaseInsensitive))
+        t.chop(1);
+    const bands::EntryValue v = bands::read_entry(t.toStdString());
+    if (!v.has_number || v.negative || !v.rest.empty())
         return std::nullopt;
-    return bands::magnitude_of(v);
+    return v.magnitude;
 }
 
 QString settings_key(const char* name) {
@@ -77,7 +83,7 @@ int series_index(bands::Series s) {
 std::optional<int> tolerance_band(const bands::Magnitude& percent) {
     for (int i = 0; i <= bands::kNoBand; ++i) {
         const auto t = bands::tolerance_of(i);
-        if (t && bands::magnitude_of(bands::read_entry(t->percent)) == percent)
+        if (t && bands::read_entry(t->percent).magnitude == percent)
             return i;
     }
     return std::nullopt;
@@ -529,7 +535,7 @@ void CombinationsWindow::start_search() {
     bands::Magnitude tolerance;
     const QString picked = tolerance_->currentData().toString();
     if (!picked.isEmpty())
-        tolerance = bands::magnitude_of(bands::read_entry(picked.toStdString()));
+        tolerance = bands::read_entry(picked.toStdString()).magnitude;
     else if (use_series_->isChecked())
         tolerance =
             bands::usual_tolerance_percent(bands::kAllSeries[std::size_t(series_->currentIndex())]);
@@ -565,13 +571,13 @@ void CombinationsWindow::start_search() {
         query.tolerance_percent = tolerance;
         std::optional<bands::Magnitude> vin, vout;
         if (by_voltages_->isChecked()) {
-            vin = read_value(vin_->text());
-            vout = read_value(vout_->text());
+            vin = read_value(vin_->text(), false, 'V');
+            vout = read_value(vout_->text(), false, 'V');
         } else {
             vin = bands::Magnitude{"1", 1};
             vout = read_value(ratio_->text());
         }
-        const auto current = read_value(max_current_->text(), true);
+        const auto current = read_value(max_current_->text(), true, 'A');
         const auto low = read_value(total_low_->text(), true);
         const auto high = read_value(total_high_->text(), true);
         if (!vin || !vout || !bands::within_searchable_range(*vin) ||
@@ -689,7 +695,7 @@ void CombinationsWindow::show_chosen_parts() {
     const auto tolerance_percent = [&] {
         const QString picked = tolerance_->currentData().toString();
         if (!picked.isEmpty())
-            return bands::magnitude_of(bands::read_entry(picked.toStdString()));
+            return bands::read_entry(picked.toStdString()).magnitude;
         if (use_series_->isChecked())
             return bands::usual_tolerance_percent(
                 bands::kAllSeries[std::size_t(series_->currentIndex())]);
@@ -701,11 +707,7 @@ void CombinationsWindow::show_chosen_parts() {
         auto* column = new QVBoxLayout(cell);
         column->setContentsMargins(0, 0, 0, 0);
         const int digits = digit_bands_ ? digit_bands_ : part.digits.size() > 2 ? 3 : 2;
-        bands::EntryValue entry;
-        entry.has_number = true;
-        entry.digits = part.digits;
-        entry.exponent = int(part.exponent);
-        std::optional<bands::ColourCode> code = bands::code_for_value(entry, digits);
+        std::optional<bands::ColourCode> code = bands::code_for_value(part, digits);
         if (code) {
             if (tolerance)
                 code->tolerance = *tolerance;

@@ -29,7 +29,7 @@ namespace {
 constexpr int kBrown = 1, kGold = 10; // palette indices
 
 bands::Magnitude m(std::string_view entry) {
-    return bands::magnitude_of(bands::read_entry(entry));
+    return bands::read_entry(entry).magnitude;
 }
 
 class CombinationsWindowTest : public ::testing::Test {

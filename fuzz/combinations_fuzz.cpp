@@ -37,7 +37,7 @@ std::string_view next_line(std::string_view& text) {
 bands::Magnitude value_of(std::string_view line, bool& negative) {
     const bands::EntryValue read = bands::read_entry(line);
     negative = read.negative;
-    return bands::magnitude_of(read);
+    return read.magnitude;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "read_resistor/read_resistor_window.h"
+#include "ui/band_labels.h"
 #include "ui/controls.h"
 
 #include <QAction>
@@ -99,8 +101,8 @@ template <class Page> void MainWindow::add_page(const char* caption, const char*
     slot.timer = new QTimer(this);
     slot.timer->setObjectName(timer_name);
     slot.timer->setInterval(kRefreshInterval);
+    slot.model->page_model().set_refresh_timer(slot.timer);
     const std::size_t index = pages_.size() - 1;
-    connect(slot.timer, &QTimer::timeout, this, [this, index] { refresh_page(pages_[index]); });
     slot.tab = tabs_->count();
     tabs_->add_page([this, index] { return build_page(pages_[index]); }, tr(caption));
 }
@@ -128,8 +130,6 @@ TabPage* MainWindow::build_page(PageSlot& slot) {
     TabPage* view = slot.model->make_view(band_colours_);
     view->setAccessibleName(tabs_->tab_bar()->tabText(slot.tab));
     connect(view, &TabPage::exit_requested, this, &QWidget::close);
-    const std::size_t index = std::size_t(&slot - pages_.data());
-    connect(view, &TabPage::edited, this, [this, index] { page_edited(pages_[index]); });
     make_accessible(view);
     return view;
 }
@@ -146,11 +146,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::page_edited(PageSlot& slot) {
-    if (!asleep_ && !slot.timer->isActive())
-        slot.timer->start();
-}
-
 void MainWindow::page_switched(int from, int to) {
     PageSlot& standard = slot_of<StandardValuesPage>();
     if (to != standard.tab || from == to)
@@ -161,16 +156,7 @@ void MainWindow::page_switched(int from, int to) {
     else if (from == slot_of<ValueToColorsPage>().tab)
         arriving.take_value(value_to_colors_model());
     if (arriving.pending())
-        refresh_page(standard);
-}
-
-void MainWindow::refresh_page(PageSlot& slot) {
-    if (tabs_->is_built(slot.tab))
-        tabs_->page(slot.tab)->refresh();
-    else
-        slot.model->refresh();
-    if (!slot.model->pending())
-        slot.timer->stop();
+        arriving.refresh();
 }
 
 void MainWindow::create_actions() {
@@ -183,11 +169,31 @@ void MainWindow::create_actions() {
     //: Help menu item: opens the About box; & marks the Alt key's letter.
     mnuAbout_ = new QAction(tr("&About This Program..."), this);
     mnuAbout_->setObjectName("mnuAbout");
+    //: Tools menu item: opens the window that reads any resistor's bands from both ends; &
+    //: marks the Alt key's letter.
+    mnuReadResistor_ = new QAction(tr("&Read a Resistor..."), this);
+    mnuReadResistor_->setObjectName("mnuReadResistor");
+    mnuReadResistor_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    //: Tools menu item, on or off: the aid for colour-blind users, which writes each colour's
+    //: digit (or a letter) on every drawn band; & marks the Alt key's letter.
+    mnuBandLabels_ = new QAction(tr("Write &Digits on Bands"), this);
+    mnuBandLabels_->setObjectName("mnuBandLabels");
+    mnuBandLabels_->setCheckable(true);
+    mnuBandLabels_->setChecked(BandLabels::instance().shown());
     //: Tools menu item: opens a window that finds networks of standard parts for a wanted
     //: resistance, and voltage dividers; & marks the Alt key's letter.
     mnuCombinations_ = new QAction(tr("&Combinations..."), this);
     mnuCombinations_->setObjectName("mnuCombinations");
     mnuCombinations_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+}
+
+void MainWindow::open_read_resistor() {
+    // Made when first asked for, so that the main window's start pays nothing for it.
+    if (!read_resistor_)
+        read_resistor_ = new ReadResistorWindow(this);
+    read_resistor_->show();
+    read_resistor_->raise();
+    read_resistor_->activateWindow();
 }
 
 void MainWindow::open_combinations() {
@@ -211,7 +217,10 @@ void MainWindow::create_menus() {
     //: The Tools menu, between Exit and Help; & marks the Alt key's letter.
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName("mnuTools");
+    tools->addAction(mnuReadResistor_);
     tools->addAction(mnuCombinations_);
+    tools->addSeparator();
+    tools->addAction(mnuBandLabels_);
     //: The Help menu; & marks the Alt key's letter (not the Exit command's).
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
@@ -257,6 +266,10 @@ void MainWindow::create_connections() {
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuWeb_, &QAction::triggered, this, [] { OpenWebPage(); });
     connect(mnuAbout_, &QAction::triggered, this, [] { AboutMe(); });
+    connect(mnuReadResistor_, &QAction::triggered, this, &MainWindow::open_read_resistor);
+    connect(mnuBandLabels_, &QAction::toggled, this,
+            [](bool on) { BandLabels::instance().set_shown(on); });
+    connect(&BandLabels::instance(), &BandLabels::changed, mnuBandLabels_, &QAction::setChecked);
     connect(mnuCombinations_, &QAction::triggered, this, &MainWindow::open_combinations);
     connect(walk2_, &ClickLabel::clicked, this, [] { AboutMe(); });
     connect(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1_tick);
@@ -291,15 +304,14 @@ void MainWindow::follow_visibility() {
         sweep_paused_ = Timer1_->isActive();
         Timer1_->stop();
         for (PageSlot& slot : pages_)
-            slot.timer->stop();
+            slot.model->page_model().set_asleep(true);
         return;
     }
     if (sweep_paused_)
         Timer1_->start();
     sweep_paused_ = false;
     for (PageSlot& slot : pages_)
-        if (slot.model->pending() && !slot.timer->isActive())
-            slot.timer->start();
+        slot.model->page_model().set_asleep(false);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -1,28 +1,61 @@
 #include "main_window/page_models.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 namespace chromohm {
 
+void PageModel::set_refresh_timer(QTimer* timer) {
+    timer_ = timer;
+    connect(timer_, &QTimer::timeout, this, &PageModel::refresh);
+}
+
+void PageModel::set_asleep(bool asleep) {
+    asleep_ = asleep;
+    if (!timer_)
+        return;
+    if (asleep_)
+        timer_->stop();
+    else if (pending_ && !timer_->isActive())
+        timer_->start();
+}
+
+void PageModel::edited() {
+    pending_ = true;
+    if (timer_ && !asleep_ && !timer_->isActive())
+        timer_->start();
+    emit changed();
+}
+
+void PageModel::refresh() {
+    if (held_)
+        return;
+    pending_ = false;
+    derive();
+    if (timer_ && !pending_)
+        timer_->stop();
+    emit refreshed();
+}
+
 void ColorsToValueModel::set_digit_count(int count) {
     digit_count_ = std::clamp(count, kFewestDigits, kMostDigits);
-    pending_ = true;
+    edited();
 }
 
 void ColorsToValueModel::pick_digit(int position, int palette_index) {
     digits_[std::size_t(position)] = palette_index;
-    pending_ = true;
+    edited();
 }
 
 void ColorsToValueModel::pick_multiplier(int palette_index) {
     multiplier_ = palette_index;
-    pending_ = true;
+    edited();
 }
 
 void ColorsToValueModel::pick_tolerance(int item) {
     tolerance_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 BandShown ColorsToValueModel::tolerance() const {
@@ -31,8 +64,16 @@ BandShown ColorsToValueModel::tolerance() const {
     return bands::colour_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
-void ColorsToValueModel::refresh() {
-    pending_ = false;
+std::optional<int> ColorsToValueModel::first_unpicked() const {
+    for (int i = 0; i < digit_count_; ++i)
+        if (!digits_[std::size_t(i)])
+            return i;
+    if (!multiplier_)
+        return digit_count_;
+    return std::nullopt;
+}
+
+void ColorsToValueModel::derive() {
     bands::ColourPicks picks;
     picks.digit_count = digit_count_;
     // A digit not yet picked counts as 0.
@@ -52,12 +93,24 @@ void ValueToColorsModel::set_entry(std::string text) {
     if (text == entry_)
         return;
     entry_ = std::move(text);
-    pending_ = true;
+    edited();
+}
+
+void ValueToColorsModel::set_entry_text(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    set_entry(std::string(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void ValueToColorsModel::show_digit_labels(bool shown) {
+    if (shown == digit_labels_shown_)
+        return;
+    digit_labels_shown_ = shown;
+    emit changed();
 }
 
 void ValueToColorsModel::pick_tolerance(int item) {
     tolerance_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 BandShown ValueToColorsModel::tolerance() const {
@@ -66,8 +119,7 @@ BandShown ValueToColorsModel::tolerance() const {
     return bands::percent_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
-void ValueToColorsModel::refresh() {
-    pending_ = false;
+void ValueToColorsModel::derive() {
     bands::MultiplierBands previous;
     for (std::size_t d = 0; d < drawings_.size(); ++d)
         previous[d] = drawings_[d].multiplier;
@@ -84,6 +136,8 @@ void ValueToColorsModel::refresh() {
             drawing.multiplier = code.multipliers[d];
     }
     abbreviated_ = code.abbreviated;
+    entry_value_ = code.entry;
+    below_smallest_code_ = code.below_smallest_code;
 }
 
 void StandardValuesModel::set_entry(std::string text) {
@@ -91,39 +145,39 @@ void StandardValuesModel::set_entry(std::string text) {
         return;
     entry_ = std::move(text);
     picked_.reset();
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::set_marking(std::string text) {
     if (text == marking_)
         return;
     marking_ = std::move(text);
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::pick_series(int item) {
     series_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::pick_tolerance(int item) {
     tolerance_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::pick_temperature_coefficient(int item) {
     tc_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::take_value(const ColorsToValueModel& from) {
     std::optional<bands::ColourCode> code;
-    std::string text = "0";
-    if (from.multiplier()) {
+    std::string text;
+    // Until every band that counts is picked there is no value to take.
+    if (!from.first_unpicked()) {
         code.emplace();
-        // A digit not yet picked counts as 0, as on that page.
         for (int i = 0; i < from.digit_count(); ++i)
-            code->digits.push_back(from.digit(i).value_or(0));
+            code->digits.push_back(*from.digit(i));
         code->multiplier = *from.multiplier();
         // No tolerance picked there: the one chosen here.
         if (from.tolerance_item())
@@ -132,19 +186,18 @@ void StandardValuesModel::take_value(const ColorsToValueModel& from) {
     }
     set_entry(std::move(text));
     if (picked_ != code)
-        pending_ = true;
+        edited();
     picked_ = std::move(code);
 }
 
 void StandardValuesModel::take_value(const ValueToColorsModel& from) {
     set_entry(from.entry());
     if (picked_)
-        pending_ = true;
+        edited();
     picked_.reset();
 }
 
-void StandardValuesModel::refresh() {
-    pending_ = false;
+void StandardValuesModel::derive() {
     bands::StandardValuesQuery query;
     query.value_text = entry_;
     query.series = series_item_;
@@ -153,6 +206,8 @@ void StandardValuesModel::refresh() {
     query.smd_marking = marking_;
     query.picked = picked_;
     answer_ = bands::answer(query);
+    entry_read_ = entry_;
+    entry_value_ = bands::read_entry(entry_read_);
 }
 
 } // namespace chromohm

@@ -3,6 +3,9 @@
 #include "main_window/page_models.h"
 #include "texts/result_texts.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace chromohm {
@@ -115,25 +118,37 @@ TEST(StandardValuesModel, EditsAnswerAtTheRefreshThatFollows) {
     EXPECT_FALSE(model.pending());
 }
 
-// Arriving from Colors to Value takes the picked bands and their exact value; a
-// value typed afterwards lets go of the bands, as does arriving from Value to Colors.
+// Arriving from Colors to Value takes the picked bands and their exact value, once
+// every band that counts is picked; a value typed afterwards lets go of the bands,
+// as does arriving from Value to Colors.
 TEST(StandardValuesModel, TakesTheValueOfThePageItComesFrom) {
     StandardValuesModel model;
     ColorsToValueModel colours;
-    model.take_value(colours); // no multiplier picked: that page shows zero
-    EXPECT_EQ(model.entry(), "0");
+    model.set_entry("33");
+    model.take_value(colours); // nothing picked: no value to take
+    EXPECT_EQ(model.entry(), "");
     EXPECT_FALSE(model.picked());
+    EXPECT_EQ(colours.first_unpicked(), 0);
 
     colours.pick_digit(0, 4);
     colours.pick_digit(1, 7);
+    EXPECT_EQ(colours.first_unpicked(), 2); // the multiplier
+    model.take_value(colours);
+    EXPECT_EQ(model.entry(), "");
     colours.pick_multiplier(bands::kGold);
+    EXPECT_EQ(colours.first_unpicked(), std::nullopt);
     model.take_value(colours);
     EXPECT_EQ(model.entry(), "4.7 Ω");
     ASSERT_TRUE(model.picked());
     EXPECT_EQ(*model.picked(), (bands::ColourCode{{4, 7}, bands::kGold, std::nullopt, {}}));
 
-    colours.set_digit_count(ColorsToValueModel::kMostDigits); // third digit not picked: 0
-    colours.pick_tolerance(0);                                // "Brown"
+    colours.set_digit_count(ColorsToValueModel::kMostDigits);
+    EXPECT_EQ(colours.first_unpicked(), 2); // the third digit
+    model.take_value(colours);
+    EXPECT_EQ(model.entry(), "");
+    EXPECT_FALSE(model.picked());
+    colours.pick_digit(2, 0);
+    colours.pick_tolerance(0); // "Brown"
     model.refresh();
     model.take_value(colours);
     EXPECT_TRUE(model.pending());
@@ -157,6 +172,49 @@ TEST(StandardValuesModel, TakesTheValueOfThePageItComesFrom) {
     model.take_value(typed);
     EXPECT_EQ(model.entry(), "4k7");
     EXPECT_FALSE(model.picked());
+}
+
+// An edit says so at once and starts the refresh timer; the refresh says so
+// and stops it. Out of sight, edits start no timer until the window is back;
+// held, a refresh does nothing and leaves the model pending.
+TEST(PageModel, EditsAndRefreshesDriveTheTimer) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    ValueToColorsModel model;
+    QTimer timer;
+    model.set_refresh_timer(&timer);
+    model.refresh();
+    QSignalSpy changed(&model, &PageModel::changed);
+    QSignalSpy refreshed(&model, &PageModel::refreshed);
+
+    model.set_entry_text(QStringLiteral("4k7"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(model.entry(), "4k7");
+    model.refresh();
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_EQ(model.entry_read(), "4k7");
+
+    model.set_asleep(true);
+    model.pick_tolerance(2);
+    EXPECT_FALSE(timer.isActive());
+    model.set_asleep(false);
+    EXPECT_TRUE(timer.isActive());
+
+    model.set_held(true);
+    model.refresh();
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_TRUE(model.pending());
+    model.set_held(false);
+    model.refresh();
+    EXPECT_FALSE(model.pending());
+
+    // Which digit labels show is the model's too, and shows at once.
+    EXPECT_FALSE(model.digit_labels_shown());
+    model.show_digit_labels(true);
+    EXPECT_TRUE(model.digit_labels_shown());
+    EXPECT_EQ(changed.count(), 3);
 }
 
 } // namespace

@@ -48,17 +48,6 @@ std::string utf8(const QString& text) {
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
-// The index among the items of the one chosen in the picker (by its English
-// text), or -1.
-template <class Items, class TextOf>
-int item_index(const QComboBox* picker, const Items& items, TextOf text_of) {
-    const std::string text = picked_item(picker);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (text_of(items[i]) == text)
-            return int(i);
-    return -1;
-}
-
 } // namespace
 
 std::span<const ControlRow> StandardValuesPage::table() {
@@ -148,6 +137,13 @@ std::span<const ControlRow> StandardValuesPage::table() {
                 //: Spoken name of the value the typed marking stands for.
                 QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD value")),
 
+        // What the value entry was read as, and what of it was not read: under the
+        // marking, above the heading.
+        label("stdv_reading", {16, 241, 449, 17}, "", Transparent | Hidden)
+            //: Spoken description of the line that says what the value entry was read as.
+            .said("", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage",
+                                        "What the value entry was read as")),
+
         // Heading; the end caps' tops lie on its lower edge.
         label("stdv_lbl6band", {56, 264, 241, 33},
               //: Heading above the drawing, in an 18 px font: one line of 241 px.
@@ -182,6 +178,7 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     markings_ = control<QLabel>(this, "stdv_markings");
     smd_value_ = control<QLabel>(this, "stdv_smdvalue");
     backwards_ = control<QLabel>(this, "stdv_backwards");
+    reading_ = control<QLabel>(this, "stdv_reading");
     drawing_ = control<ResistorDrawing>(this, "stdv_resistor");
     digit_bands_ = {drawing_->band("stdv_6b1"), drawing_->band("stdv_6b2"),
                     drawing_->band("stdv_6b3")};
@@ -216,6 +213,8 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     connect(tc_picker_, &QComboBox::activated, this,
             &StandardValuesPage::temperature_coefficient_picked);
     connect(exit_button_, &QPushButton::clicked, this, &StandardValuesPage::exit_requested);
+    connect(&model_, &Model::changed, this, &StandardValuesPage::paint);
+    connect(&model_, &Model::refreshed, this, &StandardValuesPage::paint);
     paint();
 }
 
@@ -226,42 +225,26 @@ void StandardValuesPage::set_tab_order_from(QWidget* strip) {
 
 void StandardValuesPage::entry_changed() {
     model_.set_entry(utf8(entry_->text()));
-    emit edited();
 }
 
 void StandardValuesPage::marking_changed() {
     model_.set_marking(utf8(marking_->text()));
-    emit edited();
 }
 
+// An item's position in its picker is its place in bands' list.
 void StandardValuesPage::series_picked() {
-    const int index =
-        item_index(series_picker_, bands::series_items(), [](std::string_view s) { return s; });
-    if (index < 0)
-        return;
-    model_.pick_series(index);
-    emit edited();
+    if (const int index = series_picker_->currentIndex(); index >= 0)
+        model_.pick_series(index);
 }
 
 void StandardValuesPage::tolerance_picked() {
-    const int index = item_index(tolerance_picker_, bands::lettered_tolerance_items(),
-                                 [](const bands::ToleranceItem& item) { return item.text; });
-    if (index < 0)
-        return;
-    model_.pick_tolerance(index);
-    paint_chosen_bands();
-    emit edited();
+    if (const int index = tolerance_picker_->currentIndex(); index >= 0)
+        model_.pick_tolerance(index);
 }
 
 void StandardValuesPage::temperature_coefficient_picked() {
-    const int index =
-        item_index(tc_picker_, bands::temperature_coefficient_items(),
-                   [](const bands::TemperatureCoefficientItem& item) { return item.text; });
-    if (index < 0)
-        return;
-    model_.pick_temperature_coefficient(index);
-    paint_chosen_bands();
-    emit edited();
+    if (const int index = tc_picker_->currentIndex(); index >= 0)
+        model_.pick_temperature_coefficient(index);
 }
 
 void StandardValuesPage::paint_chosen_bands() {
@@ -289,6 +272,7 @@ void StandardValuesPage::paint() {
     set_result_text(markings_, shown.markings);
     set_result_text(smd_value_, shown.smd_value);
     set_result_text(backwards_, shown.backwards);
+    paint_reading();
 
     // The digits and multiplier of the 6-band code, unpainted where there is none.
     for (std::size_t i = 0; i < digit_bands_.size(); ++i) {
@@ -306,11 +290,14 @@ void StandardValuesPage::paint() {
     paint_chosen_bands();
 }
 
-void StandardValuesPage::refresh() {
-    if (!model_.pending())
-        return;
-    model_.refresh();
-    paint();
+void StandardValuesPage::paint_reading() {
+    const QString line = entry_reading_text(model_.entry_read(), model_.entry_value());
+    // Said with the entry too, when it has the focus.
+    entry_->setAccessibleDescription(line);
+    //: The line under the marking that says what the value entry was read as: %1 the
+    //: entry's caption ("Value in ohms"), %2 what it was read as ("read as 4.7 kΩ").
+    set_line_text(reading_,
+                  line.isEmpty() ? QString() : tr("%1: %2").arg(tr("Value in ohms"), line));
 }
 
 } // namespace chromohm

@@ -41,9 +41,6 @@ public:
 
     void set_tab_order_from(QWidget* strip) override;
 
-    // The tick of stdv_tmr; also run at once when the page takes another page's value.
-    void refresh() override;
-
 private:
     void entry_changed();
     void marking_changed();
@@ -54,6 +51,8 @@ private:
     // Paints everything the model says.
     void paint();
     void paint_chosen_bands();
+    // The line that says what the value entry was read as.
+    void paint_reading();
 
     Model& model_;
     const BandColours& band_colours_;
@@ -70,6 +69,7 @@ private:
     QLabel* markings_;                         // stdv_markings
     QLabel* smd_value_;                        // stdv_smdvalue
     QLabel* backwards_;                        // stdv_backwards
+    QLabel* reading_;                          // stdv_reading
     ResistorDrawing* drawing_;                 // stdv_resistor
     std::array<ResistorPart*, 3> digit_bands_; // stdv_6b1..3
     ResistorPart* multiplier_band_;            // stdv_6b4

@@ -25,6 +25,9 @@ constexpr Paint kUnpainted = ResistorDrawing::kEndCap;
 constexpr const char* kOhm = "\u03A9";
 
 constexpr QRect kAbbrevRect{120, 80, 97, 17};
+// Right of the abbreviated value, under the unit and the tolerance picker, above
+// the upper drawing's heading and left of the digit labels: two lines.
+constexpr QRect kReadingRect{224, 82, 166, 29};
 
 // The two drawn resistors; the headings above them hold the end caps' tops.
 constexpr BandRow kFourBands[] = {
@@ -118,6 +121,11 @@ std::span<const ControlRow> ValueToColorsPage::table() {
         //: Spoken description of the label showing the abbreviated value.
         label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken)
             .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Abbreviated value")),
+        // What the entry was read as, and what of it was not read.
+        label("vtoc_reading", kReadingRect, "", WordWrap | Transparent | Hidden)
+            //: Spoken description of the line that says what the entry was read as.
+            .said("",
+                  QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "What the entry was read as")),
         label("vtoc_lbltol", {280, 40, 113, 17},
               //: Caption above the tolerance picker: one line, 113 px wide (at most 160 px).
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Choose Tolerance %")),
@@ -170,6 +178,7 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
 
     entry_ = control<QLineEdit>(this, "VtoC_entval");
     abbreviated_label_ = control<QLabel>(this, "vtoc_abbrev");
+    reading_label_ = control<QLabel>(this, "vtoc_reading");
     tolerance_picker_ = control<QComboBox>(this, "vtoc_toldbox");
     digit_labels_ = {control<QLabel>(this, "ssss1"), control<QLabel>(this, "ssss2"),
                      control<QLabel>(this, "ssss3")};
@@ -183,12 +192,15 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
     entry_->setText(qstr(model_.entry()));
     fill_picker(tolerance_picker_, bands::percent_named_tolerance_items());
 
-    connect(entry_, &QLineEdit::textChanged, this, &ValueToColorsPage::entry_changed);
+    // Typing goes straight to the model, which refreshes on Vtoc_tmr's tick.
+    connect(entry_, &QLineEdit::textChanged, &model_, &Model::set_entry_text);
     // activated: the user chose an item from the list, by mouse or keys.
     connect(tolerance_picker_, &QComboBox::activated, this, &ValueToColorsPage::tolerance_picked);
     connect(digit_labels_switch_, &ClickLabel::clicked, this,
             &ValueToColorsPage::digit_labels_switch_clicked);
     connect(exit_button_, &QPushButton::clicked, this, &ValueToColorsPage::exit_requested);
+    connect(&model_, &Model::changed, this, &ValueToColorsPage::paint);
+    connect(&model_, &Model::refreshed, this, &ValueToColorsPage::refreshed);
     paint();
 }
 
@@ -198,12 +210,6 @@ void ValueToColorsPage::set_tab_order_from(QWidget* strip) {
 
 QString ValueToColorsPage::entry_read() const {
     return qstr(model_.entry_read());
-}
-
-void ValueToColorsPage::entry_changed(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    model_.set_entry(std::string(utf8.constData(), std::size_t(utf8.size())));
-    emit edited();
 }
 
 void ValueToColorsPage::paint_band(ResistorDrawing* drawing, int band, BandShown shown) {
@@ -223,12 +229,14 @@ void ValueToColorsPage::paint_tolerance() {
 }
 
 void ValueToColorsPage::paint() {
-    // 1. The hidden digit labels.
+    // 1. The labels of the digits read, shown or hidden.
     const auto& read = model_.digits_read();
-    for (std::size_t i = 0; i < digit_labels_.size(); ++i)
+    for (std::size_t i = 0; i < digit_labels_.size(); ++i) {
+        digit_labels_[i]->setVisible(model_.digit_labels_shown());
         if (read[i])
             set_text_if_changed(digit_labels_[i],
                                 qstr(bands::general_text(*read[i], bands::Precision::Single)));
+    }
     // 2. The bands of every drawing.
     for (std::size_t d = 0; d < drawings_.size(); ++d) {
         const Model::Drawing& code = model_.drawing(int(d));
@@ -238,6 +246,15 @@ void ValueToColorsPage::paint() {
     }
     paint_tolerance();
     paint_abbreviated();
+    paint_reading();
+}
+
+void ValueToColorsPage::paint_reading() {
+    const QString line =
+        entry_reading_text(model_.entry_read(), model_.entry_value(), model_.below_smallest_code());
+    set_line_text(reading_label_, line);
+    // Said with the entry too, when it has the focus.
+    entry_->setAccessibleDescription(line);
 }
 
 void ValueToColorsPage::paint_abbreviated() {
@@ -250,14 +267,7 @@ void ValueToColorsPage::paint_abbreviated() {
     }
 }
 
-void ValueToColorsPage::refresh() {
-    // The warning waits in an event loop of its own; a refresh that comes
-    // meanwhile does nothing, so each entry brings one warning.
-    if (warning_open_)
-        return;
-    if (!model_.pending())
-        return;
-    model_.refresh();
+void ValueToColorsPage::refreshed() {
     if (!model_.too_long()) {
         paint();
         return;
@@ -276,7 +286,9 @@ void ValueToColorsPage::refresh() {
 }
 
 bool ValueToColorsPage::warn_too_long() {
-    warning_open_ = true;
+    // The warning waits in an event loop of its own; a refresh that comes
+    // meanwhile does nothing, so each entry brings one warning.
+    model_.set_held(true);
     const QPointer<ValueToColorsPage> self(this);
     // A child of the page, so it goes with the window whatever happens while open.
     const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, tr(kWarningTitle),
@@ -288,22 +300,18 @@ bool ValueToColorsPage::warn_too_long() {
     if (!self)
         return false;
     delete box;
-    warning_open_ = false;
+    model_.set_held(false);
     return true;
 }
 
+// An item's position in the picker is its place in bands' list.
 void ValueToColorsPage::tolerance_picked() {
-    const auto index = bands::find_percent_named_tolerance_item(picked_item(tolerance_picker_));
-    if (!index)
-        return;
-    model_.pick_tolerance(*index);
-    paint_tolerance();
-    emit edited();
+    if (const int index = tolerance_picker_->currentIndex(); index >= 0)
+        model_.pick_tolerance(index);
 }
 
 void ValueToColorsPage::digit_labels_switch_clicked() {
-    for (QLabel* digit : digit_labels_)
-        digit->setHidden(!digit->isHidden());
+    model_.show_digit_labels(!model_.digit_labels_shown());
 }
 
 } // namespace chromohm

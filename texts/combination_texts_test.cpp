@@ -1,7 +1,6 @@
 // Networks and values as the combination results show them.
-#include "texts/combination_texts.h"
-
 #include "bands/entry.h"
+#include "texts/combination_texts.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -9,8 +8,12 @@
 namespace chromohm {
 namespace {
 
-bands::Magnitude m(std::string_view entry) { return bands::magnitude_of(bands::read_entry(entry)); }
-bands::Network p(std::string_view entry) { return bands::part_network(m(entry)); }
+bands::Magnitude m(std::string_view entry) {
+    return bands::read_entry(entry).magnitude;
+}
+bands::Network p(std::string_view entry) {
+    return bands::part_network(m(entry));
+}
 
 // Reads a network as network_text writes it: values as read_entry reads them, "+"
 // and "∥" with ∥ binding more tightly, parentheses.
@@ -63,7 +66,7 @@ private:
         pos_ = end + 1;
         if (!v.has_number)
             return std::nullopt;
-        return bands::part_network(bands::magnitude_of(v));
+        return bands::part_network(v.magnitude);
     }
     bool take(const char* s) {
         const QString want = QString::fromUtf8(s);

@@ -16,7 +16,7 @@
         <translation> (IEC 60062:2016; ±%1 % in älteren Ausgaben)</translation>
     </message>
     <message>
-        <location filename="../ui/resistor_drawing.cpp" line="60"/>
+        <location filename="../ui/resistor_drawing.cpp" line="62"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Farbring</translation>
@@ -34,14 +34,14 @@
         <translation>kein Ring, %1</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="55"/>
+        <location filename="../ui/band_names.cpp" line="56"/>
         <source>not picked</source>
         <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
         <translation>nicht gewählt</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="62"/>
-        <location filename="../ui/band_names.cpp" line="74"/>
+        <location filename="../ui/band_names.cpp" line="63"/>
+        <location filename="../ui/band_names.cpp" line="75"/>
         <source>%1, %2</source>
         <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
 ----------
@@ -49,25 +49,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="68"/>
+        <location filename="../ui/band_names.cpp" line="69"/>
         <source>%1, × %2</source>
         <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
         <translation>%1, × %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="80"/>
+        <location filename="../ui/band_names.cpp" line="81"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K (&quot;Brown, 100 ppm/K&quot;).</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="94"/>
+        <location filename="../ui/band_names.cpp" line="95"/>
         <source>%1: %2, × %3</source>
         <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
         <translation>%1: %2, × %3</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="97"/>
+        <location filename="../ui/band_names.cpp" line="98"/>
         <source>%1: × %2</source>
         <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
         <translation>%1: × %2</translation>
@@ -77,6 +77,227 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>Colour legend</source>
         <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
         <translation>Farblegende</translation>
+    </message>
+</context>
+<context>
+    <name>BandLabels</name>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="48"/>
+        <source>G</source>
+        <extracomment>The one letter written on a gold band for colour-blind users (as &quot;4&quot; on a yellow one).</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="51"/>
+        <source>S</source>
+        <extracomment>The one letter written on a silver band for colour-blind users.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="54"/>
+        <source>P</source>
+        <extracomment>The one letter written on a pink band for colour-blind users.</extracomment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>CodeReadingTexts</name>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="33"/>
+        <source>±%1 %</source>
+        <extracomment>A tolerance: %1 the percentage as the program writes numbers (&quot;0.5&quot;).</extracomment>
+        <translation>±%1 %</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="45"/>
+        <source>× %1</source>
+        <extracomment>A multiplier band&apos;s meaning: %1 its factor as the program writes numbers (&quot;1,000&quot;).</extracomment>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="53"/>
+        <location filename="../texts/code_reading_texts.cpp" line="273"/>
+        <source>%1 ppm/K</source>
+        <extracomment>A temperature coefficient: %1 in parts per million per kelvin (&quot;100&quot;).</extracomment>
+        <translation>%1 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="62"/>
+        <source>zero-ohm link</source>
+        <extracomment>The place of a lone band: it makes the part a zero-ohm link.</extracomment>
+        <translation>Null-Ohm-Brücke</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="65"/>
+        <source>first digit</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>erste Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="66"/>
+        <source>second digit</source>
+        <translation>zweite Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="67"/>
+        <source>third digit</source>
+        <translation>dritte Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="72"/>
+        <source>multiplier</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="75"/>
+        <source>tolerance</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="80"/>
+        <source>temperature coefficient</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>Temperaturkoeffizient</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="98"/>
+        <source>%1 %2</source>
+        <extracomment>A value with its tolerance: %1 the value (&quot;10 kΩ&quot;), %2 the tolerance (&quot;±1 %&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="114"/>
+        <source>a single band can only be black, a zero-ohm link</source>
+        <extracomment>Why a single band that is not black is no code.</extracomment>
+        <translation>ein einzelner Ring kann nur schwarz sein, eine Null-Ohm-Brücke</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="118"/>
+        <source>band %1, %2, cannot be the %3</source>
+        <extracomment>Why a reading is no code: %1 the band&apos;s place from that end (1 is the first band read), %2 its colour, %3 the place it would have (&quot;tolerance&quot;).</extracomment>
+        <translation>Ring %1 (%2) taugt nicht als %3</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="127"/>
+        <source>no code: %1</source>
+        <extracomment>A reading that is no code: %1 says why (&quot;band 4, white, cannot be the tolerance&quot;).</extracomment>
+        <translation>kein Code: %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="132"/>
+        <source>%1, a value of %2</source>
+        <translation>%1, ein Wert der Reihe %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="135"/>
+        <source>%1, not a value of %2</source>
+        <extracomment>%1 a value and tolerance (&quot;120 Ω ±1 %&quot;), %2 the series of the tolerance (&quot;E96&quot;).</extracomment>
+        <translation>%1, kein Wert der Reihe %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="142"/>
+        <source>To tell them apart, look at the ends of the body: the first band sits nearer its end than the last band does.</source>
+        <extracomment>What to look at on a 3-band part whose two readings are both standard values.</extracomment>
+        <translation>Zur Unterscheidung auf die Enden des Körpers achten: Der erste Ring sitzt näher an seinem Ende als der letzte an dem seinen.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="151"/>
+        <source>To tell them apart, look for the wider gap between two bands: it stands before the tolerance band, the last one (%1 read from the left, %2 read from the right).</source>
+        <extracomment>What to look at when both readings are possible: %1 the colour of the tolerance band read from the left (it is then at the right end), %2 read from the right.</extracomment>
+        <translation>Zur Unterscheidung auf die breitere Lücke zwischen zwei Ringen achten: Sie steht vor dem Toleranzring, dem letzten (%1 von links gelesen, %2 von rechts gelesen).</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="167"/>
+        <source>A single band can only be black: a zero-ohm link.</source>
+        <translation>Ein einzelner Ring kann nur schwarz sein: eine Null-Ohm-Brücke.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="171"/>
+        <source>These bands are no code from either end: from the left, %1; from the right, %2.</source>
+        <extracomment>Neither reading is a code: %1 and %2 say why (&quot;band 1, gold, cannot be the first digit&quot;).</extracomment>
+        <translation>Diese Ringe ergeben von keinem Ende einen Code: von links: %1; von rechts: %2.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="177"/>
+        <source>A single black band is a zero-ohm link: 0 Ω.</source>
+        <translation>Ein einzelner schwarzer Ring ist eine Null-Ohm-Brücke: 0 Ω.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="180"/>
+        <source>The bands read the same from both ends: %1.</source>
+        <extracomment>%1 the value and tolerance both readings give (&quot;2.2 kΩ ±2 %&quot;).</extracomment>
+        <translation>Die Ringe ergeben von beiden Enden dasselbe: %1.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="186"/>
+        <source>%1 at the right end marks that end as the last: read from the left, the bands are %2. Read from the right, they are no code.</source>
+        <extracomment>%1 the colour at the right end (&quot;Gold&quot;), %2 the code read from the left.</extracomment>
+        <translation>%1 am rechten Ende kennzeichnet dieses Ende als das letzte: Von links gelesen ergeben die Ringe %2. Von rechts gelesen ergeben sie keinen Code.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="191"/>
+        <source>%1 at the left end marks that end as the last: read from the right, the bands are %2. Read from the left, they are no code.</source>
+        <translation>%1 am linken Ende kennzeichnet dieses Ende als das letzte: Von rechts gelesen ergeben die Ringe %2. Von links gelesen ergeben sie keinen Code.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="199"/>
+        <source>Only the reading from the left is a code: %1. From the right, %2.</source>
+        <extracomment>%1 the code read from the left, %2 why the other end reads as none.</extracomment>
+        <translation>Nur von links gelesen ergibt sich ein Code: %1. Von rechts: %2.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="203"/>
+        <source>Only the reading from the right is a code: %1. From the left, %2.</source>
+        <translation>Nur von rechts gelesen ergibt sich ein Code: %1. Von links: %2.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="211"/>
+        <source>Read from the left, %1 is a value of %2; read from the right, %3 is not a value of %4. The reading from the left is likelier.</source>
+        <extracomment>%1 and %3 values with tolerances, %2 the series of the first one&apos;s tolerance (&quot;E96&quot;), %4 the other one&apos;s.</extracomment>
+        <translation>Von links gelesen ist %1 ein Wert der Reihe %2; von rechts gelesen ist %3 kein Wert der Reihe %4. Die Lesart von links ist die wahrscheinlichere.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="217"/>
+        <source>Read from the right, %1 is a value of %2; read from the left, %3 is not a value of %4. The reading from the right is likelier.</source>
+        <translation>Von rechts gelesen ist %1 ein Wert der Reihe %2; von links gelesen ist %3 kein Wert der Reihe %4. Die Lesart von rechts ist die wahrscheinlichere.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="227"/>
+        <source>Both ends give standard values: %1 from the left (%2), %3 from the right (%4). %5</source>
+        <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 their series; %5 what to look at.</extracomment>
+        <translation>Beide Enden ergeben Normwerte: %1 von links (%2), %3 von rechts (%4). %5</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="238"/>
+        <source>Neither end gives a standard value: %1 from the left is not in %2, %3 from the right not in %4. %5</source>
+        <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 the series they are not in; %5 what to look at.</extracomment>
+        <translation>Kein Ende ergibt einen Normwert: %1 von links liegt nicht in %2, %3 von rechts nicht in %4. %5</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="249"/>
+        <source>%1 (%2)</source>
+        <extracomment>A picker item and swatch tooltip: %1 the colour, %2 its meaning in the band&apos;s place.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="260"/>
+        <source>none (a zero-ohm link)</source>
+        <extracomment>The tolerance of a zero-ohm link.</extracomment>
+        <translation>keine (eine Null-Ohm-Brücke)</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="263"/>
+        <source>%1: %2 to %3</source>
+        <extracomment>A tolerance and its range: %1 the tolerance (&quot;±1 %&quot;), %2 and %3 the least and the greatest value it allows.</extracomment>
+        <translation>%1: %2 bis %3</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="271"/>
+        <source>not given (no temperature-coefficient band)</source>
+        <extracomment>A code without a temperature-coefficient band.</extracomment>
+        <translation>nicht angegeben (kein Temperaturkoeffizient-Ring)</translation>
     </message>
 </context>
 <context>
@@ -114,98 +335,98 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="65"/>
+        <location filename="../cli/bands_command.cpp" line="59"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="48"/>
-        <source>answer with one JSON object (fields: see man chromohm)</source>
-        <translation>als ein JSON-Objekt antworten (Felder: siehe man chromohm)</translation>
-    </message>
-    <message>
-        <location filename="../cli/command_line.cpp" line="49"/>
+        <location filename="../cli/command_line.cpp" line="84"/>
         <source>show this help and exit</source>
         <translation>diese Hilfe zeigen und beenden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="50"/>
+        <location filename="../cli/command_line.cpp" line="85"/>
         <source>show the version and exit</source>
         <translation>die Version zeigen und beenden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="60"/>
+        <location filename="../cli/command_line.cpp" line="95"/>
         <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
         <translation>Aufruf: %1 [BEFEHL ARGUMENT...] [--json]</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="61"/>
+        <location filename="../cli/command_line.cpp" line="96"/>
         <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
         <translation>Übersetzt zwischen den Farbringen von Widerständen und Ohm. Ohne Befehl öffnet es das Fenster.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="63"/>
+        <location filename="../cli/command_line.cpp" line="99"/>
         <source>Commands:</source>
         <translation>Befehle:</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="64"/>
-        <location filename="../cli/command_line.cpp" line="79"/>
+        <location filename="../cli/command_line.cpp" line="100"/>
+        <location filename="../cli/command_line.cpp" line="113"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="65"/>
+        <location filename="../cli/command_line.cpp" line="101"/>
         <source>%1 COMMAND --help shows what a command takes.</source>
         <translation>%1 BEFEHL --help zeigt, was ein Befehl annimmt.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="76"/>
-        <source>Usage: %1 %2 %3</source>
-        <translation>Aufruf: %1 %2 %3</translation>
+        <location filename="../cli/command_line.cpp" line="83"/>
+        <source>answer with one JSON object (its fields: man chromohm)</source>
+        <translation>als ein JSON-Objekt antworten (seine Felder: man chromohm)</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="89"/>
+        <location filename="../cli/command_line.cpp" line="112"/>
+        <source>Usage: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="123"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>»%1 --help« zeigt mehr.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="122"/>
+        <location filename="../cli/command_line.cpp" line="156"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="161"/>
+        <location filename="../cli/command_line.cpp" line="195"/>
         <source>%1 is not an option</source>
         <translation>%1 ist keine Option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="167"/>
+        <location filename="../cli/command_line.cpp" line="201"/>
         <source>%1 is not a command</source>
         <translation>%1 ist kein Befehl</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="173"/>
+        <location filename="../cli/command_line.cpp" line="207"/>
         <source>a command is missing</source>
         <translation>ein Befehl fehlt</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="185"/>
+        <location filename="../cli/command_line.cpp" line="219"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 nimmt keine Option --%2 an</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="188"/>
+        <location filename="../cli/command_line.cpp" line="222"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="194"/>
+        <location filename="../cli/command_line.cpp" line="228"/>
         <source>%1 needs %2</source>
         <translation>%1 braucht %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="197"/>
+        <location filename="../cli/command_line.cpp" line="231"/>
         <source>too many arguments for %1: %2</source>
         <translation>zu viele Argumente für %1: %2</translation>
     </message>
@@ -349,6 +570,128 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1-band: %2</source>
         <translation>%1 Ringe: %2</translation>
     </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 ist beschädigt: das Bild lässt sich nicht decodieren</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>kein Widerstand in %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>mehr als ein Widerstand in %1: das Foto auf einen zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>die Ringe in %1 ergeben keinen Code</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>der Fotoleser lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (nicht sicher)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>oder %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>die Ringe und der Wert des Widerstands auf einem Foto</translation>
+    </message>
+</context>
+<context>
+    <name>EntryReading</name>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="254"/>
+        <source>not a number</source>
+        <extracomment>Beside an entry whose text begins with no number (&quot;abc&quot;).</extracomment>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="263"/>
+        <source>%1: a resistance cannot be negative</source>
+        <extracomment>Beside the entry: %1 the value read, below zero (&quot;−5 Ω&quot;).</extracomment>
+        <translation>%1: Widerstände sind nie negativ</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="267"/>
+        <source>%1 is below the smallest 4-band code, %2</source>
+        <extracomment>Beside the entry: %1 the value read (&quot;0.001 Ω&quot;), %2 the smallest value a 4-band code carries (&quot;0.01 Ω&quot;); the code shown means 0 Ω.</extracomment>
+        <translation>%1 liegt unter dem kleinsten Code mit 4 Ringen, %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="271"/>
+        <source>read as %1</source>
+        <extracomment>Beside the entry: the value it was read as, %1 (&quot;4.7 kΩ&quot;).</extracomment>
+        <translation>gelesen als %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="275"/>
+        <source>“%1” not read</source>
+        <extracomment>Beside the entry, after &quot;−5 Ω: a resistance cannot be negative&quot;: %1 the text after the number that was not read (&quot;x&quot;). Short: the line has room for little more.</extracomment>
+        <translation>„%1“ nicht gelesen</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="279"/>
+        <source>“%1” after %2 was not read</source>
+        <extracomment>Beside the entry, after what it was read as: %1 the text after the number that was not read (&quot;k&quot;), %2 the text that was read (&quot;4k7&quot;).</extracomment>
+        <translation>„%1“ nach %2 wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="283"/>
+        <source>; </source>
+        <extracomment>Joins the parts of the line beside an entry: &quot;read as 4.7 kΩ; “k” after 4k7 was not read&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="291"/>
+        <source>Band %1 is not picked yet</source>
+        <extracomment>Beside the Colors to Value results while a digit band is not picked: %1 its number, 1 to 3.</extracomment>
+        <translation>Ring %1 ist noch nicht gewählt</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="293"/>
+        <source>The multiplier is not picked yet</source>
+        <extracomment>Beside the Colors to Value results while the multiplier band is not picked.</extracomment>
+        <translation>Der Multiplikator ist noch nicht gewählt</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -389,133 +732,133 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="220"/>
+        <location filename="../texts/band_texts.cpp" line="223"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="30"/>
+        <location filename="../texts/result_texts.cpp" line="52"/>
         <source>%1 is in no E series</source>
         <extracomment>Series membership: %1 a value (&quot;0 Ω&quot;) in no E series at all.</extracomment>
         <translation>%1 ist in keiner E-Reihe</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="27"/>
+        <location filename="../texts/result_texts.cpp" line="49"/>
         <source>%1 is below zero: not a resistance</source>
         <extracomment>Series membership of a negative value (%1, &quot;−4.7 kΩ&quot;).</extracomment>
         <translation>%1 ist kleiner als null: kein Widerstand</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="39"/>
+        <location filename="../texts/result_texts.cpp" line="61"/>
         <source>%1 is in %2, also %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked (&quot;E24&quot;), %3 the other series it is in (&quot;E3, E6, E12, E192&quot;). One line of 335 px with the longest lists.</extracomment>
         <translation>%1 ist in %2, auch in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="36"/>
+        <location filename="../texts/result_texts.cpp" line="58"/>
         <source>%1 is in %2</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, the only one it is in.</extracomment>
         <translation>%1 ist in %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="43"/>
+        <location filename="../texts/result_texts.cpp" line="65"/>
         <source>%1 is not in %2 or any other E series</source>
         <extracomment>Series membership: %1 the value, %2 the series picked; it is in no E series.</extracomment>
         <translation>%1 ist weder in %2 noch in einer anderen E-Reihe</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="46"/>
+        <location filename="../texts/result_texts.cpp" line="68"/>
         <source>%1 is not in %2, but in %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, %3 the series it is in.</extracomment>
         <translation>%1 ist nicht in %2, aber in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="58"/>
+        <location filename="../texts/result_texts.cpp" line="80"/>
         <source>%1 to %2</source>
         <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="21"/>
+        <location filename="../texts/result_texts.cpp" line="43"/>
         <source>none</source>
         <extracomment>No such value, range, marking or code (&quot;none&quot;).</extracomment>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="73"/>
+        <location filename="../texts/result_texts.cpp" line="95"/>
         <source>not a marking</source>
         <extracomment>The typed SMD marking is not one.</extracomment>
         <translation>kein SMD-Code</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="79"/>
+        <location filename="../texts/result_texts.cpp" line="101"/>
         <source>%1 (3-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of three digits (&quot;472&quot;).</extracomment>
         <translation>%1 (3-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="82"/>
+        <location filename="../texts/result_texts.cpp" line="104"/>
         <source>%1 (4-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of four digits (&quot;4701&quot;).</extracomment>
         <translation>%1 (4-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="87"/>
+        <location filename="../texts/result_texts.cpp" line="109"/>
         <source>%1 (EIA-96)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as an EIA-96 code (&quot;01C&quot;).</extracomment>
         <translation>%1 (EIA-96)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="95"/>
+        <location filename="../texts/result_texts.cpp" line="117"/>
         <source>no 4-band code</source>
         <extracomment>The value has no 4-band colour code.</extracomment>
         <translation>kein Code mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="97"/>
+        <location filename="../texts/result_texts.cpp" line="119"/>
         <source>no 5-band code</source>
         <extracomment>The value has no 5-band colour code.</extracomment>
         <translation>kein Code mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="180"/>
+        <location filename="../texts/result_texts.cpp" line="202"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Ziffer)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="185"/>
+        <location filename="../texts/result_texts.cpp" line="207"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Multiplikator)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="194"/>
+        <location filename="../texts/result_texts.cpp" line="216"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Toleranz)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="201"/>
+        <location filename="../texts/result_texts.cpp" line="223"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="204"/>
+        <location filename="../texts/result_texts.cpp" line="226"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, nicht in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="217"/>
+        <location filename="../texts/result_texts.cpp" line="239"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="64"/>
+        <location filename="../texts/result_texts.cpp" line="86"/>
         <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
         <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
         <translation>3-stellig: %1, 4-stellig: %2, EIA-96: %3</translation>
@@ -597,372 +940,378 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="45"/>
+        <source>Pink</source>
+        <extracomment>Colour name, alone or in a spoken band name (&quot;Band 3: Pink, × 0.001&quot;): the multiplier band of IEC 60062:2016 for a thousandth.</extracomment>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <location filename="../texts/band_texts.cpp" line="48"/>
         <source>0 - Black</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>0 Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="48"/>
+        <location filename="../texts/band_texts.cpp" line="51"/>
         <source>1 - Brown</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>1 - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="51"/>
+        <location filename="../texts/band_texts.cpp" line="54"/>
         <source>2 - Red</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>2 - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="54"/>
+        <location filename="../texts/band_texts.cpp" line="57"/>
         <source>3 - Orange</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="57"/>
+        <location filename="../texts/band_texts.cpp" line="60"/>
         <source>4 - Yellow</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>4 - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="60"/>
+        <location filename="../texts/band_texts.cpp" line="63"/>
         <source>5 - Green</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>5 - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="63"/>
+        <location filename="../texts/band_texts.cpp" line="66"/>
         <source>6 - Blue</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>6 - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="66"/>
+        <location filename="../texts/band_texts.cpp" line="69"/>
         <source>7 - Violet</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>7 - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="69"/>
+        <location filename="../texts/band_texts.cpp" line="72"/>
         <source>8 - Grey</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>8 - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="72"/>
+        <location filename="../texts/band_texts.cpp" line="75"/>
         <source>9 - White</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>9 - Weiß</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="75"/>
+        <location filename="../texts/band_texts.cpp" line="78"/>
         <source>0.1 - Gold</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.1 - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="78"/>
+        <location filename="../texts/band_texts.cpp" line="81"/>
         <source>0.01 - Silver</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.01 - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="81"/>
+        <location filename="../texts/band_texts.cpp" line="84"/>
         <source>No Band</source>
         <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field shows 54 px; the same words end &quot;20% - No Band&quot;.</extracomment>
         <translation>Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="84"/>
+        <location filename="../texts/band_texts.cpp" line="87"/>
         <source>1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="87"/>
+        <location filename="../texts/band_texts.cpp" line="90"/>
         <source>2% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>2% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="90"/>
+        <location filename="../texts/band_texts.cpp" line="93"/>
         <source>5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="93"/>
+        <location filename="../texts/band_texts.cpp" line="96"/>
         <source>10% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>10% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="96"/>
+        <location filename="../texts/band_texts.cpp" line="99"/>
         <source>20% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>20% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="99"/>
+        <location filename="../texts/band_texts.cpp" line="102"/>
         <source>0.5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.5% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="102"/>
+        <location filename="../texts/band_texts.cpp" line="105"/>
         <source>0.25% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.25% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="105"/>
+        <location filename="../texts/band_texts.cpp" line="108"/>
         <source>0.1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.1% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="108"/>
+        <location filename="../texts/band_texts.cpp" line="111"/>
         <source>0.05% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.05% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="111"/>
+        <location filename="../texts/band_texts.cpp" line="114"/>
         <source>0.02% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.02% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="114"/>
+        <location filename="../texts/band_texts.cpp" line="117"/>
         <source>0.01% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>0.01% Toleranz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="117"/>
+        <location filename="../texts/band_texts.cpp" line="120"/>
         <source>1% - Brown</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>1% - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="120"/>
+        <location filename="../texts/band_texts.cpp" line="123"/>
         <source>2% - Red</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>2% - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="123"/>
+        <location filename="../texts/band_texts.cpp" line="126"/>
         <source>5% - Gold</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>5% - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="126"/>
+        <location filename="../texts/band_texts.cpp" line="129"/>
         <source>10% - Silver</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>10% - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="129"/>
+        <location filename="../texts/band_texts.cpp" line="132"/>
         <source>20% - No Band</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>20% - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="132"/>
+        <location filename="../texts/band_texts.cpp" line="135"/>
         <source>0.5% - Green</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.5% - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="135"/>
+        <location filename="../texts/band_texts.cpp" line="138"/>
         <source>0.25% - Blue</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.25% - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="138"/>
+        <location filename="../texts/band_texts.cpp" line="141"/>
         <source>0.1% - Violet</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.1% - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="141"/>
+        <location filename="../texts/band_texts.cpp" line="144"/>
         <source>0.05% - Orange</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.05% - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="144"/>
+        <location filename="../texts/band_texts.cpp" line="147"/>
         <source>0.02% - Yellow</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.02% - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="147"/>
+        <location filename="../texts/band_texts.cpp" line="150"/>
         <source>0.01% - Grey</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.01% - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="155"/>
+        <location filename="../texts/band_texts.cpp" line="158"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="157"/>
+        <location filename="../texts/band_texts.cpp" line="160"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="159"/>
+        <location filename="../texts/band_texts.cpp" line="162"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="161"/>
+        <location filename="../texts/band_texts.cpp" line="164"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="163"/>
+        <location filename="../texts/band_texts.cpp" line="166"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="165"/>
+        <location filename="../texts/band_texts.cpp" line="168"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="167"/>
+        <location filename="../texts/band_texts.cpp" line="170"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="169"/>
+        <location filename="../texts/band_texts.cpp" line="172"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="171"/>
+        <location filename="../texts/band_texts.cpp" line="174"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="173"/>
+        <location filename="../texts/band_texts.cpp" line="176"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="175"/>
+        <location filename="../texts/band_texts.cpp" line="178"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="178"/>
+        <location filename="../texts/band_texts.cpp" line="181"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>250 ppm/K Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="180"/>
+        <location filename="../texts/band_texts.cpp" line="183"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="182"/>
+        <location filename="../texts/band_texts.cpp" line="185"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="184"/>
+        <location filename="../texts/band_texts.cpp" line="187"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="186"/>
+        <location filename="../texts/band_texts.cpp" line="189"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="188"/>
+        <location filename="../texts/band_texts.cpp" line="191"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="190"/>
+        <location filename="../texts/band_texts.cpp" line="193"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="192"/>
+        <location filename="../texts/band_texts.cpp" line="195"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="194"/>
+        <location filename="../texts/band_texts.cpp" line="197"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="114"/>
+        <location filename="../texts/result_texts.cpp" line="136"/>
         <source>%1 Kilo</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of thousands (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Kilo</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="118"/>
+        <location filename="../texts/result_texts.cpp" line="140"/>
         <source>%1 Mega</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of millions (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Mega</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="122"/>
+        <location filename="../texts/result_texts.cpp" line="144"/>
         <source>%1 Giga</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of billions (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Giga</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="137"/>
+        <location filename="../texts/result_texts.cpp" line="159"/>
         <source>%1 Kilo ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of kiloohms (&quot;4.7 Kilo ohms&quot;).</extracomment>
         <translation>%1 Kiloohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="141"/>
+        <location filename="../texts/result_texts.cpp" line="163"/>
         <source>%1 Mega ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of megaohms (&quot;4.7 Mega ohms&quot;).</extracomment>
         <translation>%1 Megaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="145"/>
+        <location filename="../texts/result_texts.cpp" line="167"/>
         <source>%1 Giga ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of gigaohms (&quot;1.0 Giga ohms&quot;).</extracomment>
         <translation>%1 Gigaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="151"/>
+        <location filename="../texts/result_texts.cpp" line="173"/>
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 Ohm</translation>
@@ -1067,7 +1416,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="289"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
@@ -1101,7 +1450,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="289"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
@@ -1180,25 +1529,31 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Abgekürzter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="154"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="155"/>
+        <source>Bands not picked yet</source>
+        <extracomment>Spoken description of the line that says which band is not picked yet.</extracomment>
+        <translation>Noch nicht gewählte Ringe</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="158"/>
         <source>20% Tolerance (default of Resistors without Tolerance Band).</source>
         <extracomment>Caption under the drawing before a tolerance is picked: 3 lines of 145 px.</extracomment>
         <translation>20% Toleranz (Standard bei Widerständen ohne Toleranzring).</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="190"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="194"/>
         <source>Gold</source>
         <extracomment>Colour name under the arrow to the gold swatch; one line, at most 24 px to &quot;Silver&quot;.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="196"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
         <source>Silver</source>
         <extracomment>Colour name under the arrow to the silver swatch; one line of about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="204"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1420,18 +1775,6 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>S&amp;pannungen</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="351"/>
-        <source>&amp;Current at most:</source>
-        <extracomment>Label of the most current the divider may draw from the source; &amp; marks the Alt key&apos;s letter.</extracomment>
-        <translation>Strom &amp;höchstens:</translation>
-    </message>
-    <message>
-        <location filename="../combinations/combinations_window.cpp" line="354"/>
-        <source>R1 + R2 &amp;from:</source>
-        <extracomment>Label of the bounds of the divider&apos;s total resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
-        <translation>R1 + R2 v&amp;on:</translation>
-    </message>
-    <message>
         <location filename="../combinations/combinations_window.cpp" line="306"/>
         <source>R&amp;atio</source>
         <extracomment>Choice of the divider&apos;s input: the ratio of output to input.</extracomment>
@@ -1496,6 +1839,18 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <source>Vout / Vin:</source>
         <extracomment>Label of the wanted ratio Vout / Vin (0 to 1).</extracomment>
         <translation>Uaus / Uein:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="351"/>
+        <source>&amp;Current at most:</source>
+        <extracomment>Label of the most current the divider may draw from the source; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Strom &amp;höchstens:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="354"/>
+        <source>R1 + R2 &amp;from:</source>
+        <extracomment>Label of the bounds of the divider&apos;s total resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>R1 + R2 v&amp;on:</translation>
     </message>
     <message>
         <location filename="../combinations/combinations_window.cpp" line="367"/>
@@ -1679,173 +2034,307 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 <context>
     <name>chromohm::MainWindow</name>
     <message>
-        <location filename="../main_window/main_window.cpp" line="36"/>
+        <location filename="../main_window/main_window.cpp" line="38"/>
         <source>About Chromohm</source>
         <extracomment>Spoken name of the credit line, which opens the About box (&quot;About&quot; and the program&apos;s name).</extracomment>
         <translation>Über Chromohm</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="38"/>
+        <location filename="../main_window/main_window.cpp" line="40"/>
         <source>A click on the credit line opens the About box</source>
         <extracomment>Spoken description of the credit line.</extracomment>
         <translation>Ein Klick auf die Urheberzeile öffnet „Über Chromohm“</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="63"/>
+        <location filename="../main_window/main_window.cpp" line="65"/>
         <source>Colors to Value</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Farben zu Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="66"/>
+        <location filename="../main_window/main_window.cpp" line="68"/>
         <source>Value to Colors</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Wert zu Farben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="69"/>
+        <location filename="../main_window/main_window.cpp" line="71"/>
         <source>Standard Values</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Normwerte</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="178"/>
+        <location filename="../main_window/main_window.cpp" line="164"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="181"/>
+        <location filename="../main_window/main_window.cpp" line="167"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Chromohm im Web besuchen</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="184"/>
+        <location filename="../main_window/main_window.cpp" line="170"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ü&amp;ber dieses Programm...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="188"/>
+        <location filename="../main_window/main_window.cpp" line="174"/>
+        <source>&amp;Read a Resistor...</source>
+        <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Widerstand ablesen...</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="179"/>
+        <source>Write &amp;Digits on Bands</source>
+        <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Ziffern auf die Ringe schreiben</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="185"/>
         <source>&amp;Combinations...</source>
         <extracomment>Tools menu item: opens a window that finds networks of standard parts for a wanted resistance, and voltage dividers; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Kombinationen...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="212"/>
+        <location filename="../main_window/main_window.cpp" line="218"/>
         <source>&amp;Tools</source>
         <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="216"/>
+        <location filename="../main_window/main_window.cpp" line="225"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
+    <name>chromohm::ReadResistorWindow</name>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="51"/>
+        <source>Read a Resistor</source>
+        <translation>Widerstand ablesen</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
+        <source>Count of &amp;bands:</source>
+        <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Anzahl der &amp;Ringe:</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
+        <source>1 (zero-ohm link)</source>
+        <extracomment>An item of the count of bands: a single black band.</extracomment>
+        <translation>1 (Null-Ohm-Brücke)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <source>3 (±20 %)</source>
+        <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
+        <translation>3 (±20 %)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
+        <source>6 (with temperature coefficient)</source>
+        <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
+        <translation>6 (mit Temperaturkoeffizient)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
+        <source>Pick</source>
+        <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
+        <source>Value:</source>
+        <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <source>Tolerance:</source>
+        <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
+        <translation>Toleranz:</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <source>Temperature coefficient:</source>
+        <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
+        <translation>Temperaturkoeffizient:</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
+        <source>Write each colour&apos;s &amp;digit on its band</source>
+        <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Die &amp;Ziffer jeder Farbe auf ihren Ring schreiben</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <source>Band &amp;%1
+%2</source>
+        <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
+        <translation>Ring &amp;%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
+        <source>Band %1, %2</source>
+        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
+----------
+A drawn band&apos;s title, the start of its spoken name: %1 its number from the end it is read from, %2 its place (&quot;Band 1, first digit: Brown, 1&quot;).</extracomment>
+        <translation>Ring %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
+        <source>Colours band %1 can have, as the %2:</source>
+        <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
+        <translation>Farben, die Ring %1 als %2 haben kann:</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
+        <source>Band %1 is not picked yet.</source>
+        <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
+        <translation>Ring %1 ist noch nicht ausgewählt.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <source>Read from the left: %1</source>
+        <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
+        <translation>Von links gelesen: %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <source>Read from the right: %1</source>
+        <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
+        <translation>Von rechts gelesen: %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
+        <source>%1 (likelier)</source>
+        <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
+        <translation>%1 (wahrscheinlicher)</translation>
+    </message>
+</context>
+<context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="72"/>
-        <location filename="../main_window/standard_values_page.cpp" line="85"/>
+        <location filename="../main_window/standard_values_page.cpp" line="61"/>
+        <location filename="../main_window/standard_values_page.cpp" line="74"/>
+        <location filename="../main_window/standard_values_page.cpp" line="300"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="75"/>
-        <location filename="../main_window/standard_values_page.cpp" line="88"/>
+        <location filename="../main_window/standard_values_page.cpp" line="64"/>
+        <location filename="../main_window/standard_values_page.cpp" line="77"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="79"/>
-        <location filename="../main_window/standard_values_page.cpp" line="94"/>
+        <location filename="../main_window/standard_values_page.cpp" line="68"/>
+        <location filename="../main_window/standard_values_page.cpp" line="83"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="83"/>
-        <location filename="../main_window/standard_values_page.cpp" line="100"/>
+        <location filename="../main_window/standard_values_page.cpp" line="72"/>
+        <location filename="../main_window/standard_values_page.cpp" line="89"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="90"/>
+        <location filename="../main_window/standard_values_page.cpp" line="79"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="96"/>
+        <location filename="../main_window/standard_values_page.cpp" line="85"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="102"/>
+        <location filename="../main_window/standard_values_page.cpp" line="91"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="112"/>
-        <location filename="../main_window/standard_values_page.cpp" line="114"/>
+        <location filename="../main_window/standard_values_page.cpp" line="101"/>
+        <location filename="../main_window/standard_values_page.cpp" line="103"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="118"/>
-        <location filename="../main_window/standard_values_page.cpp" line="120"/>
+        <location filename="../main_window/standard_values_page.cpp" line="107"/>
+        <location filename="../main_window/standard_values_page.cpp" line="109"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="124"/>
-        <location filename="../main_window/standard_values_page.cpp" line="126"/>
+        <location filename="../main_window/standard_values_page.cpp" line="113"/>
+        <location filename="../main_window/standard_values_page.cpp" line="115"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="130"/>
-        <location filename="../main_window/standard_values_page.cpp" line="132"/>
+        <location filename="../main_window/standard_values_page.cpp" line="119"/>
+        <location filename="../main_window/standard_values_page.cpp" line="121"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="136"/>
-        <location filename="../main_window/standard_values_page.cpp" line="138"/>
+        <location filename="../main_window/standard_values_page.cpp" line="125"/>
+        <location filename="../main_window/standard_values_page.cpp" line="127"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="142"/>
-        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <location filename="../main_window/standard_values_page.cpp" line="131"/>
+        <location filename="../main_window/standard_values_page.cpp" line="133"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="149"/>
+        <location filename="../main_window/standard_values_page.cpp" line="138"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="154"/>
+        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <source>What the value entry was read as</source>
+        <extracomment>Spoken description of the line that says what the value entry was read as.</extracomment>
+        <translation>Wie der eingegebene Wert gelesen wurde</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="150"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="300"/>
+        <source>%1: %2</source>
+        <extracomment>The line under the marking that says what the value entry was read as: %1 the entry&apos;s caption (&quot;Value in ohms&quot;), %2 what it was read as (&quot;read as 4.7 kΩ&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../main_window/standard_values_page.cpp" line="28"/>
@@ -1879,7 +2368,7 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="162"/>
+        <location filename="../main_window/standard_values_page.cpp" line="158"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1888,136 +2377,142 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 <context>
     <name>chromohm::ValueToColorsPage</name>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="70"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="73"/>
         <source>A click shows or hides the digits read</source>
         <extracomment>Spoken description of the right lead, which shows or hides the digits read.</extracomment>
         <translation>Ein Klick zeigt oder verbirgt die gelesenen Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="90"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="93"/>
         <source>4 Band Resistor Code</source>
         <extracomment>Heading above the upper drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="94"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="97"/>
         <source>5 Band Resistor Code</source>
         <extracomment>Heading above the lower drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="32"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="35"/>
         <source>4-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;4-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>4 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="34"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="37"/>
         <source>4-band, band 2</source>
         <translation>4 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="36"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="39"/>
         <source>4-band, multiplier</source>
         <translation>4 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="38"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="41"/>
         <source>4-band, tolerance</source>
         <translation>4 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="42"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="45"/>
         <source>5-band, band 1</source>
         <translation>5 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="44"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="47"/>
         <source>5-band, band 2</source>
         <translation>5 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="46"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="49"/>
         <source>5-band, band 3</source>
         <translation>5 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="48"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="51"/>
         <source>5-band, multiplier</source>
         <translation>5 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="50"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="53"/>
         <source>5-band, tolerance</source>
         <translation>5 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="104"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="107"/>
         <source>Enter Required Value in Ohms:</source>
         <extracomment>Caption left of the entry: two lines of 81 px at most.</extracomment>
         <translation>Gewünschter Wert in Ohm:</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="108"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="111"/>
         <source>Enter Required Value in Ohms</source>
         <extracomment>Spoken name of the entry (its caption without the colon).</extracomment>
         <translation>Gewünschter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="114"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="117"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="120"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
         <source>Abbreviated value</source>
         <extracomment>Spoken description of the label showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
-        <location filename="../main_window/value_to_colors_page.cpp" line="126"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
+        <source>What the entry was read as</source>
+        <extracomment>Spoken description of the line that says what the entry was read as.</extracomment>
+        <translation>Wie die Eingabe gelesen wurde</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="131"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="134"/>
         <source>Choose Tolerance %</source>
         <extracomment>Caption above the tolerance picker: one line, 113 px wide (at most 160 px).</extracomment>
         <translation>Toleranz % wählen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="136"/>
         <source>Colour of both tolerance bands</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe beider Toleranzringe</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="133"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="141"/>
         <source>First digit read</source>
         <extracomment>Spoken descriptions of the hidden labels with the digits read.</extracomment>
         <translation>Erste gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="143"/>
         <source>Second digit read</source>
         <translation>Zweite gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="137"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="145"/>
         <source>Third digit read</source>
         <translation>Dritte gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="154"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="162"/>
         <source>Gold</source>
         <extracomment>Colour name written across the gold swatch (24 px) and the next: about 30 px.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="157"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="165"/>
         <source>Silver</source>
         <extracomment>Colour name written across the silver swatch and beyond: about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="161"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="169"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>

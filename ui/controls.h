@@ -305,10 +305,6 @@ private:
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items);
 void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items);
 
-// The English text of the item chosen in a picker filled by fill_picker, for
-// bands' lookups; empty when none is chosen.
-std::string picked_item(const QComboBox* picker);
-
 // The item that text typed into a picker's field names, or -1 for none. Case, blanks
 // and a leading "±" aside, the text is the whole of an item, one of its parts
 // around " - " or one of its words ("2", "red", "±1 % F", "f"), in the program's
@@ -323,6 +319,10 @@ void chain_tab_order(std::initializer_list<QWidget*> order);
 // Writes text into a label only when it differs, so an unchanged refresh
 // repaints nothing.
 void set_text_if_changed(QLabel* label, const QString& text);
+
+// Writes text into a label that shows only while it has something to say: empty,
+// it is hidden (nothing unnamed for a screen reader to land on).
+void set_line_text(QLabel* label, const QString& text);
 
 // Widens a one-line label whose text is wider than the label, on the side its
 // text is aligned away from.

@@ -14,8 +14,9 @@ stage=$out/stage
 seed=1
 runs=300000
 targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading
-    combinations)
-declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict)
+    command_line combinations)
+declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict
+    [command_line]=command_line.dict)
 # The combination search runs a few hundred times a second under the sanitizers: fewer
 # executions, on inputs of at most 4 KB (the committed 10,000-line lists are replayed
 # whole).
