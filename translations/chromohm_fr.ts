@@ -16,7 +16,7 @@
         <translation> (IEC 60062:2016 ; ±%1 % dans les éditions antérieures)</translation>
     </message>
     <message>
-        <location filename="../ui/resistor_drawing.cpp" line="60"/>
+        <location filename="../ui/resistor_drawing.cpp" line="62"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Anneau de couleur</translation>
@@ -34,14 +34,14 @@
         <translation>sans anneau, %1</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="55"/>
+        <location filename="../ui/band_names.cpp" line="56"/>
         <source>not picked</source>
         <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
         <translation>non choisi</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="62"/>
-        <location filename="../ui/band_names.cpp" line="74"/>
+        <location filename="../ui/band_names.cpp" line="63"/>
+        <location filename="../ui/band_names.cpp" line="75"/>
         <source>%1, %2</source>
         <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
 ----------
@@ -49,25 +49,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="68"/>
+        <location filename="../ui/band_names.cpp" line="69"/>
         <source>%1, × %2</source>
         <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
         <translation>%1, × %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="80"/>
+        <location filename="../ui/band_names.cpp" line="81"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K (&quot;Brown, 100 ppm/K&quot;).</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="94"/>
+        <location filename="../ui/band_names.cpp" line="95"/>
         <source>%1: %2, × %3</source>
         <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
         <translation>%1 : %2, × %3</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="97"/>
+        <location filename="../ui/band_names.cpp" line="98"/>
         <source>%1: × %2</source>
         <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
         <translation>%1 : × %2</translation>
@@ -308,7 +308,11 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>l’anneau de tolérance, en pour cent (par défaut : 5%)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+        <location filename="../cli/bands_command.cpp" line="61"/>
+=======
         <location filename="../cli/bands_command.cpp" line="63"/>
+>>>>>>> main
         <source>the 4-band and 5-band codes of a value</source>
         <translation>les codes à 4 et à 5 anneaux d’une valeur</translation>
     </message>
@@ -1482,66 +1486,66 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="50"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="51"/>
         <source>Read a Resistor</source>
         <translation>Lire une résistance</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="63"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Nombre d&apos;&amp;anneaux :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (pont de zéro ohm)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="70"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="74"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (avec coefficient de température)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="129"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="131"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolérance :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="133"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coefficient de température :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="146"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="181"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -1549,37 +1553,40 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
         <source>Band %1, %2</source>
-        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.</extracomment>
+        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
+----------
+A drawn band&apos;s title, the start of its spoken name: %1 its number from the end it is read from, %2 its place (&quot;Band 1, first digit: Brown, 1&quot;).</extracomment>
         <translation>Anneau %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="248"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="320"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="349"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Lu depuis la gauche : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="352"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Lu depuis la droite : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (plus probable)</translation>
