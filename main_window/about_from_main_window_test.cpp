@@ -3,9 +3,9 @@
 #include "about/about_box.h"
 #include "about/addresses.h"
 #include "about/test_support.h"
-#include "testing/gui_test.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
+#include "testing/gui_test.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,9 @@
 #include "main_window/accessibility.h"
 
-#include "bands/number_text.h"
-#include "bands/palette.h"
-#include "main_window/page_models.h"
 #include "main_window/tab_control.h"
-#include "texts/band_texts.h"
 #include "ui/controls.h"
 #include "ui/link_label.h"
+#include "ui/resistor_drawing.h"
 #include "ui/shape.h"
 
 #include <QAbstractButton>
@@ -33,34 +30,6 @@ namespace {
 
 constexpr const char* kDoneProperty = "chromohm_accessible";
 constexpr const char* kTipsProperty = "chromohm_shape_tips";
-
-// "1", "10", ..., "1,000,000,000", "0.1", "0.01".
-QString multiplier_text(int index) {
-    const auto m = bands::multiplier_of(index);
-    if (!m)
-        return {};
-    const double x = m->as_double();
-    return qstr(bands::pattern_text(x, x < 1 ? "0.0#" : "#,###,###,##0"));
-}
-
-// The tolerance a tolerance band of this palette index (or kNoBand) stands for:
-// "0.5 %", and for grey the older editions' meaning too.
-std::optional<QString> tolerance_text(int index) {
-    const std::optional<bands::Tolerance> tolerance = bands::tolerance_of(index);
-    if (!tolerance)
-        return std::nullopt;
-    //: A tolerance in a band's spoken name and tooltip: %1 is the percentage ("0.5"), written
-    //: with a point as the program writes numbers.
-    QString text =
-        QCoreApplication::translate("Accessibility", "%1 %").arg(qstr(tolerance->percent));
-    if (!tolerance->older_percent.empty())
-        //: After a tolerance whose meaning changed with the 2016 edition of the standard: %1 is
-        //: the older percentage ("0.05").
-        text += QCoreApplication::translate("Accessibility",
-                                            " (IEC 60062:2016; ±%1 % in older editions)")
-                    .arg(qstr(tolerance->older_percent));
-    return text;
-}
 
 // A drawn shape as the accessibility tree sees it: a named picture. The shapes
 // that are only drawn (leads, lines, the body) have no name and say they are
@@ -188,7 +157,8 @@ private:
     QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
-// A page whose purely drawn parts are left out of the accessibility tree.
+// A page whose purely drawn parts are left out of the accessibility tree; the
+// bands of its drawn resistors are its own children, in the drawing's place.
 class PageAccessible : public QAccessibleWidget {
 public:
     explicit PageAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Pane) {}
@@ -211,9 +181,12 @@ public:
 private:
     std::vector<QObject*> heard() const {
         std::vector<QObject*> out;
-        for (QObject* o : widget()->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !is_decorative(w))
+        for (QObject* o : widget()->children()) {
+            if (auto* drawing = qobject_cast<ResistorDrawing*>(o))
+                out.insert(out.end(), drawing->bands().begin(), drawing->bands().end());
+            else if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !is_decorative(w))
                 out.push_back(w);
+        }
         return out;
     }
 };
@@ -276,16 +249,6 @@ void describe_shape(Shape* shape, const QString& text, const char* kind) {
         show_tips_over_shapes_of(host);
 }
 
-void follow_band(Shape* shape) {
-    const auto update = [shape] {
-        describe_shape(shape, describe_band(shape->title(), shape->band_role(), shape->shown()),
-                       //: Spoken description of a drawn band of a resistor.
-                       QT_TRANSLATE_NOOP("Accessibility", "Colour band"));
-    };
-    update();
-    QObject::connect(shape, &Shape::fill_changed, shape, update);
-}
-
 // Takes the row selected in the picker's list as the choice. The list's own
 // highlight (pointer or arrow keys) moves its current row along with the
 // selection; a selection that leaves the current row behind was made through
@@ -341,63 +304,6 @@ void install_accessibility() {
         qApp->installEventFilter(new WindowWatcher(qApp));
 }
 
-QString describe_band(const QString& title, BandRole role, std::optional<int> shown) {
-    const auto said = [&title](const QString& what) {
-        //: A band's spoken name and tooltip: %1 its title ("Band 1"), %2 what it shows
-        //: ("Yellow, 4").
-        return QCoreApplication::translate("Accessibility", "%1: %2").arg(title, what);
-    };
-    if (shown == kNoBand || (!shown && role == BandRole::Tolerance))
-        //: A tolerance band left off: %1 is the tolerance that stands for ("20 %").
-        return said(QCoreApplication::translate("Accessibility", "no band, %1")
-                        .arg(*tolerance_text(kNoBand)));
-    if (!shown || *shown < 0 || *shown >= bands::kPaletteSize)
-        //: A band whose colour is not picked yet ("Band 2: not picked").
-        return said(QCoreApplication::translate("Accessibility", "not picked"));
-    const int index = *shown;
-    const QString colour = bands_text(bands::palette()[std::size_t(index)].colour);
-    switch (role) {
-    case BandRole::Digit:
-        if (const auto digit = bands::digit_of(index))
-            //: A digit band: %1 its colour, %2 its digit ("Yellow, 4").
-            return said(QCoreApplication::translate("Accessibility", "%1, %2")
-                            .arg(colour, QString::number(*digit)));
-        return said(colour);
-    case BandRole::Multiplier:
-        //: A multiplier band: %1 its colour, %2 its factor as the program writes numbers
-        //: ("Orange, × 1,000").
-        return said(QCoreApplication::translate("Accessibility", "%1, × %2")
-                        .arg(colour, multiplier_text(index)));
-    case BandRole::Tolerance:
-        if (const auto tolerance = tolerance_text(index))
-            //: A tolerance band: %1 its colour, %2 its tolerance ("Gold, 5 %").
-            return said(
-                QCoreApplication::translate("Accessibility", "%1, %2").arg(colour, *tolerance));
-        return said(colour);
-    case BandRole::TemperatureCoefficient:
-        if (const auto ppm = bands::temperature_coefficient_of(index))
-            //: A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K
-            //: ("Brown, 100 ppm/K").
-            return said(QCoreApplication::translate("Accessibility", "%1, %2 ppm/K")
-                            .arg(colour, QString::number(*ppm)));
-        return said(colour);
-    default:
-        return said(colour);
-    }
-}
-
-QString describe_swatch(int palette_index) {
-    const QString colour = bands_text(bands::palette()[std::size_t(palette_index)].colour);
-    const QString factor = multiplier_text(palette_index);
-    if (const auto digit = bands::digit_of(palette_index))
-        //: A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the
-        //: program writes numbers ("Yellow: 4, × 10,000").
-        return QCoreApplication::translate("Accessibility", "%1: %2, × %3")
-            .arg(colour, QString::number(*digit), factor);
-    //: A metal's swatch of the colour legend: %1 its colour, %2 its multiplier ("Gold: × 0.1").
-    return QCoreApplication::translate("Accessibility", "%1: × %2").arg(colour, factor);
-}
-
 namespace {
 
 void make_descendants_accessible(QWidget* parent) {
@@ -406,17 +312,10 @@ void make_descendants_accessible(QWidget* parent) {
         if (!w || w->property(kDoneProperty).toBool())
             continue;
         if (auto* shape = qobject_cast<Shape*>(w)) {
-            switch (shape->band_role()) {
-            case BandRole::None:
-                break;
-            case BandRole::Legend:
+            if (shape->band_role() == BandRole::Legend)
                 describe_shape(shape, describe_swatch(shape->shown().value_or(0)),
                                //: Spoken description of a swatch of the colour legend.
                                QT_TRANSLATE_NOOP("Accessibility", "Colour legend"));
-                break;
-            default:
-                follow_band(shape);
-            }
         } else if (auto* picker = qobject_cast<QComboBox*>(w)) {
             let_lists_be_chosen_from(picker);
         }

@@ -9,6 +9,7 @@
 #include "main_window/value_to_colors_page.h"
 #include "testing/gui_test.h"
 #include "ui/link_label.h"
+#include "ui/resistor_drawing.h"
 #include "ui/shape.h"
 
 #include <QAbstractButton>
@@ -120,7 +121,7 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    std::string band_name(const char* name) { return name_of(find<Shape>(name)); }
+    std::string band_name(const char* name) { return name_of(find<ResistorPart>(name)); }
     MainWindow window;
 };
 
@@ -181,23 +182,25 @@ TEST_F(Accessibility, BandsSayTheirColourAndMeaning) {
     EXPECT_EQ(band_name("bnd1fill"), "Band 1: Yellow, 4");
     EXPECT_EQ(band_name("bnd3fill"), "Multiplier: Gold, × 0.1");
     EXPECT_EQ(band_name("bndtolfill"), "Tolerance: Gold, 5 %");
-    EXPECT_EQ(find<Shape>("bnd1fill")->toolTip(), "Band 1: Yellow, 4");
+    EXPECT_EQ(find<ResistorPart>("bnd1fill")->spoken(), "Band 1: Yellow, 4");
 
     test::pick_item(find<QComboBox>("cbotol"), "No Band");
     EXPECT_EQ(band_name("bndtolfill"), "Tolerance: no band, 20 %");
 
     // The third band, once 5-band mode shows it, is black: digit 0.
     QTest::mouseClick(find<QCheckBox>("chk5band"), Qt::LeftButton);
-    ASSERT_TRUE(find<Shape>("s5")->isVisible());
+    ASSERT_TRUE(find<ResistorPart>("s5")->is_visible());
     EXPECT_EQ(band_name("s5"), "Band 3: Black, 0");
     test::pick_item(find<QComboBox>("cboif5"), "9 - White");
     EXPECT_EQ(band_name("s5"), "Band 3: White, 9");
 
-    QAccessibleInterface* band = QAccessible::queryAccessibleInterface(find<Shape>("bnd1fill"));
+    QAccessibleInterface* band =
+        QAccessible::queryAccessibleInterface(find<ResistorPart>("bnd1fill"));
     EXPECT_EQ(band->role(), QAccessible::Graphic);
     EXPECT_EQ(band->text(QAccessible::Description), "Colour band");
     // Drawn parts are not for the ear.
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(find<Shape>("Shape1"))->state().invisible);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(find<ResistorPart>("Shape1"))->state().invisible);
     EXPECT_FALSE(band->state().invisible);
 }
 
@@ -210,11 +213,11 @@ TEST_F(Accessibility, HoveringABandShowsItsTooltip) {
         QHelpEvent help(QEvent::ToolTip, p, page()->mapToGlobal(p));
         QApplication::sendEvent(page(), &help);
     };
-    hover(find<Shape>("bnd2fill")->geometry().center());
+    hover(find<ResistorPart>("bnd2fill")->geometry().center());
     EXPECT_EVENTUALLY(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "Band 2: Red, 2");
 
-    hover(find<Shape>("bndtolfill")->geometry().center());
+    hover(find<ResistorPart>("bndtolfill")->geometry().center());
     EXPECT_EVENTUALLY_EQ(QToolTip::text(), QString("Tolerance: no band, 20 %"));
 
     // A legend swatch says what its colour stands for.
@@ -222,7 +225,7 @@ TEST_F(Accessibility, HoveringABandShowsItsTooltip) {
     EXPECT_EVENTUALLY_EQ(QToolTip::text(), QString("Yellow: 4, × 10,000"));
 
     // The hidden third band shows nothing: the body beneath has no tooltip.
-    hover(find<Shape>("s5")->geometry().center());
+    hover(find<ResistorPart>("s5")->geometry().center());
     test::wait_for_posted_events();
     EXPECT_FALSE(QToolTip::isVisible());
     QToolTip::hideText();
@@ -259,7 +262,7 @@ TEST_F(Accessibility, CheckBoxToggleSwitchesTheMode) {
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(iface->state().checked);
     EXPECT_TRUE(find<QComboBox>("cboif5")->isVisible());
-    EXPECT_TRUE(find<Shape>("s5")->isVisible());
+    EXPECT_TRUE(find<ResistorPart>("s5")->is_visible());
     EXPECT_EQ(find<QLabel>("lbl5")->text(), "Band 3 Value");
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(find<QComboBox>("cboif5")->isVisible());
@@ -382,7 +385,7 @@ TEST_F(Accessibility, ValueToColorsPageSaysWhatItShows) {
     };
     for (const auto& [band, spoken] : bands) {
         EXPECT_EQ(band_name(band), spoken);
-        EXPECT_EQ(find<Shape>(band)->toolTip(), spoken);
+        EXPECT_EQ(find<ResistorPart>(band)->spoken(), spoken);
     }
 
     test::pick_item(find<QComboBox>("vtoc_toldbox"), "2% - Red");
@@ -393,7 +396,7 @@ TEST_F(Accessibility, ValueToColorsPageSaysWhatItShows) {
 
     // Hovering a band of the second page shows its tooltip too.
     QWidget* page = window.value_to_colors_page();
-    const QPoint p = find<Shape>("vtoc_5b4")->geometry().center();
+    const QPoint p = find<ResistorPart>("vtoc_5b4")->geometry().center();
     QHelpEvent help(QEvent::ToolTip, p, page->mapToGlobal(p));
     QApplication::sendEvent(page, &help);
     EXPECT_EVENTUALLY_EQ(QToolTip::text(), QString("5-band, multiplier: Brown, × 10"));
@@ -449,6 +452,16 @@ TEST_F(Accessibility, TableRowsNameRealControls) {
                 ASSERT_NE(shape, nullptr) << row.name;
                 EXPECT_EQ(shape->band_role(), row.band) << row.name;
                 EXPECT_FALSE(shape->accessibleName().isEmpty()) << row.name;
+            }
+            if (row.kind == Kind::Resistor) {
+                auto* drawing = qobject_cast<ResistorDrawing*>(w);
+                ASSERT_NE(drawing, nullptr) << row.name;
+                for (const BandRow& band_row : row.resistor->bands) {
+                    ResistorPart* band = drawing->band(band_row.name);
+                    ASSERT_NE(band, nullptr) << band_row.name;
+                    EXPECT_EQ(band->band_role(), band_row.role) << band_row.name;
+                    EXPECT_FALSE(band->spoken().isEmpty()) << band_row.name;
+                }
             }
         }
     }

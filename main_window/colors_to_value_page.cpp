@@ -3,7 +3,7 @@
 #include "bands/colours_to_value.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
-#include "ui/shape.h"
+#include "ui/resistor_drawing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,14 +16,34 @@ namespace chromohm {
 
 namespace {
 
-constexpr Paint kBody = fixed(bands::kBodyColour);
-constexpr Paint kEndCap = fixed(bands::kEndCapColour);
-constexpr Paint kUnpicked = fixed(bands::kEndCapColour);
+constexpr Paint kBody = ResistorDrawing::kBody;
+constexpr Paint kUnpicked = ResistorDrawing::kEndCap;
 constexpr Paint kModeBox = fixed({255, 192, 128});
 //: Shown in every picker of this page until a colour is picked; the narrowest is 73 px
 //: wide, its field 56 px.
 constexpr const char* kSelect = QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Select");
 constexpr const char* kOhm = "\u03A9";
+
+// The drawn resistor: the third digit's band keeps its place in 4-band mode,
+// hidden, the multiplier after it.
+constexpr BandRow kBands[] = {
+    //: A band's spoken name starts with its title: "Band 1: Yellow, 4".
+    {"bnd1fill", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1"), BandRole::Digit,
+     kUnpicked},
+    //: A band's spoken name starts with its title: "Band 2: Violet, 7".
+    {"bnd2fill", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2"), BandRole::Digit,
+     kUnpicked},
+    //: A band's spoken name starts with its title: "Band 3: Black, 0".
+    {"s5", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 3"), BandRole::Digit, kBlack,
+     Hidden, 0},
+    {"bnd3fill", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier"),
+     BandRole::Multiplier, kUnpicked},
+    //: A band's spoken name starts with its title: "Tolerance: Gold, 5 %".
+    {"bndtolfill", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance"),
+     BandRole::Tolerance, kBody},
+};
+constexpr ResistorRow kResistor{
+    {120, 104, 225, 49}, 89, 97, "Shape1", "Shape4", "Shape5", "Shape2", "Shape3", kBands};
 
 } // namespace
 
@@ -98,32 +118,8 @@ std::span<const ControlRow> ColorsToValuePage::table() {
         line("lt2", {320, 88, 400, 88}),
         line("lt1", {320, 88, 320, 104}),
 
-        // The drawn resistor, bottom to top.
-        filled_rect("Shape1", {120, 104, 225, 49}, kBody),
-        band("bnd1fill", {136, 104, 17, 49},
-             //: A band's spoken name starts with its title: "Band 1: Yellow, 4".
-             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 1"), BandRole::Digit,
-             kUnpicked),
-        band("bnd2fill", {168, 104, 17, 49},
-             //: A band's spoken name starts with its title: "Band 2: Violet, 7".
-             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 2"), BandRole::Digit,
-             kUnpicked),
-        band("s5", {200, 104, 17, 49},
-             //: A band's spoken name starts with its title: "Band 3: Black, 0".
-             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Band 3"), BandRole::Digit, kBlack,
-             Hidden)
-            .showing(0),
-        band("bnd3fill", {232, 104, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Multiplier"), BandRole::Multiplier,
-             kUnpicked),
-        band("bndtolfill", {312, 104, 17, 49},
-             //: A band's spoken name starts with its title: "Tolerance: Gold, 5 %".
-             QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Tolerance"), BandRole::Tolerance,
-             kBody),
-        filled_rect("Shape5", {352, 120, 97, 17}, kBlack),
-        filled_rect("Shape3", {336, 96, 25, 65}, kEndCap),
-        filled_rect("Shape4", {24, 120, 89, 17}, kBlack),
-        filled_rect("Shape2", {104, 96, 25, 65}, kEndCap),
+        // The drawn resistor.
+        resistor("ctov_resistor", kResistor),
 
         // Mode box.
         round_rect("Shape7", {16, 168, 121, 65}, kModeBox),
@@ -211,13 +207,14 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     setObjectName("ColorsToValue");
     build_controls(table(), this, staticMetaObject.className());
 
-    digits_ = {{{control<QComboBox>(this, "band1"), control<Shape>(this, "bnd1fill")},
-                {control<QComboBox>(this, "band2"), control<Shape>(this, "bnd2fill")},
-                {control<QComboBox>(this, "cboif5"), control<Shape>(this, "s5")}}};
+    drawing_ = control<ResistorDrawing>(this, "ctov_resistor");
+    digits_ = {{{control<QComboBox>(this, "band1"), drawing_->band("bnd1fill")},
+                {control<QComboBox>(this, "band2"), drawing_->band("bnd2fill")},
+                {control<QComboBox>(this, "cboif5"), drawing_->band("s5")}}};
     multiplier_picker_ = control<QComboBox>(this, "band3");
-    multiplier_band_ = control<Shape>(this, "bnd3fill");
+    multiplier_band_ = drawing_->band("bnd3fill");
     tolerance_picker_ = control<QComboBox>(this, "cbotol");
-    tolerance_band_ = control<Shape>(this, "bndtolfill");
+    tolerance_band_ = drawing_->band("bndtolfill");
     tolerance_caption_ = control<QLabel>(this, "lbltol");
     five_band_box_ = control<QCheckBox>(this, "chk5band");
     third_digit_caption_ = control<QLabel>(this, "lbl5");
@@ -285,7 +282,7 @@ void ColorsToValuePage::five_band_clicked() {
     for (const char* name : {"l51", "l52", "l53"})
         control<QWidget>(this, name)->setVisible(five);
     digits_[2].picker->setVisible(five);
-    digits_[2].band->setVisible(five);
+    drawing_->set_band_visible(digits_[2].band, five);
     third_digit_caption_->setText(five ? tr("Band 3 Value") : tr("4 Band Mode Enabled"));
     third_digit_caption_->setEnabled(five);
     emit edited();
@@ -293,9 +290,9 @@ void ColorsToValuePage::five_band_clicked() {
 
 void ColorsToValuePage::paint_bands() {
     // A band not picked keeps the fill it started with.
-    const auto paint = [this](Shape* band, BandShown shown) {
+    const auto paint = [this](ResistorPart* band, BandShown shown) {
         if (shown)
-            band->show(shown, band_fill(band_colours_, *shown));
+            drawing_->show_band(band, shown, band_fill(band_colours_, *shown));
     };
     for (int i = 0; i < Model::kMostDigits; ++i)
         paint(digits_[std::size_t(i)].band, model_.digit(i));
@@ -303,7 +300,7 @@ void ColorsToValuePage::paint_bands() {
     if (const auto item = model_.tolerance_item()) {
         const bands::ToleranceItem& tolerance =
             bands::colour_named_tolerance_items()[std::size_t(*item)];
-        tolerance_band_->show(model_.tolerance(), fixed(tolerance.band));
+        drawing_->show_band(tolerance_band_, model_.tolerance(), fixed(tolerance.band));
         set_text_if_changed(tolerance_caption_, bands_text(tolerance.shown));
     }
 }

@@ -21,7 +21,8 @@ class QPushButton;
 
 namespace chromohm {
 
-class Shape;
+class ResistorDrawing;
+class ResistorPart;
 
 class ColorsToValuePage : public TabPage {
     Q_OBJECT
@@ -52,17 +53,18 @@ private:
     // A digit picker and the band it paints.
     struct DigitBand {
         QComboBox* picker;
-        Shape* band;
+        ResistorPart* band;
     };
 
     Model& model_;
     const BandColours& band_colours_;
 
+    ResistorDrawing* drawing_;                         // ctov_resistor
     std::array<DigitBand, Model::kMostDigits> digits_; // band1/bnd1fill, band2/bnd2fill, cboif5/s5
     QComboBox* multiplier_picker_;                     // band3
-    Shape* multiplier_band_;                           // bnd3fill
+    ResistorPart* multiplier_band_;                    // bnd3fill
     QComboBox* tolerance_picker_;                      // cbotol
-    Shape* tolerance_band_;                            // bndtolfill
+    ResistorPart* tolerance_band_;                     // bndtolfill
     QLabel* tolerance_caption_;                        // lbltol
     QCheckBox* five_band_box_;                         // chk5band
     QLabel* third_digit_caption_;                      // lbl5

@@ -2,8 +2,8 @@
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
+#include "testing/drawn.h"
 #include "testing/gui_test.h"
-#include "ui/shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,11 +32,13 @@ protected:
         page = window.colors_to_value_page();
     }
     template <class T = QWidget> T* get(const char* name) const { return control<T>(page, name); }
+    // A control or a piece of the drawn resistor.
+    test::Drawn piece(const char* name) const { return test::drawn(page, name); }
     QComboBox* picker(const char* name) const { return get<QComboBox>(name); }
     QLineEdit* box(const char* name) const { return get<QLineEdit>(name); }
     // The colour a user sees at the centre of a drawn shape.
     QColor seen_at_centre(const char* name) const {
-        return grab_image(page).pixelColor(get(name)->geometry().center());
+        return grab_image(page).pixelColor(piece(name)->geometry().center());
     }
     // Waits the time of one tick of tmrVal and until no refresh is pending, so
     // the page has refreshed after everything done before.
@@ -70,11 +72,11 @@ TEST_F(ColorsToValue, StartsInFourBandModeWithNothingPicked) {
 
     const QImage image = grab_image(page);
     for (const char* band : {"bnd1fill", "bnd2fill", "bnd3fill"})
-        EXPECT_EQ(image.pixelColor(get(band)->geometry().center()), kEndCapColour) << band;
-    EXPECT_EQ(image.pixelColor(get("bndtolfill")->geometry().center()), kBodyColour);
+        EXPECT_EQ(image.pixelColor(piece(band)->geometry().center()), kEndCapColour) << band;
+    EXPECT_EQ(image.pixelColor(piece("bndtolfill")->geometry().center()), kBodyColour);
 
     for (const char* name : {"cboif5", "s5", "l51", "l52", "l53"})
-        EXPECT_FALSE(get(name)->isVisible()) << name;
+        EXPECT_FALSE(piece(name)->isVisible()) << name;
     EXPECT_FALSE(get("lbl5")->isEnabled());
     EXPECT_EQ(get<QLabel>("lbl5")->text(), "4 Band Mode Enabled");
     EXPECT_FALSE(get<QCheckBox>("chk5band")->isChecked());
@@ -90,10 +92,10 @@ TEST_F(ColorsToValue, PicksPaintTheBandsInTheirStackingOrder) {
 
     const QImage image = grab_image(page);
     const test::PixelCase cases[] = {
-        {get("bnd1fill")->geometry().center(), QColor(255, 255, 0), "band 1 yellow"},
-        {get("bnd2fill")->geometry().center(), QColor(255, 0, 255), "band 2 violet"},
-        {get("bnd3fill")->geometry().center(), QColor(181, 166, 66), "multiplier gold"},
-        {get("bndtolfill")->geometry().center(), QColor(230, 232, 250), "tolerance silver"},
+        {piece("bnd1fill")->geometry().center(), QColor(255, 255, 0), "band 1 yellow"},
+        {piece("bnd2fill")->geometry().center(), QColor(255, 0, 255), "band 2 violet"},
+        {piece("bnd3fill")->geometry().center(), QColor(181, 166, 66), "multiplier gold"},
+        {piece("bndtolfill")->geometry().center(), QColor(230, 232, 250), "tolerance silver"},
         {{290, 128}, kBodyColour, "body between the bands"},
         {{124, 128}, kEndCapColour, "left cap over the body"},
         {{340, 128}, kEndCapColour, "right cap over the body"},
@@ -127,7 +129,7 @@ TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
     click_five_band();
     ASSERT_TRUE(get<QCheckBox>("chk5band")->isChecked());
     for (const char* name : {"cboif5", "s5", "l51", "l52", "l53"})
-        EXPECT_TRUE(get(name)->isVisible()) << name;
+        EXPECT_TRUE(piece(name)->isVisible()) << name;
     EXPECT_TRUE(get("lbl5")->isEnabled());
     EXPECT_EQ(get<QLabel>("lbl5")->text(), "Band 3 Value");
     // The stored third digit is 0, and s5 shows it.
@@ -141,7 +143,7 @@ TEST_F(ColorsToValue, FiveBandModeKeepsTheThirdDigitWhenSwitchedOff) {
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("1,030.0"));
 
     click_five_band();
-    EXPECT_FALSE(get("s5")->isVisible());
+    EXPECT_FALSE(piece("s5")->isVisible());
     EXPECT_FALSE(get("lbl5")->isEnabled());
     EXPECT_EQ(get<QLabel>("lbl5")->text(), "4 Band Mode Enabled");
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("100.0"));
@@ -207,8 +209,8 @@ TEST_F(ColorsToValue, PrecisionTolerancesPaintShowAndSpeak) {
             EXPECT_EQ(picker("cbotol")->currentText(), c.item);
             EXPECT_EQ(seen_at_centre("bndtolfill"), c.colour);
             EXPECT_EQ(get<QLabel>("lbltol")->text(), c.shown);
-            EXPECT_EQ(get("bndtolfill")->accessibleName(), c.spoken);
-            EXPECT_EQ(get("bndtolfill")->toolTip(), c.spoken);
+            EXPECT_EQ(piece("bndtolfill")->accessibleName(), c.spoken);
+            EXPECT_EQ(piece("bndtolfill")->toolTip(), c.spoken);
         }
     }
 }

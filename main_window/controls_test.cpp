@@ -10,6 +10,7 @@
 #include "main_window/value_to_colors_page.h"
 #include "testing/gui_test.h"
 #include "ui/controls.h"
+#include "ui/resistor_drawing.h"
 #include "ui/shape.h"
 
 #include <QCheckBox>
@@ -106,6 +107,20 @@ TYPED_TEST(PageTable, EveryRowIsAWidgetOfItsKindAtItsPlace) {
         case Kind::Link:
             EXPECT_EQ(w->geometry(), row.rect);
             break;
+        case Kind::Resistor: {
+            auto* drawing = qobject_cast<ResistorDrawing*>(w);
+            ASSERT_NE(drawing, nullptr);
+            const ResistorRow& r = *row.resistor;
+            ASSERT_EQ(drawing->bands().size(), r.bands.size());
+            for (std::size_t i = 0; i < r.bands.size(); ++i) {
+                const ResistorPart* band = drawing->bands()[i];
+                EXPECT_EQ(band->objectName(), qstr(r.bands[i].name));
+                EXPECT_EQ(band->geometry().top(), r.body.top());
+                EXPECT_EQ(band->geometry().height(), r.body.height());
+                EXPECT_EQ(band->is_visible(), !(r.bands[i].flags & Hidden) && page.isVisible());
+            }
+            break;
+        }
         }
         EXPECT_EQ(w->isHidden(), bool(row.flags & Hidden));
         EXPECT_EQ(w->isEnabled(), !(row.flags & Disabled));

@@ -14,6 +14,7 @@
 #include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 #include "main_window/main_window.h"
+#include "testing/drawn.h"
 #include "testing/gui_test.h"
 #include "texts/result_texts.h"
 
@@ -500,8 +501,9 @@ protected:
     }
 
     // The fill of a drawn band, from a grab of its page.
-    static QRgb band_pixel(const QImage& page, QWidget* page_widget, QWidget* band) {
-        return page.pixel(band->mapTo(page_widget, band->rect().center())) & 0xFFFFFF;
+    // A band's geometry lies in its page's pixels.
+    static QRgb band_pixel(const QImage& page, const test::Drawn& band) {
+        return page.pixel(band->geometry().center()) & 0xFFFFFF;
     }
 
     void check_colours_page() {
@@ -519,7 +521,7 @@ protected:
         const QImage page = test::grab_image(colours_page_);
         const QRgb unpicked = rgb(bands::kEndCapColour);
         auto band = [&](const char* name) {
-            return band_pixel(page, colours_page_, find<QWidget>(name));
+            return band_pixel(page, test::drawn(colours_page_, name));
         };
         auto colour = [&](std::optional<int> index, QRgb otherwise) {
             return index ? rgb(bands::palette_colour(*index)) : otherwise;
@@ -527,7 +529,7 @@ protected:
         EXPECT_EQ(band("bnd1fill"), colour(digit1_, unpicked));
         EXPECT_EQ(band("bnd2fill"), colour(digit2_, unpicked));
         EXPECT_EQ(band("bnd3fill"), colour(multiplier_, unpicked));
-        EXPECT_EQ(find<QWidget>("s5")->isVisible(), five_band);
+        EXPECT_EQ(test::drawn(colours_page_, "s5")->isVisible(), five_band);
         if (five_band) {
             EXPECT_EQ(band("s5"), colour(digit3_, 0));
         }
@@ -548,7 +550,7 @@ protected:
         const QImage page = test::grab_image(value_page_);
         const QRgb unpainted = rgb(bands::kEndCapColour);
         auto band = [&](const char* name) {
-            return band_pixel(page, value_page_, find<QWidget>(name));
+            return band_pixel(page, test::drawn(value_page_, name));
         };
         auto colour = [&](std::optional<int> index) {
             return index ? rgb(bands::palette_colour(*index)) : unpainted;
@@ -620,7 +622,7 @@ protected:
 
         const QImage page = test::grab_image(standard_page_);
         auto band = [&](const char* name) {
-            return band_pixel(page, standard_page_, find<QWidget>(name));
+            return band_pixel(page, test::drawn(standard_page_, name));
         };
         ASSERT_TRUE(a.six_band);
         const char* const digits[] = {"stdv_6b1", "stdv_6b2", "stdv_6b3"};

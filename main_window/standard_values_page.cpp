@@ -4,7 +4,7 @@
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
 #include "texts/result_texts.h"
-#include "ui/shape.h"
+#include "ui/resistor_drawing.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -19,9 +19,29 @@ namespace chromohm {
 
 namespace {
 
-constexpr Paint kBody = fixed(bands::kBodyColour);
-constexpr Paint kEndCap = fixed(bands::kEndCapColour);
-constexpr Paint kUnpainted = fixed(bands::kEndCapColour);
+constexpr Paint kBody = ResistorDrawing::kBody;
+constexpr Paint kUnpainted = ResistorDrawing::kEndCap;
+
+// The drawn 6-band code; the heading above it holds the end caps' tops.
+constexpr BandRow kBands[] = {
+    //: A band's spoken name starts with its title: "6-band, band 1: Yellow, 4".
+    {"stdv_6b1", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 1"),
+     BandRole::Digit, kUnpainted},
+    {"stdv_6b2", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 2"),
+     BandRole::Digit, kUnpainted},
+    {"stdv_6b3", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 3"),
+     BandRole::Digit, kUnpainted},
+    {"stdv_6b4", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, multiplier"),
+     BandRole::Multiplier, kUnpainted},
+    {"stdv_6b5", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, tolerance"),
+     BandRole::Tolerance, kBody},
+    {"stdv_6b6",
+     QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, temperature coefficient"),
+     BandRole::TemperatureCoefficient, kUnpainted},
+};
+constexpr ResistorRow kResistor{
+    {64, 304, 225, 49}, 41,    57, "stdv_body", "stdv_leadleft", "stdv_leadright", "stdv_capleft",
+    "stdv_capright",    kBands};
 
 std::string utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -134,31 +154,8 @@ std::span<const ControlRow> StandardValuesPage::table() {
               QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6 Band Resistor Code"),
               AlignCenter, FontKind::Heading),
 
-        // The drawn resistor: body, leads, end caps, then the bands.
-        filled_rect("stdv_body", {64, 304, 225, 49}, kBody),
-        filled_rect("stdv_leadleft", {16, 320, 41, 17}, kBlack),
-        filled_rect("stdv_leadright", {296, 320, 57, 17}, kBlack),
-        filled_rect("stdv_capleft", {48, 296, 25, 65}, kEndCap),
-        filled_rect("stdv_capright", {280, 296, 25, 65}, kEndCap),
-        band("stdv_6b1", {80, 304, 17, 49},
-             //: A band's spoken name starts with its title: "6-band, band 1: Yellow, 4".
-             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 1"), BandRole::Digit,
-             kUnpainted),
-        band("stdv_6b2", {112, 304, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 2"), BandRole::Digit,
-             kUnpainted),
-        band("stdv_6b3", {144, 304, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, band 3"), BandRole::Digit,
-             kUnpainted),
-        band("stdv_6b4", {176, 304, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, multiplier"),
-             BandRole::Multiplier, kUnpainted),
-        band("stdv_6b5", {224, 304, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, tolerance"),
-             BandRole::Tolerance, kBody),
-        band("stdv_6b6", {256, 304, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "6-band, temperature coefficient"),
-             BandRole::TemperatureCoefficient, kUnpainted),
+        // The drawn resistor.
+        resistor("stdv_resistor", kResistor),
 
         button("stdv_exit", {368, 328, 81, 41},
                //: The button that ends the program: 81 px wide.
@@ -185,11 +182,12 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     markings_ = control<QLabel>(this, "stdv_markings");
     smd_value_ = control<QLabel>(this, "stdv_smdvalue");
     backwards_ = control<QLabel>(this, "stdv_backwards");
-    digit_bands_ = {control<Shape>(this, "stdv_6b1"), control<Shape>(this, "stdv_6b2"),
-                    control<Shape>(this, "stdv_6b3")};
-    multiplier_band_ = control<Shape>(this, "stdv_6b4");
-    tolerance_band_ = control<Shape>(this, "stdv_6b5");
-    tc_band_ = control<Shape>(this, "stdv_6b6");
+    drawing_ = control<ResistorDrawing>(this, "stdv_resistor");
+    digit_bands_ = {drawing_->band("stdv_6b1"), drawing_->band("stdv_6b2"),
+                    drawing_->band("stdv_6b3")};
+    multiplier_band_ = drawing_->band("stdv_6b4");
+    tolerance_band_ = drawing_->band("stdv_6b5");
+    tc_band_ = drawing_->band("stdv_6b6");
 
     fill_picker(series_picker_, bands::series_items());
     std::vector<std::string_view> texts;
@@ -269,13 +267,13 @@ void StandardValuesPage::temperature_coefficient_picked() {
 void StandardValuesPage::paint_chosen_bands() {
     const bands::ToleranceItem& tolerance =
         bands::lettered_tolerance_items()[std::size_t(model_.tolerance_item())];
-    tolerance_band_->show(tolerance.colour, tolerance.colour == bands::kNoBand
-                                                ? kBody
-                                                : band_fill(band_colours_, tolerance.colour));
+    drawing_->show_band(
+        tolerance_band_, tolerance.colour,
+        tolerance.colour == bands::kNoBand ? kBody : band_fill(band_colours_, tolerance.colour));
     const int tc =
         bands::temperature_coefficient_items()[std::size_t(model_.temperature_coefficient_item())]
             .band;
-    tc_band_->show(tc, band_fill(band_colours_, tc));
+    drawing_->show_band(tc_band_, tc, band_fill(band_colours_, tc));
 }
 
 void StandardValuesPage::paint() {
@@ -295,16 +293,16 @@ void StandardValuesPage::paint() {
     // The digits and multiplier of the 6-band code, unpainted where there is none.
     for (std::size_t i = 0; i < digit_bands_.size(); ++i) {
         if (a.six_band)
-            digit_bands_[i]->show(a.six_band->digits[i],
-                                  band_fill(band_colours_, a.six_band->digits[i]));
+            drawing_->show_band(digit_bands_[i], a.six_band->digits[i],
+                                band_fill(band_colours_, a.six_band->digits[i]));
         else
-            digit_bands_[i]->show(std::nullopt, kUnpainted);
+            drawing_->show_band(digit_bands_[i], std::nullopt, kUnpainted);
     }
     if (a.six_band)
-        multiplier_band_->show(a.six_band->multiplier,
-                               band_fill(band_colours_, a.six_band->multiplier));
+        drawing_->show_band(multiplier_band_, a.six_band->multiplier,
+                            band_fill(band_colours_, a.six_band->multiplier));
     else
-        multiplier_band_->show(std::nullopt, kUnpainted);
+        drawing_->show_band(multiplier_band_, std::nullopt, kUnpainted);
     paint_chosen_bands();
 }
 

@@ -25,7 +25,8 @@ class QPushButton;
 
 namespace chromohm {
 
-class Shape;
+class ResistorDrawing;
+class ResistorPart;
 
 class StandardValuesPage : public TabPage {
     Q_OBJECT
@@ -57,22 +58,23 @@ private:
     Model& model_;
     const BandColours& band_colours_;
 
-    QLineEdit* entry_;                  // stdv_value
-    QComboBox* series_picker_;          // stdv_series
-    QComboBox* tolerance_picker_;       // stdv_tolerance
-    QComboBox* tc_picker_;              // stdv_tc
-    QLineEdit* marking_;                // stdv_marking
-    QPushButton* exit_button_;          // stdv_exit
-    QLabel* membership_;                // stdv_membership
-    QLabel* nearest_;                   // stdv_nearest
-    QLabel* range_;                     // stdv_range
-    QLabel* markings_;                  // stdv_markings
-    QLabel* smd_value_;                 // stdv_smdvalue
-    QLabel* backwards_;                 // stdv_backwards
-    std::array<Shape*, 3> digit_bands_; // stdv_6b1..3
-    Shape* multiplier_band_;            // stdv_6b4
-    Shape* tolerance_band_;             // stdv_6b5
-    Shape* tc_band_;                    // stdv_6b6
+    QLineEdit* entry_;                         // stdv_value
+    QComboBox* series_picker_;                 // stdv_series
+    QComboBox* tolerance_picker_;              // stdv_tolerance
+    QComboBox* tc_picker_;                     // stdv_tc
+    QLineEdit* marking_;                       // stdv_marking
+    QPushButton* exit_button_;                 // stdv_exit
+    QLabel* membership_;                       // stdv_membership
+    QLabel* nearest_;                          // stdv_nearest
+    QLabel* range_;                            // stdv_range
+    QLabel* markings_;                         // stdv_markings
+    QLabel* smd_value_;                        // stdv_smdvalue
+    QLabel* backwards_;                        // stdv_backwards
+    ResistorDrawing* drawing_;                 // stdv_resistor
+    std::array<ResistorPart*, 3> digit_bands_; // stdv_6b1..3
+    ResistorPart* multiplier_band_;            // stdv_6b4
+    ResistorPart* tolerance_band_;             // stdv_6b5
+    ResistorPart* tc_band_;                    // stdv_6b6
 };
 
 } // namespace chromohm

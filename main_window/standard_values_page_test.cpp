@@ -9,8 +9,8 @@
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/drawn.h"
 #include "testing/gui_test.h"
-#include "ui/shape.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,6 +55,9 @@ protected:
         ASSERT_TRUE(page->isVisible());
     }
     template <class T = QWidget> T* get(const char* name) { return control<T>(page, name); }
+    // A control or a piece of the drawn resistor.
+    test::Drawn piece(const char* name) { return test::drawn(page, name); }
+    ResistorPart* part(const char* name) { return test::drawn_part(page, name); }
     QString text(const char* name) { return get<QLabel>(name)->text(); }
     // Replaces the text of a field by typing, as a user does.
     void type(const char* field, const QString& text) {
@@ -157,13 +160,13 @@ TEST_F(StandardValues, PicksChangeTheResultsAndTheBands) {
     EXPECT_EQ(text("stdv_range"), "9.9 kΩ to 10.1 kΩ");
     EXPECT_EQ(text("stdv_backwards"), "brown, orange, black, brown: 13 Ω, in E96\n"
                                       "brown, red, black, black, brown: 120 Ω, not in E96");
-    EXPECT_EQ(get<Shape>("stdv_6b5")->shown(), std::optional<int>(Br));
-    EXPECT_EQ(get<Shape>("stdv_6b6")->shown(), std::optional<int>(Rd));
+    EXPECT_EQ(part("stdv_6b5")->shown(), std::optional<int>(Br));
+    EXPECT_EQ(part("stdv_6b6")->shown(), std::optional<int>(Rd));
 
     // "No Band": the band takes the body's colour.
     test::pick_item(get<QComboBox>("stdv_tolerance"), "±20 % M - No Band");
-    EXPECT_EQ(get<Shape>("stdv_6b5")->shown(), std::optional<int>(bands::kNoBand));
-    EXPECT_EQ(get<Shape>("stdv_6b5")->fill_colour(), kBodyColour);
+    EXPECT_EQ(part("stdv_6b5")->shown(), std::optional<int>(bands::kNoBand));
+    EXPECT_EQ(part("stdv_6b5")->fill_colour(), kBodyColour);
     settle();
     EXPECT_EQ(text("stdv_range"), "8 kΩ to 12 kΩ");
 }
@@ -258,7 +261,7 @@ TEST_F(StandardValues, SixBandDrawing) {
     const QImage image = test::grab_image(page);
     std::vector<test::PixelCase> cases;
     for (std::size_t i = 0; i < std::size(kSixBands); ++i) {
-        const QRect r = get(kSixBands[i])->geometry();
+        const QRect r = piece(kSixBands[i])->geometry();
         EXPECT_EQ(r.size(), QSize(17, 49)) << kSixBands[i];
         cases.push_back({r.center(), palette_colour(expected[i]), kSixBands[i]});
         cases.push_back({r.topLeft(), QColor(0, 0, 0), "band outline"});
@@ -270,23 +273,23 @@ TEST_F(StandardValues, SixBandDrawing) {
     cases.push_back({{330, 328}, QColor(0, 0, 0), "right lead"});
     cases.push_back({{400, 24}, page->palette().color(QPalette::WindowText), "accent line"});
     test::expect_pixels(image, cases);
-    EXPECT_EQ(get("stdv_body")->geometry(), QRect(64, 304, 225, 49));
-    EXPECT_EQ(get("stdv_capleft")->geometry().size(), QSize(25, 65));
-    EXPECT_EQ(get("stdv_leadleft")->height(), 17);
+    EXPECT_EQ(piece("stdv_body")->geometry(), QRect(64, 304, 225, 49));
+    EXPECT_EQ(piece("stdv_capleft")->geometry().size(), QSize(25, 65));
+    EXPECT_EQ(piece("stdv_leadleft")->geometry().height(), 17);
 
-    const auto said = [&](const char* band) { return get(band)->toolTip().toStdString(); };
+    const auto said = [&](const char* band) { return piece(band)->toolTip().toStdString(); };
     EXPECT_EQ(said("stdv_6b1"), "6-band, band 1: Yellow, 4");
     EXPECT_EQ(said("stdv_6b4"), "6-band, multiplier: Brown, × 10");
     EXPECT_EQ(said("stdv_6b5"), "6-band, tolerance: Brown, 1 %");
     EXPECT_EQ(said("stdv_6b6"), "6-band, temperature coefficient: Orange, 15 ppm/K");
-    EXPECT_EQ(get("stdv_6b6")->accessibleName(), get("stdv_6b6")->toolTip());
+    EXPECT_EQ(piece("stdv_6b6")->accessibleName(), piece("stdv_6b6")->toolTip());
 
     // No value, no code: the digits and multiplier go back to unpainted.
     type("stdv_value", "");
     settle();
     for (const char* band : {"stdv_6b1", "stdv_6b2", "stdv_6b3", "stdv_6b4"})
-        EXPECT_EQ(get<Shape>(band)->fill_colour(), kEndCapColour) << band;
-    EXPECT_EQ(get<Shape>("stdv_6b6")->fill_colour(), palette_colour(Or));
+        EXPECT_EQ(part(band)->fill_colour(), kEndCapColour) << band;
+    EXPECT_EQ(part("stdv_6b6")->fill_colour(), palette_colour(Or));
 }
 
 // The longest results of values as people type them fit their labels: one line

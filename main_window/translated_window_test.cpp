@@ -7,6 +7,7 @@
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/drawn.h"
 #include "testing/gui_test.h"
 #include "ui/shape.h"
 
@@ -37,7 +38,7 @@ protected:
         return index;
     }
     static QString spoken(QWidget* page, const char* band) {
-        return control<Shape>(page, band)->accessibleName();
+        return test::drawn(page, band)->accessibleName();
     }
 
     const InstalledTranslation german{"de"};
@@ -77,7 +78,7 @@ TEST_F(InGerman, ColorsToValuePicksReadTheValue) {
     EXPECT_EVENTUALLY_EQ(control<QLineEdit>(page, "txtVal")->text(), QString("47,000.0"));
     EXPECT_EVENTUALLY_EQ(control<QLineEdit>(page, "txttemp")->text(), QString("47 Kilo"));
     EXPECT_EQ(spoken(page, "bnd1fill"), "Ring 1: Gelb, 4");
-    EXPECT_EQ(control<Shape>(page, "bnd1fill")->toolTip(), "Ring 1: Gelb, 4");
+    EXPECT_EQ(test::drawn(page, "bnd1fill")->toolTip(), "Ring 1: Gelb, 4");
     EXPECT_EQ(spoken(page, "bnd3fill"), "Multiplikator: Orange, × 1,000");
     EXPECT_EQ(spoken(page, "bndtolfill"), "Toleranz: Gold, 5 %");
     EXPECT_EQ(control<QLabel>(page, "lbltol")->text(), "5% Toleranz");

@@ -4,7 +4,7 @@
 #include "bands/palette.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
-#include "ui/shape.h"
+#include "ui/resistor_drawing.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -20,12 +20,41 @@ namespace chromohm {
 
 namespace {
 
-constexpr Paint kBody = fixed(bands::kBodyColour);
-constexpr Paint kEndCap = fixed(bands::kEndCapColour);
-constexpr Paint kUnpainted = fixed(bands::kEndCapColour);
+constexpr Paint kBody = ResistorDrawing::kBody;
+constexpr Paint kUnpainted = ResistorDrawing::kEndCap;
 constexpr const char* kOhm = "\u03A9";
 
 constexpr QRect kAbbrevRect{120, 80, 97, 17};
+
+// The two drawn resistors; the headings above them hold the end caps' tops.
+constexpr BandRow kFourBands[] = {
+    //: A band's spoken name starts with its title: "4-band, band 1: Yellow, 4".
+    {"vtoc_4b1", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 1"),
+     BandRole::Digit, kUnpainted},
+    {"vtoc_4b2", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 2"),
+     BandRole::Digit, kUnpainted},
+    {"vtoc_4b3", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, multiplier"),
+     BandRole::Multiplier, kUnpainted},
+    {"vtoc_4b4", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, tolerance"),
+     BandRole::Tolerance, kBody},
+};
+constexpr BandRow kFiveBands[] = {
+    {"vtoc_5b1", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 1"),
+     BandRole::Digit, kUnpainted},
+    {"vtoc_5b2", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 2"),
+     BandRole::Digit, kUnpainted},
+    {"vtoc_5b3", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 3"),
+     BandRole::Digit, kUnpainted},
+    {"vtoc_5b4", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, multiplier"),
+     BandRole::Multiplier, kUnpainted},
+    {"vtoc_5b5", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, tolerance"),
+     BandRole::Tolerance, kBody},
+};
+constexpr ResistorRow kFourBand{
+    {120, 144, 225, 49}, 89,       97,        "resistor_bgcolor", "Shape8",
+    "Shape10",           "Shape6", "SSSS_df", kFourBands};
+constexpr ResistorRow kFiveBand{{120, 248, 225, 49}, 89,        97,        "Shape26", "Shape18",
+                                "Shape20",           "Shape17", "Shape19", kFiveBands};
 
 } // namespace
 
@@ -65,45 +94,9 @@ std::span<const ControlRow> ValueToColorsPage::table() {
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5 Band Resistor Code"), AlignCenter,
               FontKind::Heading),
 
-        // The two drawn resistors: bodies, leads, end caps, then the bands.
-        filled_rect("resistor_bgcolor", {120, 144, 225, 49}, kBody),
-        filled_rect("Shape26", {120, 248, 225, 49}, kBody),
-        filled_rect("Shape8", {24, 160, 89, 17}, kBlack),
-        filled_rect("Shape10", {352, 160, 97, 17}, kBlack),
-        filled_rect("Shape18", {24, 264, 89, 17}, kBlack),
-        filled_rect("Shape20", {352, 264, 97, 17}, kBlack),
-        filled_rect("Shape6", {104, 136, 25, 65}, kEndCap),
-        filled_rect("SSSS_df", {336, 136, 25, 65}, kEndCap),
-        filled_rect("Shape17", {104, 240, 25, 65}, kEndCap),
-        filled_rect("Shape19", {336, 240, 25, 65}, kEndCap),
-        band("vtoc_4b1", {136, 144, 17, 49},
-             //: A band's spoken name starts with its title: "4-band, band 1: Yellow, 4".
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 1"), BandRole::Digit,
-             kUnpainted),
-        band("vtoc_4b2", {168, 144, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, band 2"), BandRole::Digit,
-             kUnpainted),
-        band("vtoc_4b3", {200, 144, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, multiplier"),
-             BandRole::Multiplier, kUnpainted),
-        band("vtoc_4b4", {312, 144, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "4-band, tolerance"),
-             BandRole::Tolerance, kBody),
-        band("vtoc_5b1", {136, 248, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 1"), BandRole::Digit,
-             kUnpainted),
-        band("vtoc_5b2", {168, 248, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 2"), BandRole::Digit,
-             kUnpainted),
-        band("vtoc_5b3", {200, 248, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, band 3"), BandRole::Digit,
-             kUnpainted),
-        band("vtoc_5b4", {232, 248, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, multiplier"),
-             BandRole::Multiplier, kUnpainted),
-        band("vtoc_5b5", {312, 248, 17, 49},
-             QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "5-band, tolerance"),
-             BandRole::Tolerance, kBody),
+        // The two drawn resistors.
+        resistor("vtoc_resistor4", kFourBand),
+        resistor("vtoc_resistor5", kFiveBand),
 
         // Entry and results; "hms" lies above the ohm sign.
         label("vtoc_lblvalue", {40, 48, 81, 33},
@@ -182,13 +175,8 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
                      control<QLabel>(this, "ssss3")};
     digit_labels_switch_ = control<ClickLabel>(this, "Label45");
     exit_button_ = control<QPushButton>(this, "cmdExit2");
-    drawings_ = {{{{control<Shape>(this, "vtoc_4b1"), control<Shape>(this, "vtoc_4b2")},
-                   control<Shape>(this, "vtoc_4b3"),
-                   control<Shape>(this, "vtoc_4b4")},
-                  {{control<Shape>(this, "vtoc_5b1"), control<Shape>(this, "vtoc_5b2"),
-                    control<Shape>(this, "vtoc_5b3")},
-                   control<Shape>(this, "vtoc_5b4"),
-                   control<Shape>(this, "vtoc_5b5")}}};
+    drawings_ = {control<ResistorDrawing>(this, "vtoc_resistor4"),
+                 control<ResistorDrawing>(this, "vtoc_resistor5")};
 
     // The entry takes text of any length; the refresh decides what is too long.
     entry_->setMaxLength(std::numeric_limits<int>::max());
@@ -218,18 +206,19 @@ void ValueToColorsPage::entry_changed(const QString& text) {
     emit edited();
 }
 
-void ValueToColorsPage::paint_band(Shape* band, BandShown shown) {
+void ValueToColorsPage::paint_band(ResistorDrawing* drawing, int band, BandShown shown) {
     // A band never painted keeps its placeholder colour.
     if (shown)
-        band->show(shown, band_fill(band_colours_, *shown));
+        drawing->show_band(drawing->bands()[std::size_t(band)], shown,
+                           band_fill(band_colours_, *shown));
 }
 
 void ValueToColorsPage::paint_tolerance() {
     if (const auto item = model_.tolerance_item()) {
         const bands::ToleranceItem& tolerance =
             bands::percent_named_tolerance_items()[std::size_t(*item)];
-        for (const Drawing& drawing : drawings_)
-            drawing.tolerance->show(model_.tolerance(), fixed(tolerance.band));
+        for (ResistorDrawing* drawing : drawings_)
+            drawing->show_band(drawing->bands().back(), model_.tolerance(), fixed(tolerance.band));
     }
 }
 
@@ -243,9 +232,9 @@ void ValueToColorsPage::paint() {
     // 2. The bands of every drawing.
     for (std::size_t d = 0; d < drawings_.size(); ++d) {
         const Model::Drawing& code = model_.drawing(int(d));
-        for (std::size_t i = 0; i < drawings_[d].digits.size(); ++i)
-            paint_band(drawings_[d].digits[i], code.digits[i]);
-        paint_band(drawings_[d].multiplier, code.multiplier);
+        for (std::size_t i = 0; i < code.digits.size(); ++i)
+            paint_band(drawings_[d], int(i), code.digits[i]);
+        paint_band(drawings_[d], int(code.digits.size()), code.multiplier);
     }
     paint_tolerance();
     paint_abbreviated();
@@ -275,9 +264,11 @@ void ValueToColorsPage::refresh() {
     }
     // Too long: the digit bands show what was read, the multiplier bands keep
     // what they showed, and the warning comes before the entry reads "1".
-    for (std::size_t d = 0; d < drawings_.size(); ++d)
-        for (std::size_t i = 0; i < drawings_[d].digits.size(); ++i)
-            paint_band(drawings_[d].digits[i], model_.drawing(int(d)).digits[i]);
+    for (std::size_t d = 0; d < drawings_.size(); ++d) {
+        const Model::Drawing& code = model_.drawing(int(d));
+        for (std::size_t i = 0; i < code.digits.size(); ++i)
+            paint_band(drawings_[d], int(i), code.digits[i]);
+    }
     if (!warn_too_long())
         return; // the window went while the warning was open
     entry_->setText("1");

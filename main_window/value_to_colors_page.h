@@ -27,7 +27,7 @@ class QPushButton;
 namespace chromohm {
 
 class ClickLabel;
-class Shape;
+class ResistorDrawing;
 
 class ValueToColorsPage : public TabPage {
     Q_OBJECT
@@ -66,16 +66,10 @@ private slots:
     void digit_labels_switch_clicked();
 
 private:
-    // The bands of one drawn resistor.
-    struct Drawing {
-        std::vector<Shape*> digits;
-        Shape* multiplier;
-        Shape* tolerance;
-    };
-
     // Paints everything the model says.
     void paint();
-    void paint_band(Shape* band, BandShown shown);
+    // Paints the band at position band of a drawing, from the left.
+    void paint_band(ResistorDrawing* drawing, int band, BandShown shown);
     void paint_tolerance();
     void paint_abbreviated();
     // Shows the warning and waits for the user to close it; false when the page
@@ -91,8 +85,9 @@ private:
     std::array<QLabel*, 3> digit_labels_; // ssss1..3
     ClickLabel* digit_labels_switch_;     // Label45
     QPushButton* exit_button_;            // cmdExit2
-    // The 4-band drawing (vtoc_4b1..4), then the 5-band one (vtoc_5b1..5).
-    std::array<Drawing, Model::kDrawings> drawings_;
+    // The 4-band drawing (vtoc_resistor4: vtoc_4b1..4), then the 5-band one
+    // (vtoc_resistor5: vtoc_5b1..5).
+    std::array<ResistorDrawing*, Model::kDrawings> drawings_;
     bool warning_open_ = false;
 };
 

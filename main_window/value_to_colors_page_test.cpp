@@ -4,8 +4,8 @@
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "testing/drawn.h"
 #include "testing/gui_test.h"
-#include "ui/shape.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,6 +74,8 @@ protected:
         ASSERT_TRUE(page->isVisible());
     }
     template <class T = QWidget> T* get(const char* name) const { return control<T>(page, name); }
+    // A control or a piece of a drawn resistor.
+    test::Drawn piece(const char* name) const { return test::drawn(page, name); }
     QLineEdit* entry() const { return get<QLineEdit>("VtoC_entval"); }
     QString abbreviated() const { return get<QLabel>("vtoc_abbrev")->text(); }
     QTimer* vtoc_tmr() const { return window.findChild<QTimer*>("Vtoc_tmr"); }
@@ -115,16 +117,16 @@ protected:
     void expect_bands(const Code& code) const {
         const QImage image = grab_image(page);
         for (std::size_t i = 0; i < code.four.size(); ++i)
-            EXPECT_EQ(image.pixelColor(get(kFourBands[i])->geometry().center()),
+            EXPECT_EQ(image.pixelColor(piece(kFourBands[i])->geometry().center()),
                       palette_colour(code.four[i]))
                 << kFourBands[i];
         for (std::size_t i = 0; i < code.five.size(); ++i)
-            EXPECT_EQ(image.pixelColor(get(kFiveBands[i])->geometry().center()),
+            EXPECT_EQ(image.pixelColor(piece(kFiveBands[i])->geometry().center()),
                       palette_colour(code.five[i]))
                 << kFiveBands[i];
     }
     QColor seen_at_centre(const char* name) const {
-        return grab_image(page).pixelColor(get(name)->geometry().center());
+        return grab_image(page).pixelColor(piece(name)->geometry().center());
     }
 
     MainWindow window;
@@ -454,8 +456,8 @@ TEST_F(ValueToColors, PrecisionTolerancesPaintAndSpeak) {
                 const QString spoken =
                     QString(band == std::string("vtoc_4b4") ? "4-band" : "5-band") +
                     ", tolerance: " + QString::fromUtf8(c.spoken);
-                EXPECT_EQ(get(band)->accessibleName(), spoken);
-                EXPECT_EQ(get(band)->toolTip(), spoken);
+                EXPECT_EQ(piece(band)->accessibleName(), spoken);
+                EXPECT_EQ(piece(band)->toolTip(), spoken);
             }
         }
     }
@@ -520,8 +522,8 @@ TEST_F(ValueToColors, IdleRefreshRepaintsNothing) {
             return false;
         }
     } paints;
-    for (const char* name : {"vtoc_4b1", "vtoc_4b2", "vtoc_4b3", "vtoc_5b1", "vtoc_5b2", "vtoc_5b3",
-                             "vtoc_5b4", "vtoc_abbrev"})
+    // The two drawings paint every band.
+    for (const char* name : {"vtoc_resistor4", "vtoc_resistor5", "vtoc_abbrev"})
         get(name)->installEventFilter(&paints);
     wait_for_ticks(3);
     QCoreApplication::processEvents();

@@ -5,12 +5,12 @@
 #include "about/about_box.h"
 #include "app/translations.h"
 #include "main_window/colors_to_value_page.h"
-#include "ui/controls.h"
 #include "main_window/main_window.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 #include "testing/schemes.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,44 +4,44 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="55"/>
+        <location filename="../ui/band_names.cpp" line="31"/>
         <source>%1 %</source>
         <extracomment>A tolerance in a band&apos;s spoken name and tooltip: %1 is the percentage (&quot;0.5&quot;), written with a point as the program writes numbers.</extracomment>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="59"/>
+        <location filename="../ui/band_names.cpp" line="35"/>
         <source> (IEC 60062:2016; ±%1 % in older editions)</source>
         <extracomment>After a tolerance whose meaning changed with the 2016 edition of the standard: %1 is the older percentage (&quot;0.05&quot;).</extracomment>
         <translation> (IEC 60062:2016; ±%1 % in älteren Ausgaben)</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="283"/>
+        <location filename="../ui/resistor_drawing.cpp" line="60"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Farbring</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="348"/>
+        <location filename="../ui/band_names.cpp" line="47"/>
         <source>%1: %2</source>
         <extracomment>A band&apos;s spoken name and tooltip: %1 its title (&quot;Band 1&quot;), %2 what it shows (&quot;Yellow, 4&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="352"/>
+        <location filename="../ui/band_names.cpp" line="51"/>
         <source>no band, %1</source>
         <extracomment>A tolerance band left off: %1 is the tolerance that stands for (&quot;20 %&quot;).</extracomment>
         <translation>kein Ring, %1</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="356"/>
+        <location filename="../ui/band_names.cpp" line="55"/>
         <source>not picked</source>
         <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
         <translation>nicht gewählt</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="363"/>
-        <location filename="../main_window/accessibility.cpp" line="375"/>
+        <location filename="../ui/band_names.cpp" line="62"/>
+        <location filename="../ui/band_names.cpp" line="74"/>
         <source>%1, %2</source>
         <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
 ----------
@@ -49,31 +49,31 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="369"/>
+        <location filename="../ui/band_names.cpp" line="68"/>
         <source>%1, × %2</source>
         <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
         <translation>%1, × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="381"/>
+        <location filename="../ui/band_names.cpp" line="80"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K (&quot;Brown, 100 ppm/K&quot;).</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="395"/>
+        <location filename="../ui/band_names.cpp" line="94"/>
         <source>%1: %2, × %3</source>
         <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
         <translation>%1: %2, × %3</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="398"/>
+        <location filename="../ui/band_names.cpp" line="97"/>
         <source>%1: × %2</source>
         <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
         <translation>%1: × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="415"/>
+        <location filename="../main_window/accessibility.cpp" line="318"/>
         <source>Colour legend</source>
         <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
         <translation>Farblegende</translation>
@@ -1019,159 +1019,159 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ColorsToValuePage</name>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="25"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="24"/>
         <source>Select</source>
         <extracomment>Shown in every picker of this page until a colour is picked; the narrowest is 73 px wide, its field 56 px.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="39"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="57"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="59"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="77"/>
         <source>Band 1 Value</source>
         <extracomment>Caption above the first digit picker, one line, 65 px wide (80 px to the next).</extracomment>
         <translation>Wert Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="42"/>
         <location filename="../main_window/colors_to_value_page.cpp" line="62"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="82"/>
         <source>Band 2 Value</source>
         <extracomment>Caption above the second digit picker, one line, 65 px wide (88 px to the next).</extracomment>
         <translation>Wert Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="46"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="289"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="50"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="74"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="117"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="39"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="70"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="94"/>
         <source>Multiplier</source>
         <extracomment>Caption above the multiplier picker, one line; it may grow to 80 px.</extracomment>
         <translation>Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="53"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="79"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="73"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="99"/>
         <source>Tolerance %</source>
         <extracomment>Caption above the tolerance picker, one line, 65 px wide (80 px at most).</extracomment>
         <translation>Toleranz %</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="59"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="79"/>
         <source>Colour of the first band</source>
         <extracomment>Spoken description of the first digit picker.</extracomment>
         <translation>Farbe des ersten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="64"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="84"/>
         <source>Colour of the second band</source>
         <extracomment>Spoken description of the second digit picker.</extracomment>
         <translation>Farbe des zweiten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="69"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="289"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="71"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="91"/>
         <source>Colour of the third band</source>
         <extracomment>Spoken description of the third digit picker.</extracomment>
         <translation>Farbe des dritten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="76"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="96"/>
         <source>Colour of the multiplier band</source>
         <extracomment>Spoken description of the multiplier picker.</extracomment>
         <translation>Farbe des Multiplikatorrings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="81"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="101"/>
         <source>Colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="105"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="31"/>
         <source>Band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 1: Yellow, 4&quot;.</extracomment>
         <translation>Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="109"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="34"/>
         <source>Band 2</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 2: Violet, 7&quot;.</extracomment>
         <translation>Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="113"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="37"/>
         <source>Band 3</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 3: Black, 0&quot;.</extracomment>
         <translation>Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="121"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="42"/>
         <source>Tolerance</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Tolerance: Gold, 5 %&quot;.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="132"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="128"/>
         <source>Check this box if you want to calculate 5 band resistors.</source>
         <extracomment>The mode check box&apos;s caption, wrapped left of the box: 3 lines of 88 px.</extracomment>
         <translation>Ankreuzen für Widerstände mit 5 Ringen.</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="140"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="136"/>
         <source>Value in ohms</source>
         <extracomment>Spoken name of the box showing the value.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="145"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="155"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="141"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="151"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="148"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="144"/>
         <source>Abbrv.</source>
         <extracomment>Caption left of the abbreviated value: one line of 33 px, so an abbreviation.</extracomment>
         <translation>Abk.</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="151"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="147"/>
         <source>Abbreviated value in ohms</source>
         <extracomment>Spoken name of the box showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="158"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="154"/>
         <source>20% Tolerance (default of Resistors without Tolerance Band).</source>
         <extracomment>Caption under the drawing before a tolerance is picked: 3 lines of 145 px.</extracomment>
         <translation>20% Toleranz (Standard bei Widerständen ohne Toleranzring).</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="194"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="190"/>
         <source>Gold</source>
         <extracomment>Colour name under the arrow to the gold swatch; one line, at most 24 px to &quot;Silver&quot;.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="196"/>
         <source>Silver</source>
         <extracomment>Colour name under the arrow to the silver swatch; one line of about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="204"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1237,138 +1237,138 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="52"/>
-        <location filename="../main_window/standard_values_page.cpp" line="65"/>
+        <location filename="../main_window/standard_values_page.cpp" line="72"/>
+        <location filename="../main_window/standard_values_page.cpp" line="85"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="55"/>
-        <location filename="../main_window/standard_values_page.cpp" line="68"/>
+        <location filename="../main_window/standard_values_page.cpp" line="75"/>
+        <location filename="../main_window/standard_values_page.cpp" line="88"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="59"/>
-        <location filename="../main_window/standard_values_page.cpp" line="74"/>
+        <location filename="../main_window/standard_values_page.cpp" line="79"/>
+        <location filename="../main_window/standard_values_page.cpp" line="94"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="63"/>
-        <location filename="../main_window/standard_values_page.cpp" line="80"/>
+        <location filename="../main_window/standard_values_page.cpp" line="83"/>
+        <location filename="../main_window/standard_values_page.cpp" line="100"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="70"/>
+        <location filename="../main_window/standard_values_page.cpp" line="90"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="76"/>
+        <location filename="../main_window/standard_values_page.cpp" line="96"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="82"/>
+        <location filename="../main_window/standard_values_page.cpp" line="102"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="92"/>
-        <location filename="../main_window/standard_values_page.cpp" line="94"/>
+        <location filename="../main_window/standard_values_page.cpp" line="112"/>
+        <location filename="../main_window/standard_values_page.cpp" line="114"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="98"/>
-        <location filename="../main_window/standard_values_page.cpp" line="100"/>
+        <location filename="../main_window/standard_values_page.cpp" line="118"/>
+        <location filename="../main_window/standard_values_page.cpp" line="120"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="104"/>
-        <location filename="../main_window/standard_values_page.cpp" line="106"/>
+        <location filename="../main_window/standard_values_page.cpp" line="124"/>
+        <location filename="../main_window/standard_values_page.cpp" line="126"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="110"/>
-        <location filename="../main_window/standard_values_page.cpp" line="112"/>
+        <location filename="../main_window/standard_values_page.cpp" line="130"/>
+        <location filename="../main_window/standard_values_page.cpp" line="132"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="116"/>
-        <location filename="../main_window/standard_values_page.cpp" line="118"/>
+        <location filename="../main_window/standard_values_page.cpp" line="136"/>
+        <location filename="../main_window/standard_values_page.cpp" line="138"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="122"/>
-        <location filename="../main_window/standard_values_page.cpp" line="124"/>
+        <location filename="../main_window/standard_values_page.cpp" line="142"/>
+        <location filename="../main_window/standard_values_page.cpp" line="144"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="129"/>
+        <location filename="../main_window/standard_values_page.cpp" line="149"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="134"/>
+        <location filename="../main_window/standard_values_page.cpp" line="154"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="145"/>
+        <location filename="../main_window/standard_values_page.cpp" line="28"/>
         <source>6-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;6-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>6 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="148"/>
+        <location filename="../main_window/standard_values_page.cpp" line="30"/>
         <source>6-band, band 2</source>
         <translation>6 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="151"/>
+        <location filename="../main_window/standard_values_page.cpp" line="32"/>
         <source>6-band, band 3</source>
         <translation>6 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="154"/>
+        <location filename="../main_window/standard_values_page.cpp" line="34"/>
         <source>6-band, multiplier</source>
         <translation>6 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="157"/>
+        <location filename="../main_window/standard_values_page.cpp" line="36"/>
         <source>6-band, tolerance</source>
         <translation>6 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="160"/>
+        <location filename="../main_window/standard_values_page.cpp" line="39"/>
         <source>6-band, temperature coefficient</source>
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="165"/>
+        <location filename="../main_window/standard_values_page.cpp" line="162"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1377,136 +1377,136 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ValueToColorsPage</name>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="41"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="70"/>
         <source>A click shows or hides the digits read</source>
         <extracomment>Spoken description of the right lead, which shows or hides the digits read.</extracomment>
         <translation>Ein Klick zeigt oder verbirgt die gelesenen Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="61"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="90"/>
         <source>4 Band Resistor Code</source>
         <extracomment>Heading above the upper drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="65"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="94"/>
         <source>5 Band Resistor Code</source>
         <extracomment>Heading above the lower drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="81"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="32"/>
         <source>4-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;4-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>4 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="84"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="34"/>
         <source>4-band, band 2</source>
         <translation>4 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="87"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="36"/>
         <source>4-band, multiplier</source>
         <translation>4 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="90"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="38"/>
         <source>4-band, tolerance</source>
         <translation>4 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="93"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="42"/>
         <source>5-band, band 1</source>
         <translation>5 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="96"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="44"/>
         <source>5-band, band 2</source>
         <translation>5 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="99"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="46"/>
         <source>5-band, band 3</source>
         <translation>5 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="102"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="48"/>
         <source>5-band, multiplier</source>
         <translation>5 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="105"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="50"/>
         <source>5-band, tolerance</source>
         <translation>5 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="111"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="104"/>
         <source>Enter Required Value in Ohms:</source>
         <extracomment>Caption left of the entry: two lines of 81 px at most.</extracomment>
         <translation>Gewünschter Wert in Ohm:</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="115"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="108"/>
         <source>Enter Required Value in Ohms</source>
         <extracomment>Spoken name of the entry (its caption without the colon).</extracomment>
         <translation>Gewünschter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="121"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="114"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="127"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="120"/>
         <source>Abbreviated value</source>
         <extracomment>Spoken description of the label showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="130"/>
-        <location filename="../main_window/value_to_colors_page.cpp" line="133"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="126"/>
         <source>Choose Tolerance %</source>
         <extracomment>Caption above the tolerance picker: one line, 113 px wide (at most 160 px).</extracomment>
         <translation>Toleranz % wählen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
         <source>Colour of both tolerance bands</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe beider Toleranzringe</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="140"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="133"/>
         <source>First digit read</source>
         <extracomment>Spoken descriptions of the hidden labels with the digits read.</extracomment>
         <translation>Erste gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="142"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
         <source>Second digit read</source>
         <translation>Zweite gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="144"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="137"/>
         <source>Third digit read</source>
         <translation>Dritte gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="161"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="154"/>
         <source>Gold</source>
         <extracomment>Colour name written across the gold swatch (24 px) and the next: about 30 px.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="164"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="157"/>
         <source>Silver</source>
         <extracomment>Colour name written across the silver swatch and beyond: about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="168"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="161"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>

@@ -6,6 +6,7 @@
 #include "ui/layout_font.h"
 #include "ui/link_label.h"
 #include "ui/readable_colour.h"
+#include "ui/resistor_drawing.h"
 #include "ui/shape.h"
 
 #include <QAbstractItemView>
@@ -581,9 +582,9 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
     case Kind::Rect: {
         auto* shape = new Shape(Shape::Form::Rect, row.rect, row.colour, parent);
         if (row.band != BandRole::None)
-            shape->set_band_role(row.band, table_text(context, row.accessible_name),
-                                 row.palette_index >= 0 ? std::optional<int>(row.palette_index)
-                                                        : std::nullopt);
+            shape->set_band_role(row.band, row.palette_index >= 0
+                                               ? std::optional<int>(row.palette_index)
+                                               : std::nullopt);
         w = shape;
         break;
     }
@@ -592,6 +593,9 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         break;
     case Kind::Line:
         w = new Shape(row.line, row.thickness, row.colour, parent);
+        break;
+    case Kind::Resistor:
+        w = new ResistorDrawing(*row.resistor, parent, context);
         break;
     case Kind::Picture:
     case Kind::Link: {
@@ -609,14 +613,15 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
     }
     }
     w->setObjectName(qstr(row.name));
-    if (row.kind != Kind::Line)
+    if (row.kind != Kind::Line && row.kind != Kind::Resistor)
         w->setGeometry(row.rect);
     if (row.kind == Kind::Link) {
         QFont f = ui_font(row.font);
         f.setBold(true);
         f.setUnderline(true);
         w->setFont(f);
-    } else if (row.kind != Kind::Rect && row.kind != Kind::RoundRect && row.kind != Kind::Line) {
+    } else if (row.kind != Kind::Rect && row.kind != Kind::RoundRect && row.kind != Kind::Line &&
+               row.kind != Kind::Resistor) {
         w->setFont(ui_font(row.font));
     }
     if (auto* l = qobject_cast<QLabel*>(w);

@@ -8,7 +8,7 @@
 // boxes are raised above everything drawn once the whole table is built.
 //
 // A row also says what a screen reader hears: its accessible name and
-// description, the label that captions it, and for a drawn band its role; the
+// description, the label that captions it, and for a legend swatch its role; the
 // factory gives the control all of it as it builds it, so a control and what it
 // says are written side by side.
 //
@@ -81,7 +81,10 @@ enum class Kind : std::uint8_t {
     CellLabel,  // ClickLabel in a fixed-width font, repainted cell by cell
     Picture,    // QLabel showing a picture, centred
     Link,       // LinkLabel
+    Resistor,   // ResistorDrawing: a whole drawn resistor (the row's resistor)
 };
+
+struct ResistorRow;
 
 // What a drawn rectangle stands for, for its spoken name and tooltip.
 enum class BandRole : std::uint8_t {
@@ -130,24 +133,18 @@ struct ControlRow {
     FontKind font = FontKind::Default;
     unsigned flags = None;
 
-    // What a screen reader hears; empty: what the control shows. For a band, the
-    // name is its title ("Band 1"), the start of its spoken text.
+    // What a screen reader hears; empty: what the control shows.
     std::string_view accessible_name = {};
     std::string_view accessible_description = {};
     std::string_view caption = {}; // objectName of the label (an earlier row) that captions it
     BandRole band = BandRole::None;
-    int palette_index = -1; // a legend swatch's colour
+    int palette_index = -1;                // a legend swatch's colour
+    const ResistorRow* resistor = nullptr; // a drawn resistor's pieces and bands
 
     constexpr ControlRow said(std::string_view name, std::string_view description = {}) const {
         ControlRow s = *this;
         s.accessible_name = name;
         s.accessible_description = description;
-        return s;
-    }
-    // A band that starts out showing a palette colour rather than nothing picked.
-    constexpr ControlRow showing(int index) const {
-        ControlRow s = *this;
-        s.palette_index = index;
         return s;
     }
     constexpr ControlRow captioned_by(std::string_view label) const {
@@ -159,66 +156,57 @@ struct ControlRow {
 
 // Table helpers, so that a row reads like the layout it describes.
 inline constexpr ControlRow label(std::string_view name, QRect rect, std::string_view text,
-                                   unsigned flags = None, FontKind font = FontKind::Default,
-                                   Paint colour = {}) {
+                                  unsigned flags = None, FontKind font = FontKind::Default,
+                                  Paint colour = {}) {
     return {name, Kind::Label, rect, {}, 1, text, colour, font, flags};
 }
 inline constexpr ControlRow click_label(std::string_view name, QRect rect, std::string_view text,
-                                         unsigned flags = None, FontKind font = FontKind::Default,
-                                         Paint colour = {}) {
+                                        unsigned flags = None, FontKind font = FontKind::Default,
+                                        Paint colour = {}) {
     return {name, Kind::ClickLabel, rect, {}, 1, text, colour, font, flags};
 }
 inline constexpr ControlRow cell_label(std::string_view name, QRect rect, unsigned flags,
-                                        FontKind font, Paint colour) {
+                                       FontKind font, Paint colour) {
     return {name, Kind::CellLabel, rect, {}, 1, {}, colour, font, flags};
 }
 inline constexpr ControlRow text_box(std::string_view name, QRect rect, unsigned flags = None) {
     return {name, Kind::TextBox, rect, {}, 1, {}, {}, FontKind::Default, flags};
 }
 inline constexpr ControlRow picker(std::string_view name, QRect rect, std::string_view text,
-                                    unsigned flags = None) {
+                                   unsigned flags = None) {
     return {name, Kind::Picker, rect, {}, 1, text, {}, FontKind::Default, flags};
 }
 inline constexpr ControlRow button(std::string_view name, QRect rect, std::string_view text,
-                                    unsigned flags = None) {
+                                   unsigned flags = None) {
     return {name, Kind::Button, rect, {}, 1, text, {}, FontKind::Default, flags};
 }
 inline constexpr ControlRow check_box(std::string_view name, QRect rect, std::string_view text,
-                                       Paint background) {
+                                      Paint background) {
     return {name, Kind::CheckBox, rect, {}, 1, text, background, FontKind::Default, None};
 }
 inline constexpr ControlRow filled_rect(std::string_view name, QRect rect, Paint fill,
-                                         unsigned flags = None) {
+                                        unsigned flags = None) {
     return {name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
 }
 inline constexpr ControlRow round_rect(std::string_view name, QRect rect, Paint fill) {
     return {name, Kind::RoundRect, rect, {}, 1, {}, fill, FontKind::Default, None};
 }
 inline constexpr ControlRow line(std::string_view name, QLine from_to, Paint colour = kWindowText,
-                                  int thickness = 1, unsigned flags = None) {
+                                 int thickness = 1, unsigned flags = None) {
     return {name, Kind::Line, {}, from_to, thickness, {}, colour, FontKind::Default, flags};
 }
 
-// A drawn band of a resistor, titled for its spoken name ("Band 1"), in its
-// starting fill.
-inline constexpr ControlRow band(std::string_view name, QRect rect, std::string_view title,
-                                  BandRole role, Paint fill, unsigned flags = None) {
-    ControlRow s{name, Kind::Rect, rect, {}, 1, {}, fill, FontKind::Default, flags};
-    s.accessible_name = title;
-    s.band = role;
-    return s;
-}
 // A legend swatch in its palette colour.
 inline ControlRow swatch(std::string_view name, QRect rect, int palette_index) {
     ControlRow s{name,
-                  Kind::Rect,
-                  rect,
-                  {},
-                  1,
-                  {},
-                  fixed(bands::palette_colour(palette_index)),
-                  FontKind::Default,
-                  None};
+                 Kind::Rect,
+                 rect,
+                 {},
+                 1,
+                 {},
+                 fixed(bands::palette_colour(palette_index)),
+                 FontKind::Default,
+                 None};
     s.band = BandRole::Legend;
     s.palette_index = palette_index;
     return s;
@@ -228,6 +216,12 @@ inline constexpr ControlRow picture(std::string_view name, QRect rect) {
 }
 inline constexpr ControlRow link(std::string_view name, QRect rect) {
     return {name, Kind::Link, rect, {}, 1, {}, {}, FontKind::Default, None};
+}
+// A drawn resistor (resistor_drawing.h); its pieces keep their own names.
+inline constexpr ControlRow resistor(std::string_view name, const ResistorRow& drawing) {
+    ControlRow r{name, Kind::Resistor, {}, {}, 1, {}, {}, FontKind::Default, None};
+    r.resistor = &drawing;
+    return r;
 }
 
 // Left out of the accessibility tree: a shape without a spoken name, or a row

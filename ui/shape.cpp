@@ -1,5 +1,7 @@
 #include "ui/shape.h"
 
+#include "ui/device_grid.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -22,27 +24,9 @@ Shape::Shape(QLine from_to, int thickness, Paint colour, QWidget* parent)
     setGeometry(box.adjusted(-margin, -margin, margin, margin));
 }
 
-void Shape::set_fill(Paint fill) {
-    if (fill == fill_)
-        return;
-    fill_ = fill;
-    update();
-    emit fill_changed();
-}
-
-void Shape::set_band_role(BandRole role, const QString& title, std::optional<int> shown) {
+void Shape::set_band_role(BandRole role, std::optional<int> shown) {
     role_ = role;
-    title_ = title;
     shown_ = shown;
-}
-
-void Shape::show(std::optional<int> shown, Paint fill) {
-    if (shown == shown_ && fill == fill_)
-        return;
-    shown_ = shown;
-    fill_ = fill;
-    update();
-    emit fill_changed();
 }
 
 void Shape::changeEvent(QEvent* event) {
@@ -51,53 +35,14 @@ void Shape::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-namespace {
-
-// The drawing's pieces are outlined in black whatever the scheme: an outline
-// lies on the drawing's own fixed colours (the pale body and end caps, the
-// swatches, the mode box), where the scheme's text colour may not show.
-const QColor kOutline(0, 0, 0);
-
-// Maps the widget's own coordinates to whole device pixels. At a fractional
-// scale a widget's corner may fall between two device pixels; rounding every
-// edge from its device position (not from the widget's) gives shapes that share
-// an edge the same device edge, so bands sit exactly on the body's outline.
-class DeviceGrid {
-public:
-    // Sets the painter to device pixels, with (0, 0) at the widget's corner.
-    explicit DeviceGrid(QPainter& p, qreal ratio)
-        : ratio_(ratio), origin_(p.deviceTransform().map(QPointF(0, 0))) {
-        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    }
-    // A device pixel edge near widget coordinate v, in the painter's coordinates.
-    qreal x(qreal v) const { return std::round(origin_.x() + v * ratio_) - origin_.x(); }
-    qreal y(qreal v) const { return std::round(origin_.y() + v * ratio_) - origin_.y(); }
-    QRectF rect(const QRect& r) const {
-        const qreal left = x(r.left()), top = y(r.top());
-        return {left, top, x(r.left() + r.width()) - left, y(r.top() + r.height()) - top};
-    }
-    // Device pixels across for a width of n widget pixels: never less than one,
-    // and the same for every shape, so all one-pixel lines look alike.
-    int across(int n) const { return std::max(1, int(std::floor(n * ratio_ + 1e-6))); }
-
-private:
-    qreal ratio_;
-    QPointF origin_;
-};
-
-} // namespace
-
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const DeviceGrid grid(p, devicePixelRatioF());
     const int pixel = grid.across(1);
     switch (form_) {
-    case Form::Rect: {
-        const QRectF r = grid.rect(rect());
-        p.fillRect(r, kOutline);
-        p.fillRect(r.adjusted(pixel, pixel, -pixel, -pixel), fill_colour());
+    case Form::Rect:
+        grid.fill_outlined(p, rect(), fill_colour());
         break;
-    }
     case Form::RoundRect: {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kOutline, pixel));

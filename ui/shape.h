@@ -3,10 +3,10 @@
 // lies beneath. Rectangles have a one-pixel outline in black, drawn on whole
 // device pixels at any scale.
 //
-// A rectangle that is a band or a legend swatch also knows what it shows: its
-// role, its title and the palette index it is painted with (bands::kNoBand for a
-// tolerance band left off, none while not picked). The spoken name and the
-// tooltip are made from that, never from the colour painted.
+// A rectangle that is a legend swatch also knows what it shows: its role and the
+// palette index it is painted with; its spoken name and tooltip are made from
+// that, never from the colour painted. The bands of a resistor are drawn by
+// ResistorDrawing.
 #pragma once
 
 #include "ui/controls.h"
@@ -35,20 +35,11 @@ public:
 
     Paint fill() const { return fill_; }
     QColor fill_colour() const { return fill_.resolve(palette()); }
-    // Repaints, and emits fill_changed, only when the fill actually changes.
-    void set_fill(Paint fill);
 
-    // What a band or swatch stands for.
+    // What a swatch stands for.
     BandRole band_role() const { return role_; }
-    const QString& title() const { return title_; } // in the program's language
     std::optional<int> shown() const { return shown_; }
-    void set_band_role(BandRole role, const QString& title, std::optional<int> shown);
-    // Shows a palette index (or none, or bands::kNoBand) in the fill given; repaints
-    // and emits fill_changed only when either changes.
-    void show(std::optional<int> shown, Paint fill);
-
-signals:
-    void fill_changed();
+    void set_band_role(BandRole role, std::optional<int> shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +49,6 @@ private:
     Form form_;
     Paint fill_;
     BandRole role_ = BandRole::None;
-    QString title_;
     std::optional<int> shown_;
     QLine line_;
     int thickness_ = 1;

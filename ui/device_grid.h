@@ -1,0 +1,58 @@
+// Drawing on whole device pixels at any scale: the grid the drawn shapes and
+// resistors paint their rectangles and lines on.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace chromohm {
+
+// The drawing's pieces are outlined in black whatever the scheme: an outline
+// lies on the drawing's own fixed colours (the pale body and end caps, the
+// swatches, the mode box), where the scheme's text colour may not show.
+inline const QColor kOutline(0, 0, 0);
+
+// Maps a widget's own coordinates to whole device pixels. At a fractional
+// scale a widget's corner may fall between two device pixels; rounding every
+// edge from its device position (not from the widget's) gives shapes that share
+// an edge the same device edge, so bands sit exactly on the body's outline,
+// whichever widget paints them.
+class DeviceGrid {
+public:
+    // Sets the painter to device pixels, with (0, 0) at the widget's corner.
+    explicit DeviceGrid(QPainter& p, qreal ratio)
+        : ratio_(ratio), origin_(p.deviceTransform().map(QPointF(0, 0))) {
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    }
+    // A device pixel edge near widget coordinate v, in the painter's coordinates.
+    qreal x(qreal v) const { return std::round(origin_.x() + v * ratio_) - origin_.x(); }
+    qreal y(qreal v) const { return std::round(origin_.y() + v * ratio_) - origin_.y(); }
+    QRectF rect(const QRect& r) const {
+        const qreal left = x(r.left()), top = y(r.top());
+        return {left, top, x(r.left() + r.width()) - left, y(r.top() + r.height()) - top};
+    }
+    // Device pixels across for a width of n widget pixels: never less than one,
+    // and the same for every shape, so all one-pixel lines look alike.
+    int across(int n) const { return std::max(1, int(std::floor(n * ratio_ + 1e-6))); }
+
+    // A rectangle at r (widget coordinates) filled with fill inside a one-pixel
+    // outline.
+    void fill_outlined(QPainter& p, const QRect& r, const QColor& fill) const {
+        const QRectF device = rect(r);
+        const int pixel = across(1);
+        p.fillRect(device, kOutline);
+        p.fillRect(device.adjusted(pixel, pixel, -pixel, -pixel), fill);
+    }
+
+private:
+    qreal ratio_;
+    QPointF origin_;
+};
+
+} // namespace chromohm
