@@ -49,10 +49,12 @@ void open_menu(QWidget* result, const CopyTexts& texts, QPoint global) {
 }
 
 // Watches a widget for the context menu and, unless the region is given, Ctrl+C.
+// Watches a result for the context menu and Ctrl+C, or a picture's parent for the
+// context menu over the picture.
 class CopyOffer : public QObject {
 public:
-    CopyOffer(QWidget* watched, std::function<bool(QPoint)> over, CopyTextsOf texts)
-        : QObject(watched), over_(std::move(over)), texts_(std::move(texts)) {
+    CopyOffer(QWidget* watched, QWidget* picture, CopyTextsOf texts)
+        : QObject(picture ? picture : watched), picture_(picture), texts_(std::move(texts)) {
         watched->installEventFilter(this);
     }
 
@@ -61,12 +63,13 @@ protected:
         auto* widget = static_cast<QWidget*>(object);
         if (event->type() == QEvent::ContextMenu) {
             auto* menu_event = static_cast<QContextMenuEvent*>(event);
-            if (over_ && !over_(menu_event->pos()))
+            if (picture_ &&
+                !(picture_->isVisible() && picture_->geometry().contains(menu_event->pos())))
                 return false;
             open_menu(widget, texts_(), menu_event->globalPos());
             return true;
         }
-        if (event->type() == QEvent::KeyPress && !over_ &&
+        if (event->type() == QEvent::KeyPress && !picture_ &&
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->hasSelectedText())
                 return false;
@@ -81,7 +84,7 @@ protected:
     }
 
 private:
-    std::function<bool(QPoint)> over_;
+    QWidget* picture_;
     CopyTextsOf texts_;
 };
 
@@ -90,11 +93,11 @@ private:
 void offer_copy(QWidget* result, CopyTextsOf texts) {
     if (result->focusPolicy() == Qt::NoFocus)
         result->setFocusPolicy(Qt::ClickFocus);
-    new CopyOffer(result, {}, std::move(texts));
+    new CopyOffer(result, nullptr, std::move(texts));
 }
 
-void offer_copy_over(QWidget* under, std::function<bool(QPoint)> over, CopyTextsOf texts) {
-    new CopyOffer(under, std::move(over), std::move(texts));
+void offer_copy_on_picture(QWidget* picture, CopyTextsOf texts) {
+    new CopyOffer(picture->parentWidget(), picture, std::move(texts));
 }
 
 QMenu* open_copy_menu(const QWidget* widget) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -33,10 +32,10 @@ using CopyTextsOf = std::function<CopyTexts()>;
 // pressed, so it gives what the result shows then.
 void offer_copy(QWidget* result, CopyTextsOf texts);
 
-// The same for a picture that lets the mouse through to the widget under it (a
-// drawn resistor): its menu opens on a right click or the menu key reaching
-// `under` at a point (in under's pixels) where over(point) holds.
-void offer_copy_over(QWidget* under, std::function<bool(QPoint)> over, CopyTextsOf texts);
+// The same menu for a picture that lets the mouse through to its parent (a drawn
+// resistor): it opens on a right click reaching the parent over the picture, while
+// the picture is shown.
+void offer_copy_on_picture(QWidget* picture, CopyTextsOf texts);
 
 // The menu offer_copy opens, for a test to read and work: the copy menu open on
 // widget, or null.

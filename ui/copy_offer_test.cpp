@@ -106,12 +106,13 @@ TEST_F(CopyOffer, ContextMenusCopyLineValueAndBands) {
 }
 
 TEST_F(CopyOffer, PictureMenuOpensOverThePictureAlone) {
-    const QRect picture(10, 10, 50, 20);
-    offer_copy_over(
-        &window_, [&](QPoint p) { return picture.contains(p); },
-        [] {
-            return CopyTexts{{}, QStringLiteral("4.7 kΩ"), QStringLiteral("yellow, violet")};
-        });
+    auto* picture = new QWidget(&window_);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setGeometry(10, 10, 50, 20);
+    picture->show();
+    offer_copy_on_picture(picture, [] {
+        return CopyTexts{{}, QStringLiteral("4.7 kΩ"), QStringLiteral("yellow, violet")};
+    });
     EXPECT_EQ(right_click(&window_, {100, 5}), nullptr);
     QMenu* menu = right_click(&window_, {20, 15});
     ASSERT_NE(menu, nullptr);
@@ -119,6 +120,8 @@ TEST_F(CopyOffer, PictureMenuOpensOverThePictureAlone) {
     choose(menu, QStringLiteral("Copy bands"));
     EXPECT_EQ(clipboard(), u"yellow, violet");
     EXPECT_EQ(window_.focusPolicy(), Qt::NoFocus);
+    picture->hide();
+    EXPECT_EQ(right_click(&window_, {20, 15}), nullptr);
 }
 
 } // namespace
