@@ -1,13 +1,17 @@
 // Chromohm: translates between resistor colour bands and ohms. With arguments it
-// answers on the command line (cli/), without a window; without, or with `open`,
-// it starts the window.
+// answers on the command line (cli/) with QtCore alone; without, or with `open`, it
+// loads the window module (window_module.h) and starts the window.
+#include "app/window_module.h"
 #include "cli/command_line.h"
-#include "icons/app_icon.h"
-#include "main_window/main_window.h"
 #include "translations.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <climits>
 #include <cstdio>
+#include <dlfcn.h>
+#include <optional>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -24,26 +28,53 @@ bool write(std::FILE* stream, const QString& text) {
            std::fflush(stream) == 0;
 }
 
-int run_window(int argc, char** argv, const chromohm::cli::WindowRequest& request) {
-    QApplication app(argc, argv);
-    set_names();
-    // The desktop entry, the icon and the metainfo share this id; the desktop
-    // groups the window under the entry's icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral(CHROMOHM_APP_ID));
-    QApplication::setWindowIcon(chromohm_window_icon());
-    // Before the window: its texts are translated as it is built.
-    const chromohm::InstalledTranslation translation(chromohm::desktop_language());
-    chromohm::MainWindow window;
-    (void)request;
-    window.show();
-    return app.exec();
+// The window module, found from where this program lies (not from the environment
+// or a search path): CHROMOHM_WINDOW_MODULE is its path relative to the program's
+// directory, the same in the build tree and in every installed prefix.
+chromohm::WindowMain* load_window_module(std::string& error) {
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        error = "cannot find the program's own file";
+        return nullptr;
+    }
+    std::string path(self, std::size_t(n));
+    path = path.substr(0, path.rfind('/') + 1) + CHROMOHM_WINDOW_MODULE;
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!module) {
+        error = dlerror();
+        return nullptr;
+    }
+    auto* window_main =
+        reinterpret_cast<chromohm::WindowMain*>(dlsym(module, chromohm::kWindowMainSymbol));
+    if (!window_main)
+        error = dlerror();
+    return window_main;
+}
+
+int run_window(char* program, const chromohm::cli::WindowRequest& request) {
+    std::string error;
+    chromohm::WindowMain* window_main = load_window_module(error);
+    if (!window_main) {
+        std::fprintf(stderr, "chromohm: cannot load the window: %s\n", error.c_str());
+        return chromohm::cli::kUnreadable;
+    }
+    // The window's application sees no arguments: they were the command line's.
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    std::optional<chromohm::InstalledTranslation> translation;
+    return window_main(argc, argv, request, [&] {
+        set_names();
+        // Before the window: its texts are translated as it is built.
+        translation.emplace(chromohm::desktop_language());
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc <= 1)
-        return run_window(argc, argv, {});
+        return run_window(argv[0], {});
     std::optional<chromohm::cli::WindowRequest> request;
     {
         // No platform plugin, no display: the command line needs QtCore alone.
@@ -59,6 +90,5 @@ int main(int argc, char** argv) {
         }
         request = reply.window;
     }
-    int no_arguments = 1;
-    return run_window(no_arguments, argv, *request);
+    return run_window(argv[0], *request);
 }

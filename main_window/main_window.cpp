@@ -7,10 +7,13 @@
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "read_resistor/read_resistor_window.h"
+#include "ui/band_labels.h"
 #include "ui/controls.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -180,10 +183,36 @@ void MainWindow::create_actions() {
     //: Help menu item: opens the About box; & marks the Alt key's letter.
     mnuAbout_ = new QAction(tr("&About This Program..."), this);
     mnuAbout_->setObjectName("mnuAbout");
+    //: Tools menu item: opens the window that reads any resistor's bands from both ends; &
+    //: marks the Alt key's letter.
+    mnuReadResistor_ = new QAction(tr("&Read a Resistor..."), this);
+    mnuReadResistor_->setObjectName("mnuReadResistor");
+    mnuReadResistor_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    //: Tools menu item, on or off: the aid for colour-blind users, which writes each colour's
+    //: digit (or a letter) on every drawn band; & marks the Alt key's letter.
+    mnuBandLabels_ = new QAction(tr("Write &Digits on Bands"), this);
+    mnuBandLabels_->setObjectName("mnuBandLabels");
+    mnuBandLabels_->setCheckable(true);
+    mnuBandLabels_->setChecked(BandLabels::instance().shown());
+}
+
+void MainWindow::open_read_resistor() {
+    // Made when first asked for, so that the main window's start pays nothing for it.
+    if (!read_resistor_)
+        read_resistor_ = new ReadResistorWindow(this);
+    read_resistor_->show();
+    read_resistor_->raise();
+    read_resistor_->activateWindow();
 }
 
 void MainWindow::create_menus() {
     menuBar()->addAction(mnuExit_);
+    //: The Tools menu, between Exit and Help; & marks the Alt key's letter.
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->setObjectName("mnuTools");
+    tools->addAction(mnuReadResistor_);
+    tools->addSeparator();
+    tools->addAction(mnuBandLabels_);
     //: The Help menu; & marks the Alt key's letter (not the Exit command's).
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
@@ -229,6 +258,10 @@ void MainWindow::create_connections() {
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuWeb_, &QAction::triggered, this, [] { OpenWebPage(); });
     connect(mnuAbout_, &QAction::triggered, this, [] { AboutMe(); });
+    connect(mnuReadResistor_, &QAction::triggered, this, &MainWindow::open_read_resistor);
+    connect(mnuBandLabels_, &QAction::toggled, this,
+            [](bool on) { BandLabels::instance().set_shown(on); });
+    connect(&BandLabels::instance(), &BandLabels::changed, mnuBandLabels_, &QAction::setChecked);
     connect(walk2_, &ClickLabel::clicked, this, [] { AboutMe(); });
     connect(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1_tick);
     // The first refresh of every page runs, shown or not.

@@ -29,6 +29,7 @@ namespace chromohm {
 
 class CellLabel;
 class ColorsToValuePage;
+class ReadResistorWindow;
 class StandardValuesPage;
 class ValueToColorsPage;
 
@@ -55,6 +56,10 @@ public:
     ColorsToValuePage* colors_to_value_page();
     ValueToColorsPage* value_to_colors_page();
     StandardValuesPage* standard_values_page();
+
+    // The Read a Resistor window: null until first opened (Tools, Ctrl+R).
+    ReadResistorWindow* read_resistor_window() const { return read_resistor_; }
+    void open_read_resistor();
 
 public slots:
     // The tick of Timer1: moves the credit highlight one character on.
@@ -113,6 +118,9 @@ private:
     QAction* mnuExit_ = nullptr;
     QAction* mnuWeb_ = nullptr;
     QAction* mnuAbout_ = nullptr;
+    QAction* mnuReadResistor_ = nullptr;
+    QAction* mnuBandLabels_ = nullptr;
+    ReadResistorWindow* read_resistor_ = nullptr;
 
     QTimer* Timer1_ = nullptr;
 

@@ -4,6 +4,7 @@
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "read_resistor/read_resistor_window.h"
 #include "testing/gui_test.h"
 
 #include <QAction>
@@ -63,11 +64,12 @@ TEST(MainWindow, FrameTabsMenusAndTimers) {
     EXPECT_EQ(strip->tabRect(1), QRect(160, 0, 160, TabControl::kStripHeight));
 
     const QList<QAction*> bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), "&Exit");
     EXPECT_EQ(bar[0]->menu(), nullptr);
-    EXPECT_EQ(bar[1]->text(), "&Help");
-    const QList<QAction*> help = bar[1]->menu()->actions();
+    EXPECT_EQ(bar[1]->text(), "&Tools");
+    EXPECT_EQ(bar[2]->text(), "&Help");
+    const QList<QAction*> help = bar[2]->menu()->actions();
     ASSERT_EQ(help.size(), 3);
     EXPECT_EQ(help[0]->text(), "Visit Chromohm on the Web");
     EXPECT_TRUE(help[1]->isSeparator());
@@ -238,6 +240,35 @@ TEST(MainWindow, SweepRepaintsOnlyTheCellsThatChange) {
         EXPECT_LE(regions.painted.boundingRect().width(), 2 * cell + 2) << tick;
         EXPECT_LT(regions.painted.boundingRect().width(), walk2->width() / 4) << tick;
     }
+}
+
+// Read a Resistor is made when first opened, never at start, and Ctrl+R or the
+// Tools menu brings back the one window.
+TEST(MainWindow, ReadResistorIsMadeWhenFirstOpened) {
+    MainWindow window;
+    ASSERT_TRUE(test::show_and_activate(&window));
+    EXPECT_EQ(window.findChild<ReadResistorWindow*>(), nullptr);
+    EXPECT_EQ(window.read_resistor_window(), nullptr);
+    const QList<QAction*> tools = window.findChild<QMenu*>("mnuTools")->actions();
+    ASSERT_EQ(tools.size(), 3);
+    EXPECT_EQ(tools[0]->text(), "&Read a Resistor...");
+    EXPECT_EQ(tools[0]->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_TRUE(tools[1]->isSeparator());
+    EXPECT_EQ(tools[2]->text(), "Write &Digits on Bands");
+    EXPECT_TRUE(tools[2]->isCheckable());
+
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    ReadResistorWindow* reader = window.read_resistor_window();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EVENTUALLY(reader->isActiveWindow());
+    EXPECT_TRUE(reader->isWindow());
+    EXPECT_EQ(reader->windowTitle(), "Read a Resistor");
+    reader->close();
+    ASSERT_TRUE(test::show_and_activate(&window));
+    tools[0]->trigger();
+    EXPECT_EQ(window.read_resistor_window(), reader);
+    EXPECT_TRUE(reader->isVisible());
+    EXPECT_EQ(window.findChildren<ReadResistorWindow*>().size(), 1);
 }
 
 // Each way of closing the window closes it at once, with no question.

@@ -49,7 +49,7 @@ TEST_F(InGerman, MenusTabsAndCaptions) {
     QStringList menus;
     for (QAction* action : window.menuBar()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, (QStringList{"&Beenden", "&Hilfe"}));
+    EXPECT_EQ(menus, (QStringList{"&Beenden", "E&xtras", "&Hilfe"}));
     QTabBar* strip = window.tab_control()->tab_bar();
     EXPECT_EQ(strip->tabText(0), "Farben zu Wert");
     EXPECT_EQ(strip->tabText(1), "Wert zu Farben");

@@ -4,6 +4,8 @@
 #include "testing/test_language.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The settings a test writes (the colour-blind aid) go to a folder of the run's
+    // own, never to the user's, and every run starts from none.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     std::optional<chromohm::InstalledTranslation> translation;
     if (!chromohm::test::install_test_language(translation))
         return 1;

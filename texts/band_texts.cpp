@@ -40,6 +40,9 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "Gold"),
     //: Colour name, alone or in a spoken band name ("Band 1: Yellow, 4")
     QT_TRANSLATE_NOOP("bands", "Silver"),
+    //: Colour name, alone or in a spoken band name ("Band 3: Pink, × 0.001"): the multiplier
+    //: band of IEC 60062:2016 for a thousandth.
+    QT_TRANSLATE_NOOP("bands", "Pink"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
     //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
     QT_TRANSLATE_NOOP("bands", "0 - Black"),

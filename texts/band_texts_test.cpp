@@ -18,6 +18,7 @@ std::set<std::string> texts_from_bands() {
     std::set<std::string> texts;
     for (const auto& entry : bands::palette())
         texts.emplace(entry.colour);
+    texts.emplace(bands::colour_entry(bands::kPink)->colour);
     for (std::string_view item : bands::digit_items())
         texts.emplace(item);
     for (std::string_view item : bands::multiplier_items())

@@ -80,6 +80,227 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>BandLabels</name>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="48"/>
+        <source>G</source>
+        <extracomment>The one letter written on a gold band for colour-blind users (as &quot;4&quot; on a yellow one).</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="51"/>
+        <source>S</source>
+        <extracomment>The one letter written on a silver band for colour-blind users.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../ui/band_labels.cpp" line="54"/>
+        <source>P</source>
+        <extracomment>The one letter written on a pink band for colour-blind users.</extracomment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>CodeReadingTexts</name>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="33"/>
+        <source>±%1 %</source>
+        <extracomment>A tolerance: %1 the percentage as the program writes numbers (&quot;0.5&quot;).</extracomment>
+        <translation>±%1 %</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="45"/>
+        <source>× %1</source>
+        <extracomment>A multiplier band&apos;s meaning: %1 its factor as the program writes numbers (&quot;1,000&quot;).</extracomment>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="53"/>
+        <location filename="../texts/code_reading_texts.cpp" line="273"/>
+        <source>%1 ppm/K</source>
+        <extracomment>A temperature coefficient: %1 in parts per million per kelvin (&quot;100&quot;).</extracomment>
+        <translation>%1 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="62"/>
+        <source>zero-ohm link</source>
+        <extracomment>The place of a lone band: it makes the part a zero-ohm link.</extracomment>
+        <translation>pont de zéro ohm</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="65"/>
+        <source>first digit</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>premier chiffre</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="66"/>
+        <source>second digit</source>
+        <translation>deuxième chiffre</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="67"/>
+        <source>third digit</source>
+        <translation>troisième chiffre</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="72"/>
+        <source>multiplier</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>multiplicateur</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="75"/>
+        <source>tolerance</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>tolérance</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="80"/>
+        <source>temperature coefficient</source>
+        <extracomment>A band&apos;s place in a colour code.</extracomment>
+        <translation>coefficient de température</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="98"/>
+        <source>%1 %2</source>
+        <extracomment>A value with its tolerance: %1 the value (&quot;10 kΩ&quot;), %2 the tolerance (&quot;±1 %&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="114"/>
+        <source>a single band can only be black, a zero-ohm link</source>
+        <extracomment>Why a single band that is not black is no code.</extracomment>
+        <translation>un anneau seul ne peut être que noir, un pont de zéro ohm</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="118"/>
+        <source>band %1, %2, cannot be the %3</source>
+        <extracomment>Why a reading is no code: %1 the band&apos;s place from that end (1 is the first band read), %2 its colour, %3 the place it would have (&quot;tolerance&quot;).</extracomment>
+        <translation>l&apos;anneau %1 (%2) ne peut pas servir de %3</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="127"/>
+        <source>no code: %1</source>
+        <extracomment>A reading that is no code: %1 says why (&quot;band 4, white, cannot be the tolerance&quot;).</extracomment>
+        <translation>aucun code : %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="132"/>
+        <source>%1, a value of %2</source>
+        <translation>%1, une valeur de la série %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="135"/>
+        <source>%1, not a value of %2</source>
+        <extracomment>%1 a value and tolerance (&quot;120 Ω ±1 %&quot;), %2 the series of the tolerance (&quot;E96&quot;).</extracomment>
+        <translation>%1, pas une valeur de la série %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="142"/>
+        <source>To tell them apart, look at the ends of the body: the first band sits nearer its end than the last band does.</source>
+        <extracomment>What to look at on a 3-band part whose two readings are both standard values.</extracomment>
+        <translation>Pour les distinguer, regardez les extrémités du corps : le premier anneau est plus près de son extrémité que le dernier de la sienne.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="151"/>
+        <source>To tell them apart, look for the wider gap between two bands: it stands before the tolerance band, the last one (%1 read from the left, %2 read from the right).</source>
+        <extracomment>What to look at when both readings are possible: %1 the colour of the tolerance band read from the left (it is then at the right end), %2 read from the right.</extracomment>
+        <translation>Pour les distinguer, cherchez l&apos;espace le plus large entre deux anneaux : il précède l&apos;anneau de tolérance, le dernier (%1 lu depuis la gauche, %2 lu depuis la droite).</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="167"/>
+        <source>A single band can only be black: a zero-ohm link.</source>
+        <translation>Un anneau seul ne peut être que noir : un pont de zéro ohm.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="171"/>
+        <source>These bands are no code from either end: from the left, %1; from the right, %2.</source>
+        <extracomment>Neither reading is a code: %1 and %2 say why (&quot;band 1, gold, cannot be the first digit&quot;).</extracomment>
+        <translation>Ces anneaux ne forment un code depuis aucune extrémité : depuis la gauche, %1 ; depuis la droite, %2.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="177"/>
+        <source>A single black band is a zero-ohm link: 0 Ω.</source>
+        <translation>Un anneau noir seul est un pont de zéro ohm : 0 Ω.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="180"/>
+        <source>The bands read the same from both ends: %1.</source>
+        <extracomment>%1 the value and tolerance both readings give (&quot;2.2 kΩ ±2 %&quot;).</extracomment>
+        <translation>Les anneaux se lisent de même depuis les deux extrémités : %1.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="186"/>
+        <source>%1 at the right end marks that end as the last: read from the left, the bands are %2. Read from the right, they are no code.</source>
+        <extracomment>%1 the colour at the right end (&quot;Gold&quot;), %2 the code read from the left.</extracomment>
+        <translation>%1 à l&apos;extrémité droite indique que cette extrémité est la dernière : lus depuis la gauche, les anneaux donnent %2. Lus depuis la droite, ils ne forment aucun code.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="191"/>
+        <source>%1 at the left end marks that end as the last: read from the right, the bands are %2. Read from the left, they are no code.</source>
+        <translation>%1 à l&apos;extrémité gauche indique que cette extrémité est la dernière : lus depuis la droite, les anneaux donnent %2. Lus depuis la gauche, ils ne forment aucun code.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="199"/>
+        <source>Only the reading from the left is a code: %1. From the right, %2.</source>
+        <extracomment>%1 the code read from the left, %2 why the other end reads as none.</extracomment>
+        <translation>Seule la lecture depuis la gauche est un code : %1. Depuis la droite, %2.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="203"/>
+        <source>Only the reading from the right is a code: %1. From the left, %2.</source>
+        <translation>Seule la lecture depuis la droite est un code : %1. Depuis la gauche, %2.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="211"/>
+        <source>Read from the left, %1 is a value of %2; read from the right, %3 is not a value of %4. The reading from the left is likelier.</source>
+        <extracomment>%1 and %3 values with tolerances, %2 the series of the first one&apos;s tolerance (&quot;E96&quot;), %4 the other one&apos;s.</extracomment>
+        <translation>Lu depuis la gauche, %1 est une valeur de la série %2 ; lu depuis la droite, %3 n&apos;est pas une valeur de la série %4. La lecture depuis la gauche est la plus probable.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="217"/>
+        <source>Read from the right, %1 is a value of %2; read from the left, %3 is not a value of %4. The reading from the right is likelier.</source>
+        <translation>Lu depuis la droite, %1 est une valeur de la série %2 ; lu depuis la gauche, %3 n&apos;est pas une valeur de la série %4. La lecture depuis la droite est la plus probable.</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="227"/>
+        <source>Both ends give standard values: %1 from the left (%2), %3 from the right (%4). %5</source>
+        <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 their series; %5 what to look at.</extracomment>
+        <translation>Les deux extrémités donnent des valeurs normalisées : %1 depuis la gauche (%2), %3 depuis la droite (%4). %5</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="238"/>
+        <source>Neither end gives a standard value: %1 from the left is not in %2, %3 from the right not in %4. %5</source>
+        <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 the series they are not in; %5 what to look at.</extracomment>
+        <translation>Aucune extrémité ne donne de valeur normalisée : %1 depuis la gauche n&apos;est pas dans %2, %3 depuis la droite pas dans %4. %5</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="249"/>
+        <source>%1 (%2)</source>
+        <extracomment>A picker item and swatch tooltip: %1 the colour, %2 its meaning in the band&apos;s place.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="260"/>
+        <source>none (a zero-ohm link)</source>
+        <extracomment>The tolerance of a zero-ohm link.</extracomment>
+        <translation>aucune (un pont de zéro ohm)</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="263"/>
+        <source>%1: %2 to %3</source>
+        <extracomment>A tolerance and its range: %1 the tolerance (&quot;±1 %&quot;), %2 and %3 the least and the greatest value it allows.</extracomment>
+        <translation>%1 : %2 à %3</translation>
+    </message>
+    <message>
+        <location filename="../texts/code_reading_texts.cpp" line="271"/>
+        <source>not given (no temperature-coefficient band)</source>
+        <extracomment>A code without a temperature-coefficient band.</extracomment>
+        <translation>non indiqué (pas d&apos;anneau de coefficient de température)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../cli/bands_command.cpp" line="16"/>
@@ -383,7 +604,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="220"/>
+        <location filename="../texts/band_texts.cpp" line="223"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>sans anneau</translation>
@@ -591,330 +812,336 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="45"/>
+        <source>Pink</source>
+        <extracomment>Colour name, alone or in a spoken band name (&quot;Band 3: Pink, × 0.001&quot;): the multiplier band of IEC 60062:2016 for a thousandth.</extracomment>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <location filename="../texts/band_texts.cpp" line="48"/>
         <source>0 - Black</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>0 - Noir</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="48"/>
+        <location filename="../texts/band_texts.cpp" line="51"/>
         <source>1 - Brown</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>1 - Marron</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="51"/>
+        <location filename="../texts/band_texts.cpp" line="54"/>
         <source>2 - Red</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>2 - Rouge</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="54"/>
+        <location filename="../texts/band_texts.cpp" line="57"/>
         <source>3 - Orange</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="57"/>
+        <location filename="../texts/band_texts.cpp" line="60"/>
         <source>4 - Yellow</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>4 - Jaune</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="60"/>
+        <location filename="../texts/band_texts.cpp" line="63"/>
         <source>5 - Green</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>5 - Vert</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="63"/>
+        <location filename="../texts/band_texts.cpp" line="66"/>
         <source>6 - Blue</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>6 - Bleu</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="66"/>
+        <location filename="../texts/band_texts.cpp" line="69"/>
         <source>7 - Violet</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>7 - Violet</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="69"/>
+        <location filename="../texts/band_texts.cpp" line="72"/>
         <source>8 - Grey</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>8 - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="72"/>
+        <location filename="../texts/band_texts.cpp" line="75"/>
         <source>9 - White</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
         <translation>9 - Blanc</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="75"/>
+        <location filename="../texts/band_texts.cpp" line="78"/>
         <source>0.1 - Gold</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.1 - Or</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="78"/>
+        <location filename="../texts/band_texts.cpp" line="81"/>
         <source>0.01 - Silver</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
         <translation>0.01 Argent</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="81"/>
+        <location filename="../texts/band_texts.cpp" line="84"/>
         <source>No Band</source>
         <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field shows 54 px; the same words end &quot;20% - No Band&quot;.</extracomment>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="84"/>
+        <location filename="../texts/band_texts.cpp" line="87"/>
         <source>1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 1%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="87"/>
+        <location filename="../texts/band_texts.cpp" line="90"/>
         <source>2% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 2%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="90"/>
+        <location filename="../texts/band_texts.cpp" line="93"/>
         <source>5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 5%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="93"/>
+        <location filename="../texts/band_texts.cpp" line="96"/>
         <source>10% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 10%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="96"/>
+        <location filename="../texts/band_texts.cpp" line="99"/>
         <source>20% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 20%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="99"/>
+        <location filename="../texts/band_texts.cpp" line="102"/>
         <source>0.5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 0.5%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="102"/>
+        <location filename="../texts/band_texts.cpp" line="105"/>
         <source>0.25% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 0.25%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="105"/>
+        <location filename="../texts/band_texts.cpp" line="108"/>
         <source>0.1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 0.1%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="108"/>
+        <location filename="../texts/band_texts.cpp" line="111"/>
         <source>0.05% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 0.05%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="111"/>
+        <location filename="../texts/band_texts.cpp" line="114"/>
         <source>0.02% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 0.02%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="114"/>
+        <location filename="../texts/band_texts.cpp" line="117"/>
         <source>0.01% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolérance 0.01%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="117"/>
+        <location filename="../texts/band_texts.cpp" line="120"/>
         <source>1% - Brown</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>1% - Marron</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="120"/>
+        <location filename="../texts/band_texts.cpp" line="123"/>
         <source>2% - Red</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>2% - Rouge</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="123"/>
+        <location filename="../texts/band_texts.cpp" line="126"/>
         <source>5% - Gold</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>5% - Or</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="126"/>
+        <location filename="../texts/band_texts.cpp" line="129"/>
         <source>10% - Silver</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>10% - Argent</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="129"/>
+        <location filename="../texts/band_texts.cpp" line="132"/>
         <source>20% - No Band</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>20% - Aucun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="132"/>
+        <location filename="../texts/band_texts.cpp" line="135"/>
         <source>0.5% - Green</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.5% - Vert</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="135"/>
+        <location filename="../texts/band_texts.cpp" line="138"/>
         <source>0.25% - Blue</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.25% - Bleu</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="138"/>
+        <location filename="../texts/band_texts.cpp" line="141"/>
         <source>0.1% - Violet</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.1% - Violet</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="141"/>
+        <location filename="../texts/band_texts.cpp" line="144"/>
         <source>0.05% - Orange</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.05% - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="144"/>
+        <location filename="../texts/band_texts.cpp" line="147"/>
         <source>0.02% - Yellow</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.02% - Jaune</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="147"/>
+        <location filename="../texts/band_texts.cpp" line="150"/>
         <source>0.01% - Grey</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.01% - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="155"/>
+        <location filename="../texts/band_texts.cpp" line="158"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Aucun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="157"/>
+        <location filename="../texts/band_texts.cpp" line="160"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Argent</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="159"/>
+        <location filename="../texts/band_texts.cpp" line="162"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Or</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="161"/>
+        <location filename="../texts/band_texts.cpp" line="164"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rouge</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="163"/>
+        <location filename="../texts/band_texts.cpp" line="166"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Marron</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="165"/>
+        <location filename="../texts/band_texts.cpp" line="168"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Vert</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="167"/>
+        <location filename="../texts/band_texts.cpp" line="170"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Bleu</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="169"/>
+        <location filename="../texts/band_texts.cpp" line="172"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violet</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="171"/>
+        <location filename="../texts/band_texts.cpp" line="174"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="173"/>
+        <location filename="../texts/band_texts.cpp" line="176"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Jaune</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="175"/>
+        <location filename="../texts/band_texts.cpp" line="178"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="178"/>
+        <location filename="../texts/band_texts.cpp" line="181"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>250 ppm/K - Noir</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="180"/>
+        <location filename="../texts/band_texts.cpp" line="183"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Marron</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="182"/>
+        <location filename="../texts/band_texts.cpp" line="185"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rouge</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="184"/>
+        <location filename="../texts/band_texts.cpp" line="187"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="186"/>
+        <location filename="../texts/band_texts.cpp" line="189"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Jaune</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="188"/>
+        <location filename="../texts/band_texts.cpp" line="191"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Vert</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="190"/>
+        <location filename="../texts/band_texts.cpp" line="193"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Bleu</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="192"/>
+        <location filename="../texts/band_texts.cpp" line="195"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violet</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="194"/>
+        <location filename="../texts/band_texts.cpp" line="197"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Gris</translation>
@@ -1201,58 +1428,182 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::MainWindow</name>
     <message>
-        <location filename="../main_window/main_window.cpp" line="33"/>
+        <location filename="../main_window/main_window.cpp" line="36"/>
         <source>About Chromohm</source>
         <extracomment>Spoken name of the credit line, which opens the About box (&quot;About&quot; and the program&apos;s name).</extracomment>
         <translation>À propos de Chromohm</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="35"/>
+        <location filename="../main_window/main_window.cpp" line="38"/>
         <source>A click on the credit line opens the About box</source>
         <extracomment>Spoken description of the credit line.</extracomment>
         <translation>Un clic sur la ligne des auteurs ouvre « À propos de Chromohm »</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="60"/>
+        <location filename="../main_window/main_window.cpp" line="63"/>
         <source>Colors to Value</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Couleurs vers valeur</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="63"/>
+        <location filename="../main_window/main_window.cpp" line="66"/>
         <source>Value to Colors</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Valeur vers couleurs</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="66"/>
+        <location filename="../main_window/main_window.cpp" line="69"/>
         <source>Standard Values</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Valeurs normalisées</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="175"/>
+        <location filename="../main_window/main_window.cpp" line="178"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="178"/>
+        <location filename="../main_window/main_window.cpp" line="181"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Visiter Chromohm sur le Web</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="181"/>
+        <location filename="../main_window/main_window.cpp" line="184"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;À propos de ce programme...</translation>
     </message>
     <message>
         <location filename="../main_window/main_window.cpp" line="188"/>
+        <source>&amp;Read a Resistor...</source>
+        <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Lire une résistance...</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="193"/>
+        <source>Write &amp;Digits on Bands</source>
+        <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Écrire les &amp;chiffres sur les anneaux</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="211"/>
+        <source>&amp;Tools</source>
+        <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="217"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>A&amp;ide</translation>
+    </message>
+</context>
+<context>
+    <name>chromohm::ReadResistorWindow</name>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="50"/>
+        <source>Read a Resistor</source>
+        <translation>Lire une résistance</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="63"/>
+        <source>Count of &amp;bands:</source>
+        <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Nombre d&apos;&amp;anneaux :</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <source>1 (zero-ohm link)</source>
+        <extracomment>An item of the count of bands: a single black band.</extracomment>
+        <translation>1 (pont de zéro ohm)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="70"/>
+        <source>3 (±20 %)</source>
+        <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
+        <translation>3 (±20 %)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="74"/>
+        <source>6 (with temperature coefficient)</source>
+        <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
+        <translation>6 (avec coefficient de température)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
+        <source>Pick</source>
+        <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="129"/>
+        <source>Value:</source>
+        <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="131"/>
+        <source>Tolerance:</source>
+        <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
+        <translation>Tolérance :</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="133"/>
+        <source>Temperature coefficient:</source>
+        <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
+        <translation>Coefficient de température :</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="146"/>
+        <source>Write each colour&apos;s &amp;digit on its band</source>
+        <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="181"/>
+        <source>Band &amp;%1
+%2</source>
+        <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
+        <translation>Anneau &amp;%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <source>Band %1, %2</source>
+        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.</extracomment>
+        <translation>Anneau %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="248"/>
+        <source>Colours band %1 can have, as the %2:</source>
+        <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
+        <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="320"/>
+        <source>Band %1 is not picked yet.</source>
+        <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
+        <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="349"/>
+        <source>Read from the left: %1</source>
+        <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
+        <translation>Lu depuis la gauche : %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="352"/>
+        <source>Read from the right: %1</source>
+        <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
+        <translation>Lu depuis la droite : %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <source>%1 (likelier)</source>
+        <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
+        <translation>%1 (plus probable)</translation>
     </message>
 </context>
 <context>

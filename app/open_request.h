@@ -1,0 +1,15 @@
+// What `chromohm open` asks the window to show first: a value typed on Value to
+// Colors, or bands picked on Colors to Value, entered as the user would enter them.
+#pragma once
+
+#include "cli/command_line.h"
+
+namespace chromohm {
+
+class MainWindow;
+
+// Shows the page the request names with its value typed or its bands picked; an
+// empty request leaves the window as it starts.
+void open_request(MainWindow& window, const cli::WindowRequest& request);
+
+} // namespace chromohm

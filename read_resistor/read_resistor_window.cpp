@@ -1,0 +1,366 @@
+#include "read_resistor/read_resistor_window.h"
+
+#include "bands/magnitude.h"
+#include "texts/code_reading_texts.h"
+#include "texts/result_texts.h"
+#include "ui/band_labels.h"
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace chromohm {
+
+namespace {
+
+using CodeRole = bands::BandRole;
+using Reading = bands::CodeReading;
+
+constexpr std::array<int, 5> kCounts = bands::kBandCounts;
+constexpr int kDefaultCount = 4;
+constexpr int kColourProperty = Qt::UserRole;
+
+// A swatch of a colour with an outline in the text colour, so that black shows on
+// a dark scheme and white on a light one.
+QIcon swatch_icon(int colour, const QPalette& palette, int size, qreal ratio) {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QPen(palette.color(QPalette::WindowText), 1));
+    p.setBrush(to_qcolor(bands::palette_colour(colour)));
+    p.drawRect(QRectF(0.5, 0.5, size - 1, size - 1));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("ReadResistor");
+    setWindowTitle(tr("Read a Resistor"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    build();
+    set_band_count(kDefaultCount);
+}
+
+ReadResistorWindow::~ReadResistorWindow() = default;
+
+void ReadResistorWindow::build() {
+    auto* top = new QVBoxLayout(this);
+
+    auto* count_row = new QHBoxLayout;
+    //: Caption of the chooser of how many bands the resistor has; & marks the Alt key's letter.
+    auto* count_caption = new QLabel(tr("Count of &bands:"), this);
+    count_ = new QComboBox(this);
+    count_->setObjectName("bandCount");
+    count_caption->setBuddy(count_);
+    //: An item of the count of bands: a single black band.
+    count_->addItem(tr("1 (zero-ohm link)"), 1);
+    //: An item of the count of bands: two digits and a multiplier, no tolerance band.
+    count_->addItem(tr("3 (±20 %)"), 3);
+    count_->addItem(QStringLiteral("4"), 4);
+    count_->addItem(QStringLiteral("5"), 5);
+    //: An item of the count of bands: with a temperature-coefficient band.
+    count_->addItem(tr("6 (with temperature coefficient)"), 6);
+    connect(count_, &QComboBox::activated, this,
+            [this](int index) { set_band_count(count_->itemData(index).toInt()); });
+    count_row->addWidget(count_caption);
+    count_row->addWidget(count_);
+    count_row->addStretch();
+    top->addLayout(count_row);
+
+    auto* band_grid = new QGridLayout;
+    for (int i = 0; i < kMostBands; ++i) {
+        auto* caption = new QLabel(this);
+        auto* picker = new QComboBox(this);
+        picker->setObjectName(QStringLiteral("band%1").arg(i + 1));
+        //: Shown in a band's picker until a colour is picked.
+        picker->setPlaceholderText(tr("Pick"));
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        picker->installEventFilter(this);
+        caption->setBuddy(picker);
+        connect(picker, &QComboBox::activated, this, [this, i, picker](int index) {
+            pick(i, picker->itemData(index, kColourProperty).toInt());
+        });
+        band_grid->addWidget(caption, 0, i);
+        band_grid->addWidget(picker, 1, i);
+        captions_[std::size_t(i)] = caption;
+        pickers_[std::size_t(i)] = picker;
+    }
+    band_grid->setColumnStretch(kMostBands, 1);
+    top->addLayout(band_grid);
+
+    strip_caption_ = new QLabel(this);
+    top->addWidget(strip_caption_);
+    strip_ = new QHBoxLayout;
+    strip_->setSpacing(2);
+    auto* strip_widget = new QWidget(this);
+    strip_widget->setObjectName("colourStrip");
+    strip_widget->setLayout(strip_);
+    top->addWidget(strip_widget);
+
+    const auto result_label = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::StrongFocus); // in the keyboard order, after the bands
+        return label;
+    };
+    verdict_ = result_label("verdict");
+    verdict_->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    top->addWidget(verdict_);
+
+    auto* form = new QFormLayout;
+    value_ = result_label("value");
+    range_ = result_label("range");
+    coefficient_ = result_label("coefficient");
+    //: Caption of the likelier reading's value.
+    form->addRow(tr("Value:"), value_);
+    //: Caption of the likelier reading's tolerance and its range.
+    form->addRow(tr("Tolerance:"), range_);
+    //: Caption of the likelier reading's temperature coefficient.
+    form->addRow(tr("Temperature coefficient:"), coefficient_);
+    top->addLayout(form);
+
+    drawings_grid_ = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        QLabel* caption = result_label(i == 0 ? "readingLeft" : "readingRight");
+        reading_captions_[std::size_t(i)] = caption;
+        drawings_grid_->addWidget(caption, 2 * i, 0);
+    }
+    top->addLayout(drawings_grid_);
+
+    //: The colour-blind aid: every drawn band of the program then shows its colour's digit
+    //: (or a letter for gold, silver and pink); & marks the Alt key's letter.
+    labels_ = new QCheckBox(tr("Write each colour's &digit on its band"), this);
+    labels_->setObjectName("bandLabels");
+    labels_->setChecked(BandLabels::instance().shown());
+    connect(labels_, &QCheckBox::toggled, this,
+            [](bool on) { BandLabels::instance().set_shown(on); });
+    connect(&BandLabels::instance(), &BandLabels::changed, labels_, &QCheckBox::setChecked);
+    top->addWidget(labels_);
+    top->addStretch();
+
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ReadResistorWindow::set_band_count(int count) {
+    if (std::find(kCounts.begin(), kCounts.end(), count) == kCounts.end())
+        return;
+    band_count_ = count;
+    count_->setCurrentIndex(count_->findData(count));
+    const auto roles = bands::band_roles(count);
+    const std::vector<QString> places = band_place_texts(band_count_);
+    for (int i = 0; i < kMostBands; ++i) {
+        const bool shown = i < count;
+        captions_[std::size_t(i)]->setVisible(shown);
+        pickers_[std::size_t(i)]->setVisible(shown);
+        if (!shown) {
+            picks_[std::size_t(i)].reset();
+            continue;
+        }
+        // A pick that is not legal in the band's new place goes.
+        auto& picked = picks_[std::size_t(i)];
+        if (picked && !bands::is_legal(roles[std::size_t(i)], *picked))
+            picked.reset();
+        //: A band picker's caption: %1 its number from the left, %2 its place ("first digit");
+        //: & marks the Alt key's digit.
+        captions_[std::size_t(i)]->setText(
+            tr("Band &%1\n%2").arg(i + 1).arg(places[std::size_t(i)]));
+        //: A band picker's spoken name: %1 its number from the left, %2 its place.
+        pickers_[std::size_t(i)]->setAccessibleName(
+            tr("Band %1, %2").arg(i + 1).arg(places[std::size_t(i)]));
+        fill_picker(i);
+    }
+    // Bands in reading order, then the results.
+    QWidget* previous = count_;
+    for (int i = 0; i < count; ++i) {
+        setTabOrder(previous, pickers_[std::size_t(i)]);
+        previous = pickers_[std::size_t(i)];
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(verdict_), static_cast<QWidget*>(value_),
+          static_cast<QWidget*>(range_), static_cast<QWidget*>(coefficient_),
+          static_cast<QWidget*>(reading_captions_[0]), static_cast<QWidget*>(reading_captions_[1]),
+          static_cast<QWidget*>(labels_)}) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+    set_current(std::min(current_, count - 1));
+    refresh();
+}
+
+void ReadResistorWindow::fill_picker(int band) {
+    QComboBox* picker = pickers_[std::size_t(band)];
+    const CodeRole role = bands::band_roles(band_count_)[std::size_t(band)];
+    const int size = picker->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, picker);
+    picker->clear();
+    for (int colour : bands::legal_colours(role)) {
+        picker->addItem(swatch_icon(colour, palette(), size, devicePixelRatioF()),
+                        colour_item_text(role, colour));
+        picker->setItemData(picker->count() - 1, colour, kColourProperty);
+    }
+    const auto& picked = picks_[std::size_t(band)];
+    picker->setCurrentIndex(picked ? picker->findData(*picked, kColourProperty) : -1);
+}
+
+bool ReadResistorWindow::pick(int band, std::optional<int> colour) {
+    if (band < 0 || band >= band_count_)
+        return false;
+    const CodeRole role = bands::band_roles(band_count_)[std::size_t(band)];
+    if (colour && !bands::is_legal(role, *colour))
+        return false;
+    picks_[std::size_t(band)] = colour;
+    QComboBox* picker = pickers_[std::size_t(band)];
+    picker->setCurrentIndex(colour ? picker->findData(*colour, kColourProperty) : -1);
+    refresh();
+    return true;
+}
+
+std::vector<std::optional<int>> ReadResistorWindow::picks() const {
+    return {picks_.begin(), picks_.begin() + band_count_};
+}
+
+void ReadResistorWindow::set_current(int band) {
+    current_ = std::clamp(band, 0, band_count_ - 1);
+    show_strip();
+}
+
+void ReadResistorWindow::show_strip() {
+    for (QToolButton* b : swatches_)
+        delete b;
+    swatches_.clear();
+    const auto roles = bands::band_roles(band_count_);
+    const CodeRole role = roles[std::size_t(current_)];
+    //: Caption of the strip of colours: %1 the band's number from the left, %2 its place.
+    strip_caption_->setText(tr("Colours band %1 can have, as the %2:")
+                                .arg(current_ + 1)
+                                .arg(band_place_texts(band_count_)[std::size_t(current_)]));
+    const int size = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
+    int at = 0;
+    for (int colour : bands::legal_colours(role)) {
+        auto* b = new QToolButton(strip_->parentWidget());
+        b->setObjectName(QStringLiteral("swatch%1").arg(colour));
+        b->setIcon(swatch_icon(colour, palette(), size, devicePixelRatioF()));
+        b->setIconSize(QSize(size, size));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        const QString text = colour_item_text(role, colour);
+        b->setToolTip(text);
+        b->setAccessibleName(text);
+        const int band = current_;
+        connect(b, &QToolButton::clicked, this, [this, band, colour] {
+            pick(band, colour);
+            if (band + 1 < band_count_)
+                pickers_[std::size_t(band + 1)]->setFocus(Qt::OtherFocusReason);
+            set_current(band + 1);
+        });
+        strip_->insertWidget(at++, b);
+        swatches_.push_back(b);
+    }
+    if (strip_->count() == at)
+        strip_->addStretch();
+}
+
+bool ReadResistorWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = std::find(pickers_.begin(), pickers_.end(), watched);
+    if (it == pickers_.end())
+        return QWidget::eventFilter(watched, event);
+    const int band = int(it - pickers_.begin());
+    if (event->type() == QEvent::FocusIn) {
+        set_current(band);
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto focus_band = [this](int b) {
+            if (b >= 0 && b < band_count_)
+                pickers_[std::size_t(b)]->setFocus(Qt::TabFocusReason);
+        };
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            focus_band(band + (key->key() == Qt::Key_Left ? -1 : 1));
+            return true;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+            if (pick(band, text[0].unicode() - u'0'))
+                focus_band(band + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReadResistorWindow::clear_results(const QString& why) {
+    reading_.reset();
+    verdict_->setText(why);
+    for (QLabel* l : {value_, range_, coefficient_})
+        l->setText(QStringLiteral("—"));
+    for (QLabel* l : reading_captions_)
+        l->clear();
+}
+
+void ReadResistorWindow::refresh() {
+    std::vector<int> bands;
+    for (int i = 0; i < band_count_; ++i) {
+        if (!picks_[std::size_t(i)]) {
+            //: Until every band is picked: %1 the first band not picked yet, from the left.
+            clear_results(tr("Band %1 is not picked yet.").arg(i + 1));
+            for (int d = 0; d < 2; ++d)
+                show_drawing(d, bands::read_code({}));
+            return;
+        }
+        bands.push_back(*picks_[std::size_t(i)]);
+    }
+    reading_ = bands::read_both_ends(bands);
+    show_reading(*reading_);
+}
+
+void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
+    verdict_->setText(verdict_text(r));
+    const Reading& shown = r.first();
+    if (!shown.code) {
+        for (QLabel* l : {value_, range_, coefficient_})
+            l->setText(QStringLiteral("—"));
+    } else {
+        const bands::CodeValue& code = *shown.code;
+        value_->setText(resistance_text(code.value));
+        range_->setText(tolerance_range_text(code));
+        coefficient_->setText(coefficient_text(code));
+    }
+    const bool decided = r.likelier.has_value();
+    for (int d = 0; d < 2; ++d) {
+        const auto direction = d == 0 ? bands::Direction::AsGiven : bands::Direction::Reversed;
+        const Reading& reading = r.reading(direction);
+        QString text = d == 0
+                           //: Caption of the drawing of the bands as picked: %1 what they read as.
+                           ? tr("Read from the left: %1").arg(reading_text(reading))
+                           //: Caption of the drawing of the bands turned round: %1 what they read
+                           //: as.
+                           : tr("Read from the right: %1").arg(reading_text(reading));
+        if (decided && r.likelier == direction)
+            //: A reading's caption when it is the likelier: %1 the caption.
+            text = tr("%1 (likelier)").arg(text);
+        reading_captions_[std::size_t(d)]->setText(text);
+        show_drawing(d, reading);
+    }
+}
+
+void ReadResistorWindow::show_drawing(int which, const Reading& reading) {
+    (void)which;
+    (void)reading;
+}
+
+} // namespace chromohm

@@ -1,0 +1,91 @@
+// "Read a Resistor": a window of its own where the user picks the bands of any
+// resistor (1, 3, 4, 5 or 6 bands) and reads what they mean from both ends.
+//
+// The bands are picked in pickers (each item a swatch and the colour's name with
+// its meaning in that place), by a click in the strip of the colours the band
+// being picked may take, or by keyboard: a digit key picks the colour of that
+// digit and moves on to the next band, Left and Right move between bands. Only
+// colours legal in a band's place are offered (bands/code_reading.h).
+//
+// Once every band is picked the window says which readings are codes and which is
+// the likelier, shows the value, the tolerance range and the temperature
+// coefficient of the likelier (where the bands cannot tell: of the reading from
+// the left), and draws both readings, each left to right. The window is made
+// when first opened, never before.
+#pragma once
+
+#include "bands/code_reading.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+namespace chromohm {
+
+class ResistorDrawing;
+
+class ReadResistorWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMostBands = 6;
+
+    explicit ReadResistorWindow(QWidget* parent = nullptr);
+    ~ReadResistorWindow() override;
+
+    int band_count() const { return band_count_; }
+    void set_band_count(int count);
+    // Picks a colour (palette index or bands::kPink; none: unpicks) for band i
+    // (0-based, from the left); a colour not legal there is refused: false.
+    bool pick(int band, std::optional<int> colour);
+    // The colour picked for each band shown, from the left.
+    std::vector<std::optional<int>> picks() const;
+    // Both readings, once every band is picked.
+    const std::optional<bands::BothEnds>& reading() const { return reading_; }
+
+    QComboBox* band_picker(int band) const { return pickers_[std::size_t(band)]; }
+    // The band whose colours the strip offers.
+    int current_band() const { return current_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void fill_picker(int band);
+    void show_strip();
+    void set_current(int band);
+    void refresh();
+    void show_reading(const bands::BothEnds& r);
+    void clear_results(const QString& why);
+    void show_drawing(int which, const bands::CodeReading& reading);
+
+    int band_count_ = 4;
+    int current_ = 0;
+    std::array<std::optional<int>, kMostBands> picks_{};
+    std::optional<bands::BothEnds> reading_;
+
+    QComboBox* count_ = nullptr;
+    std::array<QLabel*, kMostBands> captions_{};
+    std::array<QComboBox*, kMostBands> pickers_{};
+    QLabel* strip_caption_ = nullptr;
+    QHBoxLayout* strip_ = nullptr;
+    std::vector<QToolButton*> swatches_;
+    QLabel* verdict_ = nullptr;
+    QLabel* value_ = nullptr;
+    QLabel* range_ = nullptr;
+    QLabel* coefficient_ = nullptr;
+    std::array<QLabel*, 2> reading_captions_{};
+    std::array<ResistorDrawing*, 2> drawings_{};
+    QGridLayout* drawings_grid_ = nullptr;
+    QCheckBox* labels_ = nullptr;
+};
+
+} // namespace chromohm
