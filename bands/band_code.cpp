@@ -29,13 +29,13 @@ int palette_of_power(int e) {
 
 } // namespace
 
-std::optional<ColourCode> code_for_value(const EntryValue& value, int digit_count) {
+std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count) {
     if (digit_count < 1)
         return std::nullopt;
     ColourCode code;
     code.digits.assign(static_cast<std::size_t>(digit_count), 0);
     if (value.digits.empty())
-        return code; // zero, or no number: all black
+        return code; // zero: all black
     // The value is 0.digits x 10^exponent: under 10^e it has exponent - e integer digits.
     const std::int64_t e =
         std::max<std::int64_t>(kLowestPower, std::int64_t(value.exponent) - digit_count);

@@ -40,10 +40,10 @@ inline constexpr int kMostDigitBands = 3;
 // The bands of a value exactly as the Value to Colors page derives them: the digits
 // as written, truncated (never rounded) to digit_count, under the smallest
 // multiplier from silver (x 0.01) up that leaves at most digit_count integer digits;
-// a value below the silver band's reach gets black digits under silver. The sign is
-// ignored and an entry without a number reads as zero (all black). None when the
+// a value below the silver band's reach gets black digits under silver; zero is all
+// black (as is an entry without a number, whose magnitude is zero). None when the
 // value needs a multiplier above white (x 10^9), or digit_count is not 1..3.
-std::optional<ColourCode> code_for_value(const EntryValue& value, int digit_count);
+std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count);
 
 // The smallest value above zero that a code of any digit count carries: 0.01 Ω
 // (black digits and a brown one under silver). code_for_value gives a value below it

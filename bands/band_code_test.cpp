@@ -49,7 +49,8 @@ TEST(BandCode, CodeForValueByDigitCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " in " + std::to_string(c.digit_count) + " digits");
-        const std::optional<ColourCode> got = code_for_value(read_entry(c.text), c.digit_count);
+        const std::optional<ColourCode> got =
+            code_for_value(read_entry(c.text).magnitude, c.digit_count);
         EXPECT_EQ(got, c.code);
         if (got && c.code) {
             EXPECT_EQ(colours_to_value(*got).full_text, c.full);

@@ -466,7 +466,7 @@ PartsList read_parts_list(std::string_view text, ListFormat format) {
             continue;
         }
         const EntryValue read = read_entry(field);
-        const Magnitude m = magnitude_of(read);
+        const Magnitude& m = read.magnitude;
         if (!read.has_number)
             out.problems.push_back({number, field, PartsListProblem::Kind::NotAValue});
         else if (read.negative || m.digits.empty())

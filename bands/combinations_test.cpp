@@ -1,4 +1,5 @@
 #include "bands/combinations.h"
+#include "bands/entry.h"
 #include "testing/network_oracle.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace bands {
 namespace {
 
 Magnitude m(std::string_view entry) {
-    return magnitude_of(read_entry(entry));
+    return read_entry(entry).magnitude;
 }
 
 std::string text(const Magnitude& v) {

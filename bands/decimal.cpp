@@ -27,7 +27,7 @@ std::int64_t saturate(std::int64_t e) {
 // Correctly rounded conversion of the decimal into T. from_chars reports a result
 // beyond T's range without touching the value; the exponent tells which way it fell,
 // since 0.digits lies in [0.1, 1).
-template <typename T> T convert(const Decimal& d) {
+template <typename T> T convert(const Magnitude& d, bool negative) {
     T magnitude = 0;
     if (!d.digits.empty()) {
         // Far outside any floating range: no need to spell out the text.
@@ -47,7 +47,7 @@ template <typename T> T convert(const Decimal& d) {
                 magnitude = d.exponent > 0 ? std::numeric_limits<T>::infinity() : T(0);
         }
     }
-    return d.negative ? -magnitude : magnitude;
+    return negative ? -magnitude : magnitude;
 }
 
 // Reads an exponent ("E"/"e", optional sign, at least one digit) at `pos`. Returns
@@ -74,10 +74,8 @@ std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& 
 
 } // namespace
 
-Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
-                     std::int64_t scale) {
-    Decimal d;
-    d.negative = negative;
+Magnitude make_magnitude(std::string_view mantissa, std::size_t int_digits, std::int64_t scale) {
+    Magnitude d;
     const std::size_t first = mantissa.find_first_not_of('0');
     if (first == std::string_view::npos)
         return d; // zero
@@ -144,11 +142,11 @@ ScannedNumber scan_number(std::string_view text, Commas commas) {
     return number;
 }
 
-double to_double(const Decimal& d) {
-    return convert<double>(d);
+double to_double(const Magnitude& m, bool negative) {
+    return convert<double>(m, negative);
 }
-float to_float(const Decimal& d) {
-    return convert<float>(d);
+float to_float(const Magnitude& m, bool negative) {
+    return convert<float>(m, negative);
 }
 
 } // namespace bands::detail

@@ -1,7 +1,9 @@
-// A number read out of text, kept as its decimal digits so that nothing is lost
-// to a binary approximation before the caller decides what to do with it.
-// Internal to the band arithmetic: shared by number_text.cpp and value_to_colours.cpp.
+// Scanning numbers out of text into exact decimals (Magnitude), so that nothing is
+// lost to a binary approximation before the caller decides what to do with them.
+// Internal to the band arithmetic: shared by number_text.cpp and entry.cpp.
 #pragma once
+
+#include "magnitude.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,20 +12,11 @@
 
 namespace bands::detail {
 
-// value = (negative ? -1 : 1) x 0.digits x 10^exponent. digits has no leading and no
-// trailing zeros; it is empty for zero (exponent is then 0).
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    std::int64_t exponent = 0;
-};
-
-// Builds a Decimal from the pieces of a scanned number. The mantissa digits are
-// given as they were written (leading and trailing zeros allowed); int_digits of
-// them stand before the decimal point. scale is a further power of ten (the written
-// exponent plus any multiplier).
-Decimal make_decimal(bool negative, std::string_view mantissa, std::size_t int_digits,
-                     std::int64_t scale);
+// The magnitude of a scanned number. The mantissa digits are given as they were
+// written (leading and trailing zeros allowed); int_digits of them stand before the
+// decimal point. scale is a further power of ten (the written exponent plus any
+// multiplier). The exponent is kept within +-kExponentLimit.
+Magnitude make_magnitude(std::string_view mantissa, std::size_t int_digits, std::int64_t scale);
 
 // The number that begins a text: blanks (spaces, tabs), an optional sign,
 // digits, optionally a point and more digits, then, after at least one digit,
@@ -59,8 +52,9 @@ std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out
 // within this bound so sums of them never overflow.
 inline constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
-// The nearest double and float to the value: +-infinity beyond the range, +-0 below it.
-double to_double(const Decimal& d);
-float to_float(const Decimal& d);
+// The nearest double and float to the value, negative where asked: +-infinity
+// beyond the range, +-0 below it.
+double to_double(const Magnitude& m, bool negative = false);
+float to_float(const Magnitude& m, bool negative = false);
 
 } // namespace bands::detail

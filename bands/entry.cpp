@@ -133,22 +133,19 @@ EntryValue read_entry(std::string_view text) {
     if (const std::size_t unit = unit_at(text, unit_pos))
         read_end = unit_pos + unit;
 
-    const Decimal d = make_decimal(number.negative, number.mantissa, number.int_digits, scale);
     EntryValue entry;
     entry.reading = EntryReading::Number;
     entry.has_number = true;
     entry.negative = number.negative;
-    entry.digits = d.digits;
-    // make_decimal keeps the exponent within +-kExponentLimit, well inside an int.
-    entry.exponent = static_cast<int>(d.exponent);
-    entry.value = to_double(d);
+    entry.magnitude = make_magnitude(number.mantissa, number.int_digits, scale);
+    entry.value = to_double(entry.magnitude, entry.negative);
     entry.read = {skip_blanks(text, 0), read_end};
     entry.rest = trimmed(text, read_end);
     return entry;
 }
 
 bool is_negative(const EntryValue& entry) {
-    return entry.negative && !entry.digits.empty();
+    return entry.negative && !entry.magnitude.digits.empty();
 }
 
 } // namespace bands

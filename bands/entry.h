@@ -1,5 +1,8 @@
-// The Value to Colors entry read as a value in ohms, kept as its decimal digits.
+// The Value to Colors entry read as a value in ohms, kept as its decimal digits (a
+// Magnitude and a sign).
 #pragma once
+
+#include "magnitude.h"
 
 #include <cstddef>
 #include <string>
@@ -43,9 +46,8 @@ struct EntryValue {
     EntryReading reading = EntryReading::Empty;
     bool has_number = false; // reading is Number; false for "", "abc", "-", "."
     bool negative = false;   // a minus sign was read (also for "-0", which is zero)
-    std::string digits; // significant decimal digits, no leading or trailing zeros ("" for zero)
-    int exponent = 0;   // value = 0.digits x 10^exponent, i.e. digits[0] has weight 10^(exponent-1)
-    double value = 0;   // nearest double to the value read (signed, may be infinite)
+    Magnitude magnitude;     // the size read, exactly; zero without a number
+    double value = 0;        // nearest double to the value read (signed, may be infinite)
     // What was read, blanks around it left out: "4k7" of " 4k7k"; the whole text
     // but its blanks for "4.7 kΩ". Empty without a number.
     TextSpan read;

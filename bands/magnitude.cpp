@@ -17,6 +17,48 @@ std::int64_t clamp_exponent(std::int64_t e) {
     return std::clamp(e, -kExponentLimit, kExponentLimit);
 }
 
+// The weight of a non-zero magnitude's last digit: 10^last_place.
+std::int64_t last_place(const Magnitude& m) {
+    return m.exponent - static_cast<std::int64_t>(m.digits.size());
+}
+
+// The digits of a non-zero magnitude as an integer counted in units of 10^place
+// (place at most its last_place): trailing zeros appended.
+std::string digits_at(const Magnitude& m, std::int64_t place) {
+    return m.digits + std::string(static_cast<std::size_t>(last_place(m) - place), '0');
+}
+
+// Sum and difference (a >= b) of digit strings of integers, most significant first.
+std::string add_digits(const std::string& a, const std::string& b) {
+    std::string out;
+    int carry = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+        int s = carry;
+        if (i < a.size())
+            s += a[a.size() - 1 - i] - '0';
+        if (i < b.size())
+            s += b[b.size() - 1 - i] - '0';
+        out.push_back(static_cast<char>('0' + s % 10));
+        carry = s / 10;
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::string subtract_digits(const std::string& a, const std::string& b) {
+    std::string out;
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int s = a[a.size() - 1 - i] - '0' - borrow;
+        if (i < b.size())
+            s -= b[b.size() - 1 - i] - '0';
+        borrow = s < 0;
+        out.push_back(static_cast<char>('0' + s + 10 * borrow));
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
 } // namespace
 
 Magnitude magnitude_of_digits(std::string_view digits, std::int64_t power_of_ten) {
@@ -30,10 +72,22 @@ Magnitude magnitude_of_digits(std::string_view digits, std::int64_t power_of_ten
     return m;
 }
 
-Magnitude magnitude_of(const EntryValue& entry) {
-    if (entry.digits.empty())
-        return {};
-    return {entry.digits, entry.exponent};
+Magnitude sum(const Magnitude& a, const Magnitude& b) {
+    if (a.digits.empty() || b.digits.empty())
+        return a.digits.empty() ? b : a;
+    const std::int64_t place = std::min(last_place(a), last_place(b));
+    return magnitude_of_digits(add_digits(digits_at(a, place), digits_at(b, place)), place);
+}
+
+Magnitude difference(const Magnitude& a, const Magnitude& b) {
+    if (a.digits.empty() || b.digits.empty())
+        return a.digits.empty() ? b : a;
+    const bool a_larger = compare(a, b) >= 0;
+    const Magnitude& high = a_larger ? a : b;
+    const Magnitude& low = a_larger ? b : a;
+    const std::int64_t place = std::min(last_place(a), last_place(b));
+    return magnitude_of_digits(subtract_digits(digits_at(high, place), digits_at(low, place)),
+                               place);
 }
 
 int compare(const Magnitude& a, const Magnitude& b) {

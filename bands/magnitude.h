@@ -1,9 +1,10 @@
-// A resistance as an exact decimal, and its text in SI form ("4.7 kΩ"). The
-// standard-values arithmetic (series, markings, ranges) works on these alone, so
-// nothing passes through a binary fraction: 4.7 stays the digits 4, 7.
+// The core's one number type: an exact decimal, and its text in SI form
+// ("4.7 kΩ"). What the entry reads, the series, markings, ranges and codes all work
+// on it, so nothing passes through a binary fraction: 4.7 stays the digits 4, 7. A
+// sign, where a value has one, is kept beside it (EntryValue::negative). Doubles
+// appear only where a page computes as it always has (the Colors to Value sum and
+// the single-precision value of the Value to Colors entry).
 #pragma once
-
-#include "entry.h"
 
 #include <cstdint>
 #include <string>
@@ -22,14 +23,16 @@ struct Magnitude {
 // value = digits x 10^power_of_ten, the digits as written (leading and trailing zeros
 // allowed, nothing but '0'..'9'): magnitude_of_digits("0470", -1) is 47.
 Magnitude magnitude_of_digits(std::string_view digits, std::int64_t power_of_ten);
-// The size of an entry read by read_entry (its sign aside).
-Magnitude magnitude_of(const EntryValue& entry);
 
 // -1, 0 or 1 as a is below, equal to or above b.
 int compare(const Magnitude& a, const Magnitude& b);
 
 // a x factor x 10^power_of_ten, exactly.
 Magnitude times(const Magnitude& a, std::uint32_t factor, std::int64_t power_of_ten);
+// a + b and |a - b|, exactly. Both must lie within a few thousand decades of each
+// other: the result is written out to the lower of their last digits.
+Magnitude sum(const Magnitude& a, const Magnitude& b);
+Magnitude difference(const Magnitude& a, const Magnitude& b);
 
 // value x (1 - percent / 100) and value x (1 + percent / 100), exactly: the ends of a
 // tolerance range. percent is a plain decimal ("5", "0.25").

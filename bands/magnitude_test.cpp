@@ -1,3 +1,4 @@
+#include "bands/entry.h"
 #include "bands/magnitude.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ namespace bands {
 namespace {
 
 Magnitude m(std::string_view entry) {
-    return magnitude_of(read_entry(entry));
+    return read_entry(entry).magnitude;
 }
 
 TEST(Magnitude, FromDigitsDropsZerosOnBothSides) {

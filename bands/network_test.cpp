@@ -1,3 +1,4 @@
+#include "bands/entry.h"
 #include "bands/network.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@ namespace bands {
 namespace {
 
 Magnitude m(std::string_view entry) {
-    return magnitude_of(read_entry(entry));
+    return read_entry(entry).magnitude;
 }
 Network p(std::string_view entry) {
     return part_network(m(entry));

@@ -47,8 +47,8 @@ double leading_number(std::string_view text) {
     const ScannedNumber number = scan_number(text);
     if (number.mantissa.empty())
         return 0; // "", "-", ".", "abc": no number begins the text
-    return to_double(
-        make_decimal(number.negative, number.mantissa, number.int_digits, number.exponent));
+    return to_double(make_magnitude(number.mantissa, number.int_digits, number.exponent),
+                     number.negative);
 }
 
 std::string general_text(double x, Precision precision) {

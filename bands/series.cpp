@@ -49,72 +49,6 @@ Magnitude member(int t, std::int64_t exponent) {
     return m;
 }
 
-// Unsigned integers as decimal digit strings, most significant first, no leading
-// zeros ("" is zero): just enough for the exact per-cent ratio.
-using Big = std::string;
-
-Big big_trim(Big b) {
-    const std::size_t first = b.find_first_not_of('0');
-    return first == Big::npos ? Big() : b.substr(first);
-}
-
-int big_compare(const Big& a, const Big& b) {
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    const int c = a.compare(b);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
-}
-
-Big big_add(const Big& a, const Big& b) {
-    Big out;
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
-        int s = carry;
-        if (i < a.size())
-            s += a[a.size() - 1 - i] - '0';
-        if (i < b.size())
-            s += b[b.size() - 1 - i] - '0';
-        out.push_back(static_cast<char>('0' + s % 10));
-        carry = s / 10;
-    }
-    std::reverse(out.begin(), out.end());
-    return big_trim(out);
-}
-
-Big big_subtract(const Big& a, const Big& b) { // a >= b
-    Big out;
-    int borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        int s = a[a.size() - 1 - i] - '0' - borrow;
-        if (i < b.size())
-            s -= b[b.size() - 1 - i] - '0';
-        borrow = s < 0;
-        out.push_back(static_cast<char>('0' + s + 10 * borrow));
-    }
-    std::reverse(out.begin(), out.end());
-    return big_trim(out);
-}
-
-Big big_times(const Big& a, std::uint32_t k) {
-    Big out;
-    std::uint64_t carry = 0;
-    for (auto it = a.rbegin(); it != a.rend(); ++it) {
-        const std::uint64_t p = static_cast<std::uint64_t>(*it - '0') * k + carry;
-        out.push_back(static_cast<char>('0' + p % 10));
-        carry = p / 10;
-    }
-    for (; carry; carry /= 10)
-        out.push_back(static_cast<char>('0' + carry % 10));
-    std::reverse(out.begin(), out.end());
-    return big_trim(out);
-}
-
-// The integer value x 10^-scale of a magnitude whose last digit weighs at least 10^scale.
-Big big_at_scale(const Magnitude& m, std::int64_t scale) {
-    const std::int64_t last = m.exponent - static_cast<std::int64_t>(m.digits.size());
-    return m.digits + std::string(static_cast<std::size_t>(last - scale), '0');
-}
-
 } // namespace
 
 std::string_view series_name(Series s) {
@@ -182,23 +116,16 @@ std::optional<Magnitude> nearest_above(const Magnitude& value, Series s) {
 }
 
 long long percent_tenths(const Magnitude& from, const Magnitude& to) {
-    // Both as integers at the weight of the lower of their last digits.
-    const auto last = [](const Magnitude& m) {
-        return m.exponent - static_cast<std::int64_t>(m.digits.size());
-    };
-    const std::int64_t scale = to.digits.empty() ? last(from) : std::min(last(from), last(to));
-    const Big v = big_at_scale(from, scale);
-    const Big n = to.digits.empty() ? Big() : big_at_scale(to, scale);
-    const bool up = big_compare(n, v) > 0;
-    const Big diff = up ? big_subtract(n, v) : big_subtract(v, n);
-    // round(1000 |n - v| / v), halves away from zero, is the greatest q with
-    // q x 2v <= 2000 |n - v| + v. The values are within a few decades, so q is small.
-    const Big bound = big_add(big_times(diff, 2000), v);
-    const Big twice_v = big_times(v, 2);
+    const bool up = compare(to, from) > 0;
+    // round(1000 |to - from| / from), halves away from zero, is the greatest q with
+    // q x 2 from <= 2000 |to - from| + from. The two are within a few decades, so q
+    // is small.
+    const Magnitude bound = sum(times(difference(to, from), 2000, 0), from);
+    const Magnitude twice = times(from, 2, 0);
     std::uint32_t lo = 0, hi = 1u << 30; // q in [lo, hi)
     while (hi - lo > 1) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
-        if (big_compare(big_times(twice_v, mid), bound) <= 0)
+        if (compare(times(twice, mid, 0), bound) <= 0)
             lo = mid;
         else
             hi = mid;

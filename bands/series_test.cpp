@@ -1,3 +1,4 @@
+#include "bands/entry.h"
 #include "bands/series.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@ namespace bands {
 namespace {
 
 Magnitude m(std::string_view entry) {
-    return magnitude_of(read_entry(entry));
+    return read_entry(entry).magnitude;
 }
 
 // Each table against 10^(i/n) rounded to its digits, apart from the entries IEC 60063

@@ -1,3 +1,4 @@
+#include "bands/entry.h"
 #include "bands/smd_marking.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace bands {
 namespace {
 
 Magnitude m(std::string_view entry) {
-    return magnitude_of(read_entry(entry));
+    return read_entry(entry).magnitude;
 }
 
 std::string shown(const std::optional<std::string>& marking) {

@@ -75,7 +75,7 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
     const TemperatureCoefficientItem& tc =
         kTcItems[item_or<kTcItems.size()>(query.tc_item, kDefaultTcItem)];
 
-    out.value = magnitude_of(entry);
+    out.value = entry.magnitude;
     out.negative = entry.negative && !out.value.digits.empty();
     if (out.negative)
         return out;
@@ -98,7 +98,7 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
             if (!code->tolerance)
                 code->tolerance = tolerance.colour;
         } else {
-            code = code_for_value(entry, digits);
+            code = code_for_value(entry.magnitude, digits);
             if (code)
                 code->tolerance = tolerance.colour;
         }
@@ -106,7 +106,7 @@ StandardValuesAnswer answer(const StandardValuesQuery& query) {
             (digits == 2 ? out.backwards_4 : out.backwards_5) = read_backwards(*code, out.series);
     }
 
-    out.six_band = code_for_value(entry, 3);
+    out.six_band = code_for_value(entry.magnitude, 3);
     if (out.six_band) {
         out.six_band->tolerance = tolerance.colour;
         out.six_band->temperature_coefficient = tc.band;

@@ -60,10 +60,10 @@ std::size_t character_count(std::string_view text) {
 }
 
 // The leading digits of the value, zeros beyond the written ones.
-std::vector<int> leading_digits(const EntryValue& entry, int count) {
+std::vector<int> leading_digits(const Magnitude& value, int count) {
     std::vector<int> out(static_cast<std::size_t>(count), 0);
-    for (std::size_t i = 0; i < out.size() && i < entry.digits.size(); ++i)
-        out[i] = entry.digits[i] - '0';
+    for (std::size_t i = 0; i < out.size() && i < value.digits.size(); ++i)
+        out[i] = value.digits[i] - '0';
     return out;
 }
 
@@ -91,14 +91,14 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
     const EntryValue& entry = out.entry;
     out.negative = is_negative(entry);
     out.below_smallest_code =
-        !entry.digits.empty() && compare(magnitude_of(entry), smallest_code_value()) < 0;
-    out.value = detail::to_float(detail::Decimal{entry.negative, entry.digits, entry.exponent});
+        !entry.magnitude.digits.empty() && compare(entry.magnitude, smallest_code_value()) < 0;
+    out.value = detail::to_float(entry.magnitude, entry.negative);
     out.abbreviated = abbreviated(out.value);
 
     std::array<std::optional<ColourCode>, kDrawnCodes> codes;
     bool codable = std::isfinite(entry.value);
     for (std::size_t i = 0; i < kDrawnCodes; ++i) {
-        codes[i] = code_for_value(entry, kDrawnDigitCounts[i]);
+        codes[i] = code_for_value(entry.magnitude, kDrawnDigitCounts[i]);
         codable = codable && codes[i].has_value();
     }
 
@@ -110,7 +110,7 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
         // Too large to count: the leading digits are shown (black beyond the double
         // range), the multipliers kept.
         out.too_long = true;
-        const EntryValue shown = std::isfinite(entry.value) ? entry : EntryValue{};
+        const Magnitude shown = std::isfinite(entry.value) ? entry.magnitude : Magnitude{};
         for (std::size_t i = 0; i < kDrawnCodes; ++i)
             out.digits[i] = leading_digits(shown, kDrawnDigitCounts[i]);
     } else {

@@ -367,8 +367,8 @@ void check_read(const ReadCase& c) {
     const EntryValue entry = read_entry(c.text);
     EXPECT_EQ(entry.has_number, c.has_number);
     EXPECT_EQ(entry.negative, c.negative);
-    EXPECT_EQ(entry.digits, c.digits);
-    EXPECT_EQ(entry.exponent, c.exponent);
+    EXPECT_EQ(entry.magnitude.digits, c.digits);
+    EXPECT_EQ(entry.magnitude.exponent, c.exponent);
     EXPECT_EQ(entry.value, c.value);
 }
 
@@ -506,8 +506,8 @@ TEST(ReadEntry, SaysWhatWasReadAndWhatWasNot) {
         EXPECT_EQ(is_negative(entry), c.negative);
         // What was read alone is the same value, all of it read.
         const EntryValue again = read_entry(c.read);
-        EXPECT_EQ(again.digits, entry.digits);
-        EXPECT_EQ(again.exponent, entry.exponent);
+        EXPECT_EQ(again.magnitude.digits, entry.magnitude.digits);
+        EXPECT_EQ(again.magnitude.exponent, entry.magnitude.exponent);
         EXPECT_TRUE(again.rest.empty());
     }
 }

@@ -20,11 +20,7 @@ constexpr ValueOption kOptions[] = {
 // tolerance band; none where the value has no such code.
 std::optional<bands::ColourCode> exact_code(const bands::Magnitude& value, int digit_count,
                                             int tolerance) {
-    bands::EntryValue entry;
-    entry.has_number = true;
-    entry.digits = value.digits;
-    entry.exponent = int(value.exponent);
-    std::optional<bands::ColourCode> code = bands::code_for_value(entry, digit_count);
+    std::optional<bands::ColourCode> code = bands::code_for_value(value, digit_count);
     if (!code || bands::value_of(*code) != value)
         return std::nullopt;
     code->tolerance = tolerance;

@@ -16,7 +16,7 @@ std::optional<bands::Magnitude> read_value(const QString& text, QString& error) 
                     .arg(quoted(text));
         return std::nullopt;
     }
-    const bands::Magnitude value = bands::magnitude_of(entry);
+    const bands::Magnitude value = entry.magnitude;
     if (value.digits.empty())
         return value;
     if (entry.negative) {

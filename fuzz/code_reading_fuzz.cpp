@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t rest = std::min(size, 1 + count);
     const std::string_view text(reinterpret_cast<const char*>(data) + rest, size - rest);
-    const bands::Magnitude value = bands::magnitude_of(bands::read_entry(text));
+    const bands::Magnitude value = bands::read_entry(text).magnitude;
     for (int n : bands::kBandCounts) {
         const auto written = bands::bands_for_value(value, n, 1, 1);
         if (!written)

@@ -84,7 +84,7 @@ void check_colour_picks(bool five_band, int digit1, int digit2, int digit3,
     // full text with its grouping, the abbreviated one by its unit word's initial.
     for (const std::string& text : {value.full_text, abbreviated}) {
         const bands::EntryValue read = bands::read_entry(text);
-        FUZZ_CHECK(same(Dec{read.digits, read.exponent}, exact), detail);
+        FUZZ_CHECK(same(Dec{read.magnitude.digits, read.magnitude.exponent}, exact), detail);
         FUZZ_CHECK(same(read_entry(text).magnitude, exact), detail);
     }
 

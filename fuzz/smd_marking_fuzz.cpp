@@ -4,6 +4,7 @@
 // marking in the same code reads back to that value. As an entry: every marking
 // written for the value reads back to exactly the value, by the code that wrote it,
 // and has the code's shape.
+#include "bands/entry.h"
 #include "bands/smd_marking.h"
 #include "reference.h"
 #include "standard_check.h"
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bands::EntryValue entry = bands::read_entry(text);
-    const bands::Magnitude value = bands::magnitude_of(entry);
+    const bands::Magnitude value = entry.magnitude;
     for (SmdCode code : {SmdCode::ThreeDigit, SmdCode::FourDigit, SmdCode::Eia96}) {
         const std::optional<std::string> marking = bands::smd_marking(value, code);
         if (!marking)

@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    detail);
         return 0;
     }
-    const Magnitude value = bands::magnitude_of(entry);
+    const Magnitude value = entry.magnitude;
     const bool zero = value.digits.empty();
     const bool negative = entry.negative && !zero;
     FUZZ_CHECK(a.value == value && a.negative == negative, detail);
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Typed back into the entry, the value text is the same value (short of the
         // entry reader's bound on exponents, beyond which all values are alike).
         if (!negative && value.exponent > -100'000'000 && value.exponent < 100'000'000)
-            FUZZ_CHECK(bands::magnitude_of(bands::read_entry(shown_value)) == value,
+            FUZZ_CHECK(bands::read_entry(shown_value).magnitude == value,
                        detail + " shown=" + shown_value);
     }
     if (negative) {
@@ -212,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Band codes.
-    const auto five = bands::code_for_value(entry, 3);
+    const auto five = bands::code_for_value(entry.magnitude, 3);
     FUZZ_CHECK(five.has_value() == a.six_band.has_value(), detail);
     if (five) {
         FUZZ_CHECK(a.six_band->digits == five->digits && a.six_band->multiplier == five->multiplier,

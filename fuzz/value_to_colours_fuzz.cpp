@@ -42,17 +42,20 @@ void check_entry(std::string_view text, const fuzzref::Entry& want, const std::s
     const bands::EntryValue got = bands::read_entry(text);
     FUZZ_CHECK(got.has_number == want.has_number, detail);
     if (!want.has_number) {
-        FUZZ_CHECK(!got.negative && got.digits.empty() && got.exponent == 0, detail);
+        FUZZ_CHECK(!got.negative && got.magnitude.digits.empty() && got.magnitude.exponent == 0,
+                   detail);
         FUZZ_CHECK(fuzzref::same_bits(got.value, 0.0), detail);
         return;
     }
     FUZZ_CHECK(got.negative == want.negative, detail);
-    FUZZ_CHECK(got.digits == want.magnitude.digits, detail);
+    FUZZ_CHECK(got.magnitude.digits == want.magnitude.digits, detail);
     const std::int64_t e = want.magnitude.exponent;
     if (e > -kHuge && e < kHuge)
-        FUZZ_CHECK(got.exponent == e, detail + " exponent=" + std::to_string(got.exponent));
+        FUZZ_CHECK(got.magnitude.exponent == e,
+                   detail + " exponent=" + std::to_string(got.magnitude.exponent));
     else
-        FUZZ_CHECK(e > 0 ? got.exponent >= kHuge : got.exponent <= -kHuge, detail);
+        FUZZ_CHECK(e > 0 ? got.magnitude.exponent >= kHuge : got.magnitude.exponent <= -kHuge,
+                   detail);
     FUZZ_CHECK(fuzzref::same_bits(got.value, fuzzref::c_strtod(want.c_text)),
                detail + " value=" + fuzzref::show(got.value) + " ref=" + want.c_text);
 }
@@ -85,7 +88,8 @@ void check_spans(std::string_view text, const bands::EntryValue& got, const std:
         bands::read_entry(text.substr(read.begin, read.end - read.begin));
     FUZZ_CHECK(again.has_number && again.rest.empty() && again.read.end == read.end - read.begin,
                detail);
-    FUZZ_CHECK(again.digits == got.digits && again.exponent == got.exponent &&
+    FUZZ_CHECK(again.magnitude.digits == got.magnitude.digits &&
+                   again.magnitude.exponent == got.magnitude.exponent &&
                    again.negative == got.negative,
                detail);
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # deb_contents_test.sh OUT APP_ID BUILD: the .deb built into OUT declares its dependencies
-# (the Liberation fonts among them) and puts the program, its icons, desktop entry and
-# metainfo, and the search provider with the files the bus and the shells read, where the
-# desktop looks for them, consistent with each other and with nothing pointing back into
-# the build tree BUILD.
+# (the Liberation fonts and OpenCV's core and imgproc among them) and puts the program,
+# its photo reader module, its icons, desktop entry and metainfo, and the search provider
+# with the files the bus and the shells read, where the desktop looks for them,
+# consistent with each other and with nothing pointing back into the build tree BUILD.
 set -euo pipefail
 source "$(dirname "$0")/../testing/tools.sh"
 out=$1 id=$2 build=$3
@@ -28,8 +28,15 @@ while read -r package _; do
 done <<<"${depends//, /$'\n'}"
 # The shared libraries' packages, and the faces the windows are laid out for.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 \
-    fonts-liberation; do
+    fonts-liberation libopencv-core406 libopencv-imgproc406; do
     [[ -n ${depended[$package]:-} ]] || fail "Depends lacks $package"
+done
+# The photo reader needs OpenCV's core and imgproc, nothing more of it.
+for package in "${!depended[@]}"; do
+    case $package in
+    libopencv-core406 | libopencv-imgproc406) ;;
+    libopencv*) fail "Depends has $package, which the photo reader does not need" ;;
+    esac
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
@@ -71,6 +78,14 @@ for size in 16 32 48 64 128 256; do
     [[ -f $png ]] || continue
     file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
 done
+
+# The photo reader's module, which the program loads when it first reads a photo.
+module=$(find "$root/usr/lib" -name chromohm_photo.so -print -quit 2>/dev/null || true)
+if [[ -z $module ]]; then
+    fail "the package lacks the photo reader (chromohm_photo.so under /usr/lib)"
+elif ldd "$module" | grep 'not found'; then
+    fail "$module needs libraries that are not installed"
+fi
 
 if [[ -f $root/usr/bin/chromohm ]]; then
     if readelf -d "$root/usr/bin/chromohm" | grep -F "$build"; then

@@ -155,12 +155,12 @@ QList<SearchResult> value_results(const QString& text) {
     const bands::EntryValue entry =
         bands::read_entry(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     // Zero has no code of its own (a zero-ohm part wears one black band).
-    if (!entry.has_number || entry.negative || entry.digits.empty())
+    if (!entry.has_number || entry.negative || entry.magnitude.digits.empty())
         return {};
-    const bands::Magnitude value = bands::magnitude_of(entry);
+    const bands::Magnitude& value = entry.magnitude;
     QList<SearchResult> results;
     for (const bands::CodeKind& kind : {bands::kFourBand, bands::kFiveBand}) {
-        std::optional<bands::ColourCode> code = bands::code_for_value(entry, kind.digit_count);
+        std::optional<bands::ColourCode> code = bands::code_for_value(value, kind.digit_count);
         // Only a code that carries the value itself: 4.75 kΩ has no 4-band code.
         if (!code || bands::value_of(*code) != value)
             continue;
