@@ -71,8 +71,8 @@ CopyTexts entry_value_copy(const ValueToColorsModel& model) {
     CopyTexts texts;
     if (!entry.has_number)
         return texts;
-    const bands::Magnitude value = bands::magnitude_of(entry);
-    texts.value = resistance_text(value, entry.negative && !entry.digits.empty());
+    const bands::Magnitude& value = entry.magnitude;
+    texts.value = resistance_text(value, entry.negative && !value.digits.empty());
     for (int d = 0; d < ValueToColorsModel::kDrawings && !entry.negative; ++d) {
         const std::optional<bands::ColourCode> code = drawn_code(model, d);
         if (code && bands::value_of(*code) == value) {
