@@ -308,7 +308,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="65"/>
+        <location filename="../cli/bands_command.cpp" line="61"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
     </message>
@@ -577,25 +577,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="63"/>
+        <location filename="../search_provider/search_results.cpp" line="52"/>
         <source>%1 ±%2 %</source>
         <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1 ±%2 %</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="71"/>
+        <location filename="../search_provider/search_results.cpp" line="60"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="137"/>
+        <location filename="../search_provider/search_results.cpp" line="126"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Vom anderen Ende gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="173"/>
+        <location filename="../search_provider/search_results.cpp" line="162"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1-Ring-Code von %2</translation>
@@ -1288,7 +1288,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="67"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="288"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
@@ -1322,7 +1322,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="90"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="292"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="288"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
@@ -1458,43 +1458,43 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Normwerte</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="178"/>
+        <location filename="../main_window/main_window.cpp" line="162"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="181"/>
+        <location filename="../main_window/main_window.cpp" line="165"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Chromohm im Web besuchen</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="184"/>
+        <location filename="../main_window/main_window.cpp" line="168"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ü&amp;ber dieses Programm...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="188"/>
+        <location filename="../main_window/main_window.cpp" line="172"/>
         <source>&amp;Read a Resistor...</source>
         <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Widerstand ablesen...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="193"/>
+        <location filename="../main_window/main_window.cpp" line="177"/>
         <source>Write &amp;Digits on Bands</source>
         <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Ziffern auf die Ringe schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="211"/>
+        <location filename="../main_window/main_window.cpp" line="195"/>
         <source>&amp;Tools</source>
         <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="217"/>
+        <location filename="../main_window/main_window.cpp" line="201"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>&amp;Hilfe</translation>
@@ -1609,101 +1609,101 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="73"/>
-        <location filename="../main_window/standard_values_page.cpp" line="86"/>
+        <location filename="../main_window/standard_values_page.cpp" line="62"/>
+        <location filename="../main_window/standard_values_page.cpp" line="75"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="76"/>
-        <location filename="../main_window/standard_values_page.cpp" line="89"/>
+        <location filename="../main_window/standard_values_page.cpp" line="65"/>
+        <location filename="../main_window/standard_values_page.cpp" line="78"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="80"/>
-        <location filename="../main_window/standard_values_page.cpp" line="95"/>
+        <location filename="../main_window/standard_values_page.cpp" line="69"/>
+        <location filename="../main_window/standard_values_page.cpp" line="84"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="84"/>
-        <location filename="../main_window/standard_values_page.cpp" line="101"/>
+        <location filename="../main_window/standard_values_page.cpp" line="73"/>
+        <location filename="../main_window/standard_values_page.cpp" line="90"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="91"/>
+        <location filename="../main_window/standard_values_page.cpp" line="80"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="97"/>
+        <location filename="../main_window/standard_values_page.cpp" line="86"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="103"/>
+        <location filename="../main_window/standard_values_page.cpp" line="92"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="113"/>
-        <location filename="../main_window/standard_values_page.cpp" line="115"/>
+        <location filename="../main_window/standard_values_page.cpp" line="102"/>
+        <location filename="../main_window/standard_values_page.cpp" line="104"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="119"/>
-        <location filename="../main_window/standard_values_page.cpp" line="121"/>
+        <location filename="../main_window/standard_values_page.cpp" line="108"/>
+        <location filename="../main_window/standard_values_page.cpp" line="110"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="125"/>
-        <location filename="../main_window/standard_values_page.cpp" line="127"/>
+        <location filename="../main_window/standard_values_page.cpp" line="114"/>
+        <location filename="../main_window/standard_values_page.cpp" line="116"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="131"/>
-        <location filename="../main_window/standard_values_page.cpp" line="133"/>
+        <location filename="../main_window/standard_values_page.cpp" line="120"/>
+        <location filename="../main_window/standard_values_page.cpp" line="122"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="137"/>
-        <location filename="../main_window/standard_values_page.cpp" line="139"/>
+        <location filename="../main_window/standard_values_page.cpp" line="126"/>
+        <location filename="../main_window/standard_values_page.cpp" line="128"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="143"/>
-        <location filename="../main_window/standard_values_page.cpp" line="145"/>
+        <location filename="../main_window/standard_values_page.cpp" line="132"/>
+        <location filename="../main_window/standard_values_page.cpp" line="134"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="150"/>
+        <location filename="../main_window/standard_values_page.cpp" line="139"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="155"/>
+        <location filename="../main_window/standard_values_page.cpp" line="144"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
@@ -1740,7 +1740,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="163"/>
+        <location filename="../main_window/standard_values_page.cpp" line="152"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
