@@ -308,11 +308,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../cli/bands_command.cpp" line="61"/>
-=======
-        <location filename="../cli/bands_command.cpp" line="63"/>
->>>>>>> main
+        <location filename="../cli/bands_command.cpp" line="59"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
     </message>

@@ -308,11 +308,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>l’anneau de tolérance, en pour cent (par défaut : 5%)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../cli/bands_command.cpp" line="61"/>
-=======
-        <location filename="../cli/bands_command.cpp" line="63"/>
->>>>>>> main
+        <location filename="../cli/bands_command.cpp" line="59"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>les codes à 4 et à 5 anneaux d’une valeur</translation>
     </message>
