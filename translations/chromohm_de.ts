@@ -543,6 +543,71 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1-band: %2</source>
         <translation>%1 Ringe: %2</translation>
     </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 ist beschädigt: das Bild lässt sich nicht decodieren</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>kein Widerstand in %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>mehr als ein Widerstand in %1: das Foto auf einen zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>die Ringe in %1 ergeben keinen Code</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>der Fotoleser lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (nicht sicher)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>oder %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>die Ringe und der Wert des Widerstands auf einem Foto</translation>
+    </message>
 </context>
 <context>
     <name>CopyMenu</name>

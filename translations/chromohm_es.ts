@@ -543,6 +543,71 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1-band: %2</source>
         <translation>%1 bandas: %2</translation>
     </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 no es una imagen legible</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 está dañado: su imagen no se puede decodificar</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 es demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>no se encontró ninguna resistencia en %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>más de una resistencia en %1: recorte la foto a una sola</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>las bandas de %1 no forman ningún código</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>no se pudo leer %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>no se puede cargar el lector de fotos: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (no es seguro)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>las bandas y el valor de la resistencia de una foto</translation>
+    </message>
 </context>
 <context>
     <name>CopyMenu</name>

@@ -543,6 +543,71 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1-band: %2</source>
         <translation>%1 anneaux : %2</translation>
     </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 n’est pas une image lisible</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 est endommagé : son image ne peut être décodée</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 est trop grand pour être lu</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>aucune résistance trouvée dans %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>plus d’une résistance dans %1 : recadrez la photo sur une seule</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>les anneaux de %1 ne forment aucun code</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>%1 n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>le lecteur de photos ne peut être chargé : %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (pas sûr)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>ou %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>les anneaux et la valeur de la résistance d’une photo</translation>
+    </message>
 </context>
 <context>
     <name>CopyMenu</name>
