@@ -14,14 +14,14 @@ stage=$out/stage
 seed=1
 runs=300000
 targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading
-    command_line combinations)
+    command_line photo combinations)
+# A photo takes milliseconds to read where a text takes microseconds, and a search of
+# combinations a few milliseconds under the sanitizers: fewer runs; the combinations on
+# inputs of at most 4 KB (the committed 10,000-line lists are replayed whole).
+declare -A runs_of=([photo]=20000 [combinations]=20000)
+declare -A max_len_of=([combinations]=4096)
 declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict
     [command_line]=command_line.dict)
-# The combination search runs a few hundred times a second under the sanitizers: fewer
-# executions, on inputs of at most 4 KB (the committed 10,000-line lists are replayed
-# whole).
-declare -A target_runs=([combinations]=20000)
-declare -A target_max_len=([combinations]=4096)
 
 require_tool clang++ clang '^(Debian )?clang version' --version
 runtime_dir=$(clang++ --print-runtime-dir)
@@ -54,8 +54,8 @@ fuzz() { # TARGET: replays the committed inputs one by one, then the seeded run
     "${fixed[@]}" "./${target}_fuzz" "${common[@]}" "$seeds"/* \
         >"stage/$target.replay.log" 2>&1 || return 1
     mkdir -p "stage/corpus/$target"
-    local seeded=(-seed="$seed" -runs="${target_runs[$target]:-$runs}")
-    [[ -n ${target_max_len[$target]:-} ]] && seeded+=(-max_len="${target_max_len[$target]}")
+    local seeded=(-seed="$seed" -runs="${runs_of[$target]:-$runs}")
+    [[ -n ${max_len_of[$target]:-} ]] && seeded+=(-max_len="${max_len_of[$target]}")
     "${fixed[@]}" "./${target}_fuzz" "${common[@]}" "${seeded[@]}" -reload=0 \
         -print_final_stats=1 "stage/corpus/$target" "$seeds" >"stage/$target.log" 2>&1
 }
@@ -83,5 +83,5 @@ for target in "${targets[@]}"; do
             "$stage/$target.replay.log" "$log" 2>/dev/null | head -40 >&2 || true
     fi
 done
-echo "seed $seed, $runs executions per fuzzer (combinations ${target_runs[combinations]}); logs in $stage"
+echo "seed $seed, $runs executions per fuzzer (photo and combinations ${runs_of[photo]}); logs in $stage"
 exit $status
