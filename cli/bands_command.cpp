@@ -56,12 +56,8 @@ Reply run(const Invocation& invocation) {
 } // namespace
 
 const Command kBandsCommand{
-    "bands",
-    "VALUE [--tolerance PERCENT]",
-    QT_TRANSLATE_NOOP("CommandLine", "the 4-band and 5-band codes of a value"),
-    kOptions,
-    1,
-    1,
+    "bands",  "VALUE", QT_TRANSLATE_NOOP("CommandLine", "the 4-band and 5-band codes of a value"),
+    kOptions, 1,       1,
     &run};
 
 } // namespace chromohm::cli

@@ -38,7 +38,7 @@ struct Invocation {
 
 struct Command {
     const char* name;        // "bands"
-    const char* synopsis;    // "VALUE [--tolerance PERCENT]", shown as is
+    const char* arguments;   // "VALUE", shown as is (the options follow from the table)
     const char* description; // one line, marked with QT_TRANSLATE_NOOP("CommandLine", ...)
     std::span<const ValueOption> options;
     int least_arguments = 1, most_arguments = 1; // after the name
@@ -54,6 +54,7 @@ extern const Command kValueCommand;
 extern const Command kSeriesCommand;
 extern const Command kSmdCommand;
 extern const Command kOpenCommand;
+extern const Command kPhotoCommand;
 
 // Replies for the commands to build on.
 Reply printed(const QString& text); // status 0, text on standard output

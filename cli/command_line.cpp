@@ -27,17 +27,52 @@ QString translated(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
 }
 
-// Two columns: the first padded to a common width, long ones on a line of their own.
+// "bands VALUE [--tolerance PERCENT]"
+QString synopsis(const Command& command) {
+    QString text = QLatin1String(command.name);
+    if (*command.arguments)
+        text += u' ' + QLatin1String(command.arguments);
+    for (const ValueOption& option : command.options)
+        text += QStringLiteral(" [--%1 %2]")
+                    .arg(QLatin1String(option.name), QLatin1String(option.value_name));
+    return text;
+}
+
+// The lines of a terminal of 80 columns.
+constexpr qsizetype kLine = 80;
+
+// The words of text on lines of at most width characters (a longer word on its own),
+// each line after the first begun with margin.
+QString wrapped(const QString& text, qsizetype width, const QString& margin = {}) {
+    QString lines;
+    qsizetype used = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (used > 0 && used + 1 + word.size() > width) {
+            lines += u'\n' + margin;
+            used = 0;
+        } else if (used > 0) {
+            lines += u' ';
+            ++used;
+        }
+        lines += word;
+        used += word.size();
+    }
+    return lines + u'\n';
+}
+
+// Two columns: the first padded to a common width (a longer one on a line of its
+// own), the second wrapped.
 QString columns(const std::vector<std::pair<QString, QString>>& rows) {
-    constexpr qsizetype kWidth = 30;
+    constexpr qsizetype kIndent = 2, kWidth = 24;
+    const QString margin(kIndent + kWidth, u' ');
     QString text;
     for (const auto& [left, right] : rows) {
-        text += QStringLiteral("  ") + left;
-        if (left.size() + 2 > kWidth)
-            text += u'\n' + QString(kWidth + 2, u' ');
+        text += QString(kIndent, u' ') + left;
+        if (left.size() >= kWidth)
+            text += u'\n' + margin;
         else
             text += QString(kWidth - left.size(), u' ');
-        text += right + u'\n';
+        text += wrapped(right, kLine - margin.size(), margin);
     }
     return text;
 }
@@ -45,7 +80,7 @@ QString columns(const std::vector<std::pair<QString, QString>>& rows) {
 QString common_options_help() {
     return columns({
         {QStringLiteral("--json"),
-         CommandLine::tr("answer with one JSON object (fields: see man chromohm)")},
+         CommandLine::tr("answer with one JSON object (its fields: man chromohm)")},
         {QStringLiteral("-h, --help"), CommandLine::tr("show this help and exit")},
         {QStringLiteral("-v, --version"), CommandLine::tr("show the version and exit")},
     });
@@ -54,15 +89,17 @@ QString common_options_help() {
 QString program_help() {
     std::vector<std::pair<QString, QString>> rows;
     for (const Command* command : commands()) {
-        rows.emplace_back(QLatin1String(command->name) + u' ' + QLatin1String(command->synopsis),
+        rows.emplace_back(QLatin1String(command->name) + u' ' + QLatin1String(command->arguments),
                           translated(command->description));
     }
     return CommandLine::tr("Usage: %1 [COMMAND ARGUMENT...] [--json]").arg(kProgram) + u'\n' +
-           CommandLine::tr("Translates between resistor colour bands and ohms. Without a "
-                           "command, opens the window.") +
-           QStringLiteral("\n\n") + CommandLine::tr("Commands:") + u'\n' + columns(rows) + u'\n' +
+           wrapped(CommandLine::tr("Translates between resistor colour bands and ohms. Without "
+                                   "a command, opens the window."),
+                   kLine) +
+           u'\n' + CommandLine::tr("Commands:") + u'\n' + columns(rows) + u'\n' +
            CommandLine::tr("Options:") + u'\n' + common_options_help() + u'\n' +
-           CommandLine::tr("%1 COMMAND --help shows what a command takes.").arg(kProgram) + u'\n';
+           wrapped(CommandLine::tr("%1 COMMAND --help shows what a command takes.").arg(kProgram),
+                   kLine);
 }
 
 QString command_help(const Command& command) {
@@ -72,12 +109,9 @@ QString command_help(const Command& command) {
                               QLatin1String(option.value_name),
                           translated(option.description));
     }
-    QString text =
-        CommandLine::tr("Usage: %1 %2 %3")
-            .arg(kProgram, QLatin1String(command.name), QLatin1String(command.synopsis)) +
-        u'\n' + translated(command.description) + QStringLiteral("\n\n") +
-        CommandLine::tr("Options:") + u'\n';
-    return text + columns(rows) + common_options_help();
+    return CommandLine::tr("Usage: %1 %2").arg(kProgram, synopsis(command)) + u'\n' +
+           wrapped(translated(command.description), kLine) + u'\n' + CommandLine::tr("Options:") +
+           u'\n' + columns(rows) + common_options_help();
 }
 
 } // namespace
@@ -192,7 +226,7 @@ Reply answer(const QStringList& arguments) {
     if (count < command->least_arguments)
         return usage_error(
             CommandLine::tr("%1 needs %2")
-                .arg(QLatin1String(command->name), QLatin1String(command->synopsis)));
+                .arg(QLatin1String(command->name), QLatin1String(command->arguments)));
     if (count > command->most_arguments)
         return usage_error(CommandLine::tr("too many arguments for %1: %2")
                                .arg(QLatin1String(command->name), quoted(positional.last())));

@@ -94,7 +94,7 @@ Reply run(const Invocation& invocation) {
 
 const Command kSeriesCommand{
     "series",
-    "VALUE [--series NAME] [--tolerance PERCENT]",
+    "VALUE",
     QT_TRANSLATE_NOOP("CommandLine",
                       "whether a value is in an E series, its nearest members, its tolerance "
                       "range and its SMD markings"),

@@ -110,3 +110,22 @@ code_inputs = [
     code([0], "0"), code([4, 7, 12, 10], "1e-400"), code([9, 9, 9, 9, 8, 8, 14], "1e400"),
 ]
 write("code_reading", code_inputs)
+
+# Command lines: the arguments after the program's name, each ended by a NUL byte.
+def command_line(*arguments):
+    return b"\0".join(a.encode() for a in arguments)
+
+write("command_line", [
+    command_line("bands", "4k7", "--json"), command_line("bands", "4.75k", "--tolerance", "1%", "--json"),
+    command_line("value", "yellow", "violet", "red", "gold", "--json"),
+    command_line("value", "brown, black, black, red, brown", "--json"),
+    command_line("value", "ORANGE orange Black brown Grey red"), command_line("series", "4800", "--json"),
+    command_line("series", "4k7", "--series=E96", "--tolerance", "0.25%", "--json"),
+    command_line("smd", "01C", "--json"), command_line("smd", "4R7"), command_line("open", "4k7"),
+    command_line("open", "yellow", "violet", "red", "gold"), command_line("--help"),
+    command_line("bands", "--help"), command_line("--version"), command_line("bands", "--", "-4k7"),
+    command_line("bands", "1e41", "--json"), command_line("value", "gelb", "violett", "rot", "gold"),
+    command_line("bands", "\u00b14,7 k\u03a9", "--tolerance", "\u00b120 %"),
+    command_line("series", "0", "--json"), command_line("bands", "4k7", "--series", "E12"),
+    command_line("smd", "\xff\xfe"), command_line(""), command_line("frobnicate", "-x"),
+])

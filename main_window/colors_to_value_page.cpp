@@ -236,12 +236,12 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     connect(five_band_box_, &QCheckBox::clicked, this, &ColorsToValuePage::five_band_clicked);
     // Text typed over a shown value stays until the next refresh writes the value back.
     for (QLineEdit* shown : {value_box_, abbreviated_box_})
-        connect(shown, &QLineEdit::textEdited, this, [this] {
-            model_.request_refresh();
-            emit edited();
-        });
+        connect(shown, &QLineEdit::textEdited, &model_, &Model::request_refresh);
     connect(exit_button_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
-    paint_bands();
+    connect(&model_, &Model::changed, this, &ColorsToValuePage::paint);
+    connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_value);
+    paint();
+    paint_value();
 }
 
 void ColorsToValuePage::set_tab_order_from(QWidget* strip) {
@@ -250,45 +250,38 @@ void ColorsToValuePage::set_tab_order_from(QWidget* strip) {
                      digits_[0].picker, five_band_box_});
 }
 
+// An item's position in its picker is its place in the list bands gives: a
+// digit's or multiplier's palette index, a tolerance's item.
 void ColorsToValuePage::digit_picked(int position) {
-    QComboBox* picker = digits_[std::size_t(position)].picker;
-    if (const auto index = bands::find_digit_item(picked_item(picker))) {
-        model_.pick_digit(position, *index);
-        paint_bands();
-        emit edited();
-    }
+    if (const int index = digits_[std::size_t(position)].picker->currentIndex(); index >= 0)
+        model_.pick_digit(position, index);
 }
 
 void ColorsToValuePage::multiplier_picked() {
-    if (const auto index = bands::find_multiplier_item(picked_item(multiplier_picker_))) {
-        model_.pick_multiplier(*index);
-        paint_bands();
-        emit edited();
-    }
+    if (const int index = multiplier_picker_->currentIndex(); index >= 0)
+        model_.pick_multiplier(index);
 }
 
 void ColorsToValuePage::tolerance_picked() {
-    const auto index = bands::find_colour_named_tolerance_item(picked_item(tolerance_picker_));
-    if (!index)
-        return;
-    model_.pick_tolerance(*index);
-    paint_bands();
-    emit edited();
+    if (const int index = tolerance_picker_->currentIndex(); index >= 0)
+        model_.pick_tolerance(index);
 }
 
 void ColorsToValuePage::five_band_clicked() {
-    model_.set_digit_count(five_band_box_->isChecked() ? Model::kMostDigits : Model::kFewestDigits);
-    const bool five = model_.digit_count() == Model::kMostDigits;
+    model_.set_five_band(!model_.five_band());
+}
+
+void ColorsToValuePage::paint() {
+    const bool five = model_.five_band();
+    five_band_box_->setChecked(five);
     for (const char* name : {"l51", "l52", "l53"})
         control<QWidget>(this, name)->setVisible(five);
     digits_[2].picker->setVisible(five);
     drawing_->set_band_visible(digits_[2].band, five);
-    third_digit_caption_->setText(five ? tr("Band 3 Value") : tr("4 Band Mode Enabled"));
+    set_text_if_changed(third_digit_caption_,
+                        five ? tr("Band 3 Value") : tr("4 Band Mode Enabled"));
     third_digit_caption_->setEnabled(five);
-    emit edited();
-}
 
-void ColorsToValuePage::paint_bands() {
     // A band not picked keeps the fill it started with.
     const auto paint = [this](ResistorPart* band, BandShown shown) {
         if (shown)
@@ -305,8 +298,7 @@ void ColorsToValuePage::paint_bands() {
     }
 }
 
-void ColorsToValuePage::refresh() {
-    model_.refresh();
+void ColorsToValuePage::paint_value() {
     const bands::ColourValue& value = model_.value();
     const QString full = QString::fromStdString(value.full_text);
     const QString abbreviated = prefixed_value_text(value.abbreviated);

@@ -1,8 +1,8 @@
 // Tab 0, "Colors to Value": pickers paint the bands of a drawn resistor and
-// send what each band means to the page's model; the window's refresh (tmrVal)
-// turns the model's picks into the full and abbreviated value. Picking only
-// edits the model and paints the band; only the refresh writes the value boxes,
-// and only when their text changes.
+// send what each band means to the page's model; the model's refresh (tmrVal)
+// turns its picks into the full and abbreviated value. The page paints the mode
+// and the bands from the model at each edit, and writes the value boxes only
+// after a refresh, and only when their text changes.
 #pragma once
 
 #include "main_window/page_models.h"
@@ -37,9 +37,6 @@ public:
 
     void set_tab_order_from(QWidget* strip) override;
 
-    // The tick of tmrVal: the model derives the value, the value boxes follow.
-    void refresh() override;
-
 private slots:
     void digit_picked(int position);
     void multiplier_picked();
@@ -47,8 +44,10 @@ private slots:
     void five_band_clicked();
 
 private:
-    // Paints every band as the model says.
-    void paint_bands();
+    // Paints the mode and every band as the model says.
+    void paint();
+    // Shows the value the model's last refresh derived.
+    void paint_value();
 
     // A digit picker and the band it paints.
     struct DigitBand {

@@ -48,7 +48,7 @@ TEST(PageKeys, StepThroughThePagesRoundTheEnds) {
         auto* page = new TabPage;
         fields[i] = new QLineEdit(page);
         fields[i]->setGeometry(20, 40, 100, 20);
-        tabs.add_page(page, QString("Page %1").arg(i));
+        tabs.add_page([page] { return page; }, QString("Page %1").arg(i));
     }
     ASSERT_TRUE(test::show_and_activate(&tabs));
     for (const PageKey& k : kPageKeys)

@@ -99,8 +99,8 @@ template <class Page> void MainWindow::add_page(const char* caption, const char*
     slot.timer = new QTimer(this);
     slot.timer->setObjectName(timer_name);
     slot.timer->setInterval(kRefreshInterval);
+    slot.model->page_model().set_refresh_timer(slot.timer);
     const std::size_t index = pages_.size() - 1;
-    connect(slot.timer, &QTimer::timeout, this, [this, index] { refresh_page(pages_[index]); });
     slot.tab = tabs_->count();
     tabs_->add_page([this, index] { return build_page(pages_[index]); }, tr(caption));
 }
@@ -128,8 +128,6 @@ TabPage* MainWindow::build_page(PageSlot& slot) {
     TabPage* view = slot.model->make_view(band_colours_);
     view->setAccessibleName(tabs_->tab_bar()->tabText(slot.tab));
     connect(view, &TabPage::exit_requested, this, &QWidget::close);
-    const std::size_t index = std::size_t(&slot - pages_.data());
-    connect(view, &TabPage::edited, this, [this, index] { page_edited(pages_[index]); });
     make_accessible(view);
     return view;
 }
@@ -146,11 +144,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::page_edited(PageSlot& slot) {
-    if (!asleep_ && !slot.timer->isActive())
-        slot.timer->start();
-}
-
 void MainWindow::page_switched(int from, int to) {
     PageSlot& standard = slot_of<StandardValuesPage>();
     if (to != standard.tab || from == to)
@@ -161,16 +154,7 @@ void MainWindow::page_switched(int from, int to) {
     else if (from == slot_of<ValueToColorsPage>().tab)
         arriving.take_value(value_to_colors_model());
     if (arriving.pending())
-        refresh_page(standard);
-}
-
-void MainWindow::refresh_page(PageSlot& slot) {
-    if (tabs_->is_built(slot.tab))
-        tabs_->page(slot.tab)->refresh();
-    else
-        slot.model->refresh();
-    if (!slot.model->pending())
-        slot.timer->stop();
+        arriving.refresh();
 }
 
 void MainWindow::create_actions() {
@@ -295,15 +279,14 @@ void MainWindow::follow_visibility() {
         sweep_paused_ = Timer1_->isActive();
         Timer1_->stop();
         for (PageSlot& slot : pages_)
-            slot.timer->stop();
+            slot.model->page_model().set_asleep(true);
         return;
     }
     if (sweep_paused_)
         Timer1_->start();
     sweep_paused_ = false;
     for (PageSlot& slot : pages_)
-        if (slot.model->pending() && !slot.timer->isActive())
-            slot.timer->start();
+        slot.model->page_model().set_asleep(false);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

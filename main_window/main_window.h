@@ -4,12 +4,13 @@
 // per page (page_models.h). The pages are views over their models: they are
 // registered in one list (register_pages) and built when first shown or asked
 // for, so the first frame pays only for the page it shows; the others are built
-// right after it. User picks, typing and menu
-// commands edit a model and start that page's refresh timer (tmrVal for Colors
-// to Value, Vtoc_tmr for Value to Colors, stdv_tmr for Standard Values); each tick refreshes the
-// model and, when built, its page, whichever page is shown, and the timer stops once nothing is
-// pending. Timer1 moves the credit highlight four times a second. While the window is hidden or
-// minimised no timer runs; shown again, pending refreshes catch up and the sweep goes on.
+// right after it. User picks and typing edit a model, which starts its refresh
+// timer (tmrVal for Colors to Value, Vtoc_tmr for Value to Colors, stdv_tmr for
+// Standard Values, made and named here); each tick refreshes the model, whose
+// page, once built, repaints from it, whichever page is shown, and the timer
+// stops once nothing is pending. Timer1 moves the credit highlight four times a
+// second. While the window is hidden or minimised no timer runs; shown again,
+// pending refreshes catch up and the sweep goes on.
 #pragma once
 
 #include "main_window/page_models.h"
@@ -77,8 +78,7 @@ private:
     struct PageSlot {
         struct Model {
             virtual ~Model() = default;
-            virtual bool pending() const = 0;
-            virtual void refresh() = 0;
+            virtual PageModel& page_model() = 0;
             virtual TabPage* make_view(const BandColours& colours) = 0;
         };
         std::unique_ptr<Model> model;
@@ -92,8 +92,6 @@ private:
     // Registers a page: its tab caption and its refresh timer's objectName.
     template <class Page> void add_page(const char* caption, const char* timer_name);
     TabPage* build_page(PageSlot& slot);
-    void refresh_page(PageSlot& slot);
-    void page_edited(PageSlot& slot);
     // The tab strip went from one page to another: Standard Values takes the value
     // of the page the user comes from, and shows what it says of it at once.
     void page_switched(int from, int to);
@@ -134,8 +132,7 @@ private:
 
 template <class Page> struct MainWindow::ModelOf final : MainWindow::PageSlot::Model {
     typename Page::Model model;
-    bool pending() const override { return model.pending(); }
-    void refresh() override { model.refresh(); }
+    PageModel& page_model() override { return model; }
     TabPage* make_view(const BandColours& colours) override { return new Page(model, colours); }
 };
 

@@ -1,28 +1,61 @@
 #include "main_window/page_models.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 namespace chromohm {
 
+void PageModel::set_refresh_timer(QTimer* timer) {
+    timer_ = timer;
+    connect(timer_, &QTimer::timeout, this, &PageModel::refresh);
+}
+
+void PageModel::set_asleep(bool asleep) {
+    asleep_ = asleep;
+    if (!timer_)
+        return;
+    if (asleep_)
+        timer_->stop();
+    else if (pending_ && !timer_->isActive())
+        timer_->start();
+}
+
+void PageModel::edited() {
+    pending_ = true;
+    if (timer_ && !asleep_ && !timer_->isActive())
+        timer_->start();
+    emit changed();
+}
+
+void PageModel::refresh() {
+    if (held_)
+        return;
+    pending_ = false;
+    derive();
+    if (timer_ && !pending_)
+        timer_->stop();
+    emit refreshed();
+}
+
 void ColorsToValueModel::set_digit_count(int count) {
     digit_count_ = std::clamp(count, kFewestDigits, kMostDigits);
-    pending_ = true;
+    edited();
 }
 
 void ColorsToValueModel::pick_digit(int position, int palette_index) {
     digits_[std::size_t(position)] = palette_index;
-    pending_ = true;
+    edited();
 }
 
 void ColorsToValueModel::pick_multiplier(int palette_index) {
     multiplier_ = palette_index;
-    pending_ = true;
+    edited();
 }
 
 void ColorsToValueModel::pick_tolerance(int item) {
     tolerance_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 BandShown ColorsToValueModel::tolerance() const {
@@ -31,8 +64,7 @@ BandShown ColorsToValueModel::tolerance() const {
     return bands::colour_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
-void ColorsToValueModel::refresh() {
-    pending_ = false;
+void ColorsToValueModel::derive() {
     bands::ColourPicks picks;
     picks.digit_count = digit_count_;
     // A digit not yet picked counts as 0.
@@ -52,12 +84,24 @@ void ValueToColorsModel::set_entry(std::string text) {
     if (text == entry_)
         return;
     entry_ = std::move(text);
-    pending_ = true;
+    edited();
+}
+
+void ValueToColorsModel::set_entry_text(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    set_entry(std::string(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void ValueToColorsModel::show_digit_labels(bool shown) {
+    if (shown == digit_labels_shown_)
+        return;
+    digit_labels_shown_ = shown;
+    emit changed();
 }
 
 void ValueToColorsModel::pick_tolerance(int item) {
     tolerance_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 BandShown ValueToColorsModel::tolerance() const {
@@ -66,8 +110,7 @@ BandShown ValueToColorsModel::tolerance() const {
     return bands::percent_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
-void ValueToColorsModel::refresh() {
-    pending_ = false;
+void ValueToColorsModel::derive() {
     bands::MultiplierBands previous;
     for (std::size_t d = 0; d < drawings_.size(); ++d)
         previous[d] = drawings_[d].multiplier;
@@ -91,29 +134,29 @@ void StandardValuesModel::set_entry(std::string text) {
         return;
     entry_ = std::move(text);
     picked_.reset();
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::set_marking(std::string text) {
     if (text == marking_)
         return;
     marking_ = std::move(text);
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::pick_series(int item) {
     series_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::pick_tolerance(int item) {
     tolerance_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::pick_temperature_coefficient(int item) {
     tc_item_ = item;
-    pending_ = true;
+    edited();
 }
 
 void StandardValuesModel::take_value(const ColorsToValueModel& from) {
@@ -132,19 +175,18 @@ void StandardValuesModel::take_value(const ColorsToValueModel& from) {
     }
     set_entry(std::move(text));
     if (picked_ != code)
-        pending_ = true;
+        edited();
     picked_ = std::move(code);
 }
 
 void StandardValuesModel::take_value(const ValueToColorsModel& from) {
     set_entry(from.entry());
     if (picked_)
-        pending_ = true;
+        edited();
     picked_.reset();
 }
 
-void StandardValuesModel::refresh() {
-    pending_ = false;
+void StandardValuesModel::derive() {
     bands::StandardValuesQuery query;
     query.value_text = entry_;
     query.series = series_item_;

@@ -7,8 +7,11 @@
 // Bands are named by palette index (bands/palette.h); kNoBand stands for a
 // tolerance band left off, and none for a band not picked or not painted yet.
 //
-// An edit leaves the model pending; refresh() derives from the edits and clears
-// it. The window's refresh timers tick only while their model is pending.
+// An edit leaves the model pending and starts its refresh timer (the window's,
+// given with set_refresh_timer); each tick, refresh(), derives from the edits,
+// says so (refreshed) and stops the timer once nothing is pending. Every edit
+// says so too (changed). The pages repaint from the two. While the window is out of sight
+// (set_asleep) edits start no timer; back in sight, a pending model starts it again.
 #pragma once
 
 #include "bands/band_code.h"
@@ -17,18 +20,57 @@
 #include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 
+#include <QObject>
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace chromohm {
+
+// What every page's model shares: pending edits, the refresh timer, changed.
+class PageModel : public QObject {
+    Q_OBJECT
+public:
+    bool pending() const { return pending_; }
+    // One refresh: derives from the edits and emits refreshed.
+    void refresh();
+
+    // The timer whose ticks refresh the model while it is pending.
+    void set_refresh_timer(QTimer* timer);
+    void set_asleep(bool asleep);
+    // While held (a question of the page's is open), refreshes do nothing.
+    void set_held(bool held) { held_ = held; }
+    bool held() const { return held_; }
+
+signals:
+    // An edit: what the page shows at once (a picked band, the mode, the digit
+    // labels) may differ.
+    void changed();
+    // A refresh derived the results anew.
+    void refreshed();
+
+protected:
+    // Marks the model pending, starts the refresh timer and emits changed.
+    void edited();
+    virtual void derive() = 0;
+
+private:
+    QTimer* timer_ = nullptr;
+    bool asleep_ = false;
+    bool held_ = false;
+    bool pending_ = true; // the first refresh after start-up runs
+};
 
 // A band as a page shows it: a palette index, kNoBand, or none.
 using BandShown = std::optional<int>;
 using bands::kNoBand;
 
 // Colors to Value: the picked bands and the value they read.
-class ColorsToValueModel {
+class ColorsToValueModel : public PageModel {
+    Q_OBJECT
 public:
     // The digit bands of the codes the page reads; the 5-band box switches
     // between the two.
@@ -37,36 +79,37 @@ public:
 
     // Edits.
     void set_digit_count(int count); // kFewestDigits .. kMostDigits
+    void set_five_band(bool five) { set_digit_count(five ? kMostDigits : kFewestDigits); }
     void pick_digit(int position, int palette_index);
     void pick_multiplier(int palette_index);
     void pick_tolerance(int item); // index into bands::colour_named_tolerance_items()
     // A shown value was typed over: the next refresh writes the value back.
-    void request_refresh() { pending_ = true; }
+    void request_refresh() { edited(); }
 
     int digit_count() const { return digit_count_; }
+    bool five_band() const { return digit_count_ == kMostDigits; }
     BandShown digit(int position) const { return digits_[std::size_t(position)]; }
     BandShown multiplier() const { return multiplier_; }
     std::optional<int> tolerance_item() const { return tolerance_item_; }
     // The tolerance band: its palette index, kNoBand when left off or not picked.
     BandShown tolerance() const;
 
-    bool pending() const { return pending_; }
-    void refresh();
-
     // Derived by the last refresh.
     const bands::ColourValue& value() const { return value_; }
 
 private:
+    void derive() override;
+
     int digit_count_ = kFewestDigits;
     BandShown digits_[kMostDigits];
     BandShown multiplier_;
     std::optional<int> tolerance_item_;
     bands::ColourValue value_;
-    bool pending_ = true; // the first refresh after start-up runs
 };
 
 // Value to Colors: the typed entry and the bands of every drawing.
-class ValueToColorsModel {
+class ValueToColorsModel : public PageModel {
+    Q_OBJECT
 public:
     // The drawn codes, top to bottom (bands::kDrawnDigitCounts).
     static constexpr int kDrawings = int(bands::kDrawnCodes);
@@ -81,15 +124,16 @@ public:
 
     // Edits.
     void set_entry(std::string text); // UTF-8
-    void pick_tolerance(int item);    // index into bands::percent_named_tolerance_items()
+    void set_entry_text(const QString& text);
+    void pick_tolerance(int item); // index into bands::percent_named_tolerance_items()
+    // Shows or hides the labels of the digits read.
+    void show_digit_labels(bool shown);
 
     const std::string& entry() const { return entry_; }
     std::optional<int> tolerance_item() const { return tolerance_item_; }
     // Both drawings' tolerance band: its palette index, kNoBand when left off.
     BandShown tolerance() const;
-
-    bool pending() const { return pending_; }
-    void refresh();
+    bool digit_labels_shown() const { return digit_labels_shown_; }
 
     // Derived by the last refresh.
     const std::string& entry_read() const { return entry_read_; }
@@ -103,9 +147,11 @@ public:
     const bands::AbbreviatedValue& abbreviated() const { return abbreviated_; }
 
 private:
+    void derive() override;
+
     std::string entry_ = "0";
     std::optional<int> tolerance_item_;
-    bool pending_ = true; // the first refresh after start-up runs
+    bool digit_labels_shown_ = false;
 
     std::string entry_read_;
     float value_ = 0;
@@ -116,7 +162,8 @@ private:
 
 // Standard Values: the typed value and marking, the picked series, tolerance and
 // temperature coefficient, and the answer they get.
-class StandardValuesModel {
+class StandardValuesModel : public PageModel {
+    Q_OBJECT
 public:
     // Edits. Typing a value of its own lets go of bands taken from Colors to Value.
     void set_entry(std::string text);            // UTF-8
@@ -138,20 +185,18 @@ public:
     int temperature_coefficient_item() const { return tc_item_; }
     const std::optional<bands::ColourCode>& picked() const { return picked_; }
 
-    bool pending() const { return pending_; }
-    void refresh();
-
     // Derived by the last refresh.
     const bands::StandardValuesAnswer& answer() const { return answer_; }
 
 private:
+    void derive() override;
+
     std::string entry_;
     std::string marking_;
     int series_item_ = bands::kDefaultSeriesItem;
     int tolerance_item_ = bands::kDefaultToleranceItem;
     int tc_item_ = bands::kDefaultTcItem;
     std::optional<bands::ColourCode> picked_;
-    bool pending_ = true; // the first refresh after start-up runs
 
     bands::StandardValuesAnswer answer_;
 };

@@ -3,6 +3,9 @@
 #include "main_window/page_models.h"
 #include "texts/result_texts.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace chromohm {
@@ -157,6 +160,49 @@ TEST(StandardValuesModel, TakesTheValueOfThePageItComesFrom) {
     model.take_value(typed);
     EXPECT_EQ(model.entry(), "4k7");
     EXPECT_FALSE(model.picked());
+}
+
+// An edit says so at once and starts the refresh timer; the refresh says so
+// and stops it. Out of sight, edits start no timer until the window is back;
+// held, a refresh does nothing and leaves the model pending.
+TEST(PageModel, EditsAndRefreshesDriveTheTimer) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    ValueToColorsModel model;
+    QTimer timer;
+    model.set_refresh_timer(&timer);
+    model.refresh();
+    QSignalSpy changed(&model, &PageModel::changed);
+    QSignalSpy refreshed(&model, &PageModel::refreshed);
+
+    model.set_entry_text(QStringLiteral("4k7"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(model.entry(), "4k7");
+    model.refresh();
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_EQ(model.entry_read(), "4k7");
+
+    model.set_asleep(true);
+    model.pick_tolerance(2);
+    EXPECT_FALSE(timer.isActive());
+    model.set_asleep(false);
+    EXPECT_TRUE(timer.isActive());
+
+    model.set_held(true);
+    model.refresh();
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_TRUE(model.pending());
+    model.set_held(false);
+    model.refresh();
+    EXPECT_FALSE(model.pending());
+
+    // Which digit labels show is the model's too, and shows at once.
+    EXPECT_FALSE(model.digit_labels_shown());
+    model.show_digit_labels(true);
+    EXPECT_TRUE(model.digit_labels_shown());
+    EXPECT_EQ(changed.count(), 3);
 }
 
 } // namespace

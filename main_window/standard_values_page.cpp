@@ -48,17 +48,6 @@ std::string utf8(const QString& text) {
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
-// The index among the items of the one chosen in the picker (by its English
-// text), or -1.
-template <class Items, class TextOf>
-int item_index(const QComboBox* picker, const Items& items, TextOf text_of) {
-    const std::string text = picked_item(picker);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (text_of(items[i]) == text)
-            return int(i);
-    return -1;
-}
-
 } // namespace
 
 std::span<const ControlRow> StandardValuesPage::table() {
@@ -216,6 +205,8 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     connect(tc_picker_, &QComboBox::activated, this,
             &StandardValuesPage::temperature_coefficient_picked);
     connect(exit_button_, &QPushButton::clicked, this, &StandardValuesPage::exit_requested);
+    connect(&model_, &Model::changed, this, &StandardValuesPage::paint);
+    connect(&model_, &Model::refreshed, this, &StandardValuesPage::paint);
     paint();
 }
 
@@ -226,42 +217,26 @@ void StandardValuesPage::set_tab_order_from(QWidget* strip) {
 
 void StandardValuesPage::entry_changed() {
     model_.set_entry(utf8(entry_->text()));
-    emit edited();
 }
 
 void StandardValuesPage::marking_changed() {
     model_.set_marking(utf8(marking_->text()));
-    emit edited();
 }
 
+// An item's position in its picker is its place in bands' list.
 void StandardValuesPage::series_picked() {
-    const int index =
-        item_index(series_picker_, bands::series_items(), [](std::string_view s) { return s; });
-    if (index < 0)
-        return;
-    model_.pick_series(index);
-    emit edited();
+    if (const int index = series_picker_->currentIndex(); index >= 0)
+        model_.pick_series(index);
 }
 
 void StandardValuesPage::tolerance_picked() {
-    const int index = item_index(tolerance_picker_, bands::lettered_tolerance_items(),
-                                 [](const bands::ToleranceItem& item) { return item.text; });
-    if (index < 0)
-        return;
-    model_.pick_tolerance(index);
-    paint_chosen_bands();
-    emit edited();
+    if (const int index = tolerance_picker_->currentIndex(); index >= 0)
+        model_.pick_tolerance(index);
 }
 
 void StandardValuesPage::temperature_coefficient_picked() {
-    const int index =
-        item_index(tc_picker_, bands::temperature_coefficient_items(),
-                   [](const bands::TemperatureCoefficientItem& item) { return item.text; });
-    if (index < 0)
-        return;
-    model_.pick_temperature_coefficient(index);
-    paint_chosen_bands();
-    emit edited();
+    if (const int index = tc_picker_->currentIndex(); index >= 0)
+        model_.pick_temperature_coefficient(index);
 }
 
 void StandardValuesPage::paint_chosen_bands() {
@@ -304,13 +279,6 @@ void StandardValuesPage::paint() {
     else
         drawing_->show_band(multiplier_band_, std::nullopt, kUnpainted);
     paint_chosen_bands();
-}
-
-void StandardValuesPage::refresh() {
-    if (!model_.pending())
-        return;
-    model_.refresh();
-    paint();
 }
 
 } // namespace chromohm

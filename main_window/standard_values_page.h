@@ -41,9 +41,6 @@ public:
 
     void set_tab_order_from(QWidget* strip) override;
 
-    // The tick of stdv_tmr; also run at once when the page takes another page's value.
-    void refresh() override;
-
 private:
     void entry_changed();
     void marking_changed();

@@ -85,14 +85,6 @@ void TabControl::step_page(int step) {
         tabs_->setFocus(Qt::TabFocusReason);
 }
 
-int TabControl::add_page(TabPage* page, const QString& caption) {
-    stack_->addWidget(page);
-    page->set_tab_order_from(tabs_);
-    pages_.push_back(page);
-    factories_.emplace_back();
-    return tabs_->addTab(caption);
-}
-
 int TabControl::add_page(PageFactory build, const QString& caption) {
     pages_.push_back(nullptr);
     factories_.push_back(std::move(build));

@@ -23,16 +23,11 @@ class TabPage : public QWidget {
 public:
     explicit TabPage(QWidget* parent = nullptr);
 
-    // One refresh: the page's model derives from its edits, and the page paints
-    // what differs.
-    virtual void refresh() {}
     // Chains the page's keyboard order after the tab strip; the tab control
     // calls it once the page is in the window.
     virtual void set_tab_order_from(QWidget* strip) { (void)strip; }
 
 signals:
-    // The user changed something the next refresh shows.
-    void edited();
     // The page's Exit button was clicked.
     void exit_requested();
 
@@ -50,9 +45,7 @@ public:
 
     using PageFactory = std::function<TabPage*()>;
 
-    // Appends a page with its tab caption; returns the tab's index.
-    int add_page(TabPage* page, const QString& caption);
-    // Appends a tab whose page build() makes when first needed.
+    // Appends a tab whose page build() makes when first needed; returns the tab's index.
     int add_page(PageFactory build, const QString& caption);
     // The page of a tab, built now if it was not yet.
     TabPage* page(int index);
@@ -74,8 +67,8 @@ private:
 
     QTabBar* tabs_;
     QStackedWidget* stack_;
-    std::vector<TabPage*> pages_;        // null until built
-    std::vector<PageFactory> factories_; // empty for a page added built
+    std::vector<TabPage*> pages_; // null until built
+    std::vector<PageFactory> factories_;
 };
 
 } // namespace chromohm

@@ -183,12 +183,15 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
     entry_->setText(qstr(model_.entry()));
     fill_picker(tolerance_picker_, bands::percent_named_tolerance_items());
 
-    connect(entry_, &QLineEdit::textChanged, this, &ValueToColorsPage::entry_changed);
+    // Typing goes straight to the model, which refreshes on Vtoc_tmr's tick.
+    connect(entry_, &QLineEdit::textChanged, &model_, &Model::set_entry_text);
     // activated: the user chose an item from the list, by mouse or keys.
     connect(tolerance_picker_, &QComboBox::activated, this, &ValueToColorsPage::tolerance_picked);
     connect(digit_labels_switch_, &ClickLabel::clicked, this,
             &ValueToColorsPage::digit_labels_switch_clicked);
     connect(exit_button_, &QPushButton::clicked, this, &ValueToColorsPage::exit_requested);
+    connect(&model_, &Model::changed, this, &ValueToColorsPage::paint);
+    connect(&model_, &Model::refreshed, this, &ValueToColorsPage::refreshed);
     paint();
 }
 
@@ -198,12 +201,6 @@ void ValueToColorsPage::set_tab_order_from(QWidget* strip) {
 
 QString ValueToColorsPage::entry_read() const {
     return qstr(model_.entry_read());
-}
-
-void ValueToColorsPage::entry_changed(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    model_.set_entry(std::string(utf8.constData(), std::size_t(utf8.size())));
-    emit edited();
 }
 
 void ValueToColorsPage::paint_band(ResistorDrawing* drawing, int band, BandShown shown) {
@@ -223,12 +220,14 @@ void ValueToColorsPage::paint_tolerance() {
 }
 
 void ValueToColorsPage::paint() {
-    // 1. The hidden digit labels.
+    // 1. The labels of the digits read, shown or hidden.
     const auto& read = model_.digits_read();
-    for (std::size_t i = 0; i < digit_labels_.size(); ++i)
+    for (std::size_t i = 0; i < digit_labels_.size(); ++i) {
+        digit_labels_[i]->setVisible(model_.digit_labels_shown());
         if (read[i])
             set_text_if_changed(digit_labels_[i],
                                 qstr(bands::general_text(*read[i], bands::Precision::Single)));
+    }
     // 2. The bands of every drawing.
     for (std::size_t d = 0; d < drawings_.size(); ++d) {
         const Model::Drawing& code = model_.drawing(int(d));
@@ -250,14 +249,7 @@ void ValueToColorsPage::paint_abbreviated() {
     }
 }
 
-void ValueToColorsPage::refresh() {
-    // The warning waits in an event loop of its own; a refresh that comes
-    // meanwhile does nothing, so each entry brings one warning.
-    if (warning_open_)
-        return;
-    if (!model_.pending())
-        return;
-    model_.refresh();
+void ValueToColorsPage::refreshed() {
     if (!model_.too_long()) {
         paint();
         return;
@@ -276,7 +268,9 @@ void ValueToColorsPage::refresh() {
 }
 
 bool ValueToColorsPage::warn_too_long() {
-    warning_open_ = true;
+    // The warning waits in an event loop of its own; a refresh that comes
+    // meanwhile does nothing, so each entry brings one warning.
+    model_.set_held(true);
     const QPointer<ValueToColorsPage> self(this);
     // A child of the page, so it goes with the window whatever happens while open.
     const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, tr(kWarningTitle),
@@ -288,22 +282,18 @@ bool ValueToColorsPage::warn_too_long() {
     if (!self)
         return false;
     delete box;
-    warning_open_ = false;
+    model_.set_held(false);
     return true;
 }
 
+// An item's position in the picker is its place in bands' list.
 void ValueToColorsPage::tolerance_picked() {
-    const auto index = bands::find_percent_named_tolerance_item(picked_item(tolerance_picker_));
-    if (!index)
-        return;
-    model_.pick_tolerance(*index);
-    paint_tolerance();
-    emit edited();
+    if (const int index = tolerance_picker_->currentIndex(); index >= 0)
+        model_.pick_tolerance(index);
 }
 
 void ValueToColorsPage::digit_labels_switch_clicked() {
-    for (QLabel* digit : digit_labels_)
-        digit->setHidden(!digit->isHidden());
+    model_.show_digit_labels(!model_.digit_labels_shown());
 }
 
 } // namespace chromohm

@@ -1,12 +1,12 @@
 // Tab 1, "Value to Colors": the user types a resistance and two drawn resistors,
 // a 4-band and a 5-band one, show its bands.
 //
-// Typing only edits the page's model; the refresh (Vtoc_tmr) has the model run
-// the band arithmetic on the entry and paints what differs from the last run:
-// the digit and multiplier bands of both drawings, the abbreviated value and the
-// hidden digit labels. An entry too long or too large to code brings a modal
-// warning, after which the entry reads "1". The tolerance picker paints the
-// last band of both drawings directly.
+// Typing goes straight to the page's model; its refresh (Vtoc_tmr) runs the
+// band arithmetic on the entry, and the page paints what differs from the last
+// run: the digit and multiplier bands of both drawings, the abbreviated value
+// and the labels of the digits read. An entry too long or too large to code
+// brings a modal warning, after which the entry reads "1". The tolerance picker
+// and the switch of the digit labels show at once.
 #pragma once
 
 #include "main_window/page_models.h"
@@ -57,17 +57,15 @@ public:
     // The entry as the last refresh read it.
     QString entry_read() const;
 
-    // The tick of Vtoc_tmr. Does nothing while the warning is open.
-    void refresh() override;
-
 private slots:
-    void entry_changed(const QString& text);
     void tolerance_picked();
     void digit_labels_switch_clicked();
 
 private:
     // Paints everything the model says.
     void paint();
+    // After a refresh of the model: paints it, and warns of an entry too long.
+    void refreshed();
     // Paints the band at position band of a drawing, from the left.
     void paint_band(ResistorDrawing* drawing, int band, BandShown shown);
     void paint_tolerance();
@@ -88,7 +86,6 @@ private:
     // The 4-band drawing (vtoc_resistor4: vtoc_4b1..4), then the 5-band one
     // (vtoc_resistor5: vtoc_5b1..5).
     std::array<ResistorDrawing*, Model::kDrawings> drawings_;
-    bool warning_open_ = false;
 };
 
 } // namespace chromohm

@@ -309,8 +309,8 @@ TEST_F(ValueToColors, TwelfthCharacterBringsOneWarning) {
                 static_cast<QDialog*>(other)->reject();
         });
         close_others.start(20);
-        page->refresh();
-        page->refresh();
+        window.value_to_colors_model().refresh();
+        window.value_to_colors_model().refresh();
         close_others.stop();
         EXPECT_EQ(QApplication::activeModalWidget(), box);
         EXPECT_EQ(boxes.count, 1);

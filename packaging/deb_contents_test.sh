@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # deb_contents_test.sh OUT APP_ID BUILD: the .deb built into OUT declares its dependencies
-# (the Liberation fonts and OpenCV's core and imgproc among them) and puts the program,
-# its photo reader module, its icons, desktop entry and metainfo, and the search provider
-# with the files the bus and the shells read, where the desktop looks for them,
-# consistent with each other and with nothing pointing back into the build tree BUILD.
+# (the Liberation fonts and OpenCV's core and imgproc among them) and puts the program
+# with its window module, manual page and bash completion, its photo reader module, its
+# icons, desktop entry and metainfo, and the search provider with the files the bus and
+# the shells read, where the desktop looks for them, consistent with each other and with
+# nothing pointing back into the build tree BUILD.
 set -euo pipefail
 source "$(dirname "$0")/../testing/tools.sh"
 out=$1 id=$2 build=$3
@@ -58,6 +59,8 @@ expected=(
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/doc/chromohm/copyright
+    usr/share/man/man1/chromohm.1.gz
+    usr/share/bash-completion/completions/chromohm
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
@@ -87,14 +90,18 @@ elif ldd "$module" | grep 'not found'; then
     fail "$module needs libraries that are not installed"
 fi
 
-if [[ -f $root/usr/bin/chromohm ]]; then
-    if readelf -d "$root/usr/bin/chromohm" | grep -F "$build"; then
-        fail "/usr/bin/chromohm looks for libraries in the build tree"
+# The window module, which the program loads from its own directory of libraries.
+module=$(compgen -G "$root/usr/lib*/chromohm/chromohm_window.so" || true)
+[[ -n $module ]] || fail "the package lacks the window module /usr/lib/chromohm/chromohm_window.so"
+for binary in "$root/usr/bin/chromohm" $module; do
+    [[ -f $binary ]] || continue
+    if readelf -d "$binary" | grep -F "$build"; then
+        fail "/${binary#"$root"/} looks for libraries in the build tree"
     fi
-    if ldd "$root/usr/bin/chromohm" | grep 'not found'; then
-        fail "/usr/bin/chromohm needs libraries that are not installed"
+    if ldd "$binary" | grep 'not found'; then
+        fail "/${binary#"$root"/} needs libraries that are not installed"
     fi
-fi
+done
 # The metainfo as installed, with the desktop entry it launches beside it.
 appstreamcli validate-tree --no-net --strict "$root" || fail "the installed metainfo does not validate"
 

@@ -34,4 +34,21 @@ if [[ -n $program && -f $prefix/$service ]] &&
     echo "the service file starts another program: $(grep '^Exec=' "$prefix/$service")"
     status=1
 fi
+if [[ -n $program && $status == 0 ]]; then
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" bands 4k7 --json)
+    if [[ $answer != *'"value_ohms":"4700"'* ]]; then
+        echo "the installed program answers '$answer' to: bands 4k7 --json"
+        status=1
+    fi
+    # The window runs until it is closed: still running after a few seconds, it found
+    # its module and opened.
+    window_status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/$program" >"$prefix/window.log" 2>&1 ||
+        window_status=$?
+    if [[ $window_status != 124 ]]; then
+        echo "the installed program's window ended with status $window_status:"
+        cat "$prefix/window.log"
+        status=1
+    fi
+fi
 exit $status

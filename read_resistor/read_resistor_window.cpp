@@ -5,6 +5,7 @@
 #include "texts/result_texts.h"
 #include "ui/band_labels.h"
 #include "ui/controls.h"
+#include "ui/resistor_drawing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,8 @@ ReadResistorWindow::~ReadResistorWindow() = default;
 
 void ReadResistorWindow::build() {
     auto* top = new QVBoxLayout(this);
+    // Never smaller than its contents: a window grows with a longer item or sentence.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto* count_row = new QHBoxLayout;
     //: Caption of the chooser of how many bands the resistor has; & marks the Alt key's letter.
@@ -184,6 +187,7 @@ void ReadResistorWindow::set_band_count(int count) {
             tr("Band %1, %2").arg(i + 1).arg(places[std::size_t(i)]));
         fill_picker(i);
     }
+    make_drawings();
     // Bands in reading order, then the results.
     QWidget* previous = count_;
     for (int i = 0; i < count; ++i) {
@@ -214,6 +218,8 @@ void ReadResistorWindow::fill_picker(int band) {
     }
     const auto& picked = picks_[std::size_t(band)];
     picker->setCurrentIndex(picked ? picker->findData(*picked, kColourProperty) : -1);
+    // Every item whole in the field, in any language.
+    picker->setMinimumWidth(picker->sizeHint().width());
 }
 
 bool ReadResistorWindow::pick(int band, std::optional<int> colour) {
@@ -318,14 +324,14 @@ void ReadResistorWindow::refresh() {
         if (!picks_[std::size_t(i)]) {
             //: Until every band is picked: %1 the first band not picked yet, from the left.
             clear_results(tr("Band %1 is not picked yet.").arg(i + 1));
-            for (int d = 0; d < 2; ++d)
-                show_drawing(d, bands::read_code({}));
+            show_drawings();
             return;
         }
         bands.push_back(*picks_[std::size_t(i)]);
     }
     reading_ = bands::read_both_ends(bands);
     show_reading(*reading_);
+    show_drawings();
 }
 
 void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
@@ -354,13 +360,55 @@ void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
             //: A reading's caption when it is the likelier: %1 the caption.
             text = tr("%1 (likelier)").arg(text);
         reading_captions_[std::size_t(d)]->setText(text);
-        show_drawing(d, reading);
     }
 }
 
-void ReadResistorWindow::show_drawing(int which, const Reading& reading) {
-    (void)which;
-    (void)reading;
+void ReadResistorWindow::make_drawings() {
+    for (ResistorDrawing*& d : drawings_) {
+        delete d;
+        d = nullptr;
+    }
+    const auto roles = bands::band_roles(band_count_);
+    const std::vector<QString> places = band_place_texts(band_count_);
+    std::vector<ResistorDrawing::Band> spec;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        const BandRole role = [r = roles[i]] {
+            switch (r) {
+            case CodeRole::Multiplier:
+                return BandRole::Multiplier;
+            case CodeRole::Tolerance:
+                return BandRole::Tolerance;
+            case CodeRole::TemperatureCoefficient:
+                return BandRole::TemperatureCoefficient;
+            default:
+                return BandRole::Digit;
+            }
+        }();
+        //: A drawn band's title, the start of its spoken name: %1 its number from the end it
+        //: is read from, %2 its place ("Band 1, first digit: Brown, 1").
+        spec.push_back({role, tr("Band %1, %2").arg(i + 1).arg(places[i])});
+    }
+    for (int d = 0; d < 2; ++d) {
+        auto* drawing = new ResistorDrawing(spec, this);
+        drawing->setObjectName(d == 0 ? "drawingLeft" : "drawingRight");
+        drawings_grid_->addWidget(drawing, 2 * d + 1, 0, Qt::AlignLeft);
+        drawings_[std::size_t(d)] = drawing;
+    }
+}
+
+void ReadResistorWindow::show_drawings() {
+    std::vector<std::optional<int>> shown = picks();
+    for (ResistorDrawing* drawing : drawings_) {
+        const auto parts = drawing->bands();
+        for (std::size_t i = 0; i < parts.size() && i < shown.size(); ++i) {
+            if (shown[i])
+                drawing->show_band(parts[i], *shown[i]);
+            else
+                drawing->show_band(parts[i], std::nullopt, ResistorDrawing::kEndCap);
+        }
+        // The second drawing: the part turned round, read from its other end.
+        std::reverse(shown.begin(), shown.end());
+    }
 }
 
 } // namespace chromohm

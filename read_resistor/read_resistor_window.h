@@ -65,7 +65,9 @@ private:
     void refresh();
     void show_reading(const bands::BothEnds& r);
     void clear_results(const QString& why);
-    void show_drawing(int which, const bands::CodeReading& reading);
+    void make_drawings();
+    // Both drawings: the bands as picked, and turned round.
+    void show_drawings();
 
     int band_count_ = 4;
     int current_ = 0;

@@ -1,4 +1,5 @@
-// Writes the screenshots of docs/: the three pages and the About box, under the
+// Writes the screenshots of docs/: the three pages, the About box and Read a
+// Resistor, under the
 // light and the dark scheme, as a user leaves them after a few picks, and the
 // same in German under the light scheme (de-*.png).
 //   docs_screenshots DIRECTORY
@@ -9,7 +10,9 @@
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "read_resistor/read_resistor_window.h"
 #include "testing/schemes.h"
+#include "ui/band_labels.h"
 #include "ui/controls.h"
 
 #include <QApplication>
@@ -17,6 +20,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -44,6 +49,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The settings the shots change stay out of the user's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     if (argc != 2) {
         std::fprintf(stderr, "usage: docs_screenshots DIRECTORY\n");
         return 2;
@@ -95,6 +103,27 @@ int main(int argc, char** argv) {
         box.show();
         ok &= QTest::qWaitForWindowExposed(&box);
         ok &= save(&box, dir.filePath(prefix + "about.png"));
+
+        // Read a Resistor with a 10 kΩ ±1 % part, which read from its other end is
+        // 120 Ω ±1 %; the light English shot also with the colour-blind aid on.
+        window.open_read_resistor();
+        ReadResistorWindow* reader = window.read_resistor_window();
+        ok &= QTest::qWaitForWindowExposed(reader);
+        reader->set_band_count(5);
+        const int bands[] = {1, 0, 0, 2, 1};
+        for (int i = 0; i < 5; ++i)
+            reader->pick(i, bands[i]);
+        QTest::qWait(100);
+        reader->adjustSize();
+        QTest::qWait(100);
+        ok &= save(reader, dir.filePath(prefix + "read-resistor.png"));
+        if (prefix.isEmpty()) {
+            BandLabels::instance().set_shown(true);
+            QTest::qWait(100);
+            ok &= save(reader, dir.filePath("read-resistor-digits.png"));
+            BandLabels::instance().set_shown(false);
+        }
+        reader->close();
     }
     return ok ? 0 : 1;
 }

@@ -16,7 +16,7 @@
         <translation> (IEC 60062:2016; ±%1 % in älteren Ausgaben)</translation>
     </message>
     <message>
-        <location filename="../ui/resistor_drawing.cpp" line="60"/>
+        <location filename="../ui/resistor_drawing.cpp" line="62"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Farbring</translation>
@@ -34,14 +34,14 @@
         <translation>kein Ring, %1</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="55"/>
+        <location filename="../ui/band_names.cpp" line="56"/>
         <source>not picked</source>
         <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
         <translation>nicht gewählt</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="62"/>
-        <location filename="../ui/band_names.cpp" line="74"/>
+        <location filename="../ui/band_names.cpp" line="63"/>
+        <location filename="../ui/band_names.cpp" line="75"/>
         <source>%1, %2</source>
         <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
 ----------
@@ -49,25 +49,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="68"/>
+        <location filename="../ui/band_names.cpp" line="69"/>
         <source>%1, × %2</source>
         <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
         <translation>%1, × %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="80"/>
+        <location filename="../ui/band_names.cpp" line="81"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K (&quot;Brown, 100 ppm/K&quot;).</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="94"/>
+        <location filename="../ui/band_names.cpp" line="95"/>
         <source>%1: %2, × %3</source>
         <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
         <translation>%1: %2, × %3</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="97"/>
+        <location filename="../ui/band_names.cpp" line="98"/>
         <source>%1: × %2</source>
         <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
         <translation>%1: × %2</translation>
@@ -308,98 +308,98 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="65"/>
+        <location filename="../cli/bands_command.cpp" line="59"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="48"/>
-        <source>answer with one JSON object (fields: see man chromohm)</source>
-        <translation>als ein JSON-Objekt antworten (Felder: siehe man chromohm)</translation>
-    </message>
-    <message>
-        <location filename="../cli/command_line.cpp" line="49"/>
+        <location filename="../cli/command_line.cpp" line="84"/>
         <source>show this help and exit</source>
         <translation>diese Hilfe zeigen und beenden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="50"/>
+        <location filename="../cli/command_line.cpp" line="85"/>
         <source>show the version and exit</source>
         <translation>die Version zeigen und beenden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="60"/>
+        <location filename="../cli/command_line.cpp" line="95"/>
         <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
         <translation>Aufruf: %1 [BEFEHL ARGUMENT...] [--json]</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="61"/>
+        <location filename="../cli/command_line.cpp" line="96"/>
         <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
         <translation>Übersetzt zwischen den Farbringen von Widerständen und Ohm. Ohne Befehl öffnet es das Fenster.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="63"/>
+        <location filename="../cli/command_line.cpp" line="99"/>
         <source>Commands:</source>
         <translation>Befehle:</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="64"/>
-        <location filename="../cli/command_line.cpp" line="79"/>
+        <location filename="../cli/command_line.cpp" line="100"/>
+        <location filename="../cli/command_line.cpp" line="113"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="65"/>
+        <location filename="../cli/command_line.cpp" line="101"/>
         <source>%1 COMMAND --help shows what a command takes.</source>
         <translation>%1 BEFEHL --help zeigt, was ein Befehl annimmt.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="76"/>
-        <source>Usage: %1 %2 %3</source>
-        <translation>Aufruf: %1 %2 %3</translation>
+        <location filename="../cli/command_line.cpp" line="83"/>
+        <source>answer with one JSON object (its fields: man chromohm)</source>
+        <translation>als ein JSON-Objekt antworten (seine Felder: man chromohm)</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="89"/>
+        <location filename="../cli/command_line.cpp" line="112"/>
+        <source>Usage: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/command_line.cpp" line="123"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>»%1 --help« zeigt mehr.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="122"/>
+        <location filename="../cli/command_line.cpp" line="156"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="161"/>
+        <location filename="../cli/command_line.cpp" line="195"/>
         <source>%1 is not an option</source>
         <translation>%1 ist keine Option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="167"/>
+        <location filename="../cli/command_line.cpp" line="201"/>
         <source>%1 is not a command</source>
         <translation>%1 ist kein Befehl</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="173"/>
+        <location filename="../cli/command_line.cpp" line="207"/>
         <source>a command is missing</source>
         <translation>ein Befehl fehlt</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="185"/>
+        <location filename="../cli/command_line.cpp" line="219"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 nimmt keine Option --%2 an</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="188"/>
+        <location filename="../cli/command_line.cpp" line="222"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="194"/>
+        <location filename="../cli/command_line.cpp" line="228"/>
         <source>%1 needs %2</source>
         <translation>%1 braucht %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="197"/>
+        <location filename="../cli/command_line.cpp" line="231"/>
         <source>too many arguments for %1: %2</source>
         <translation>zu viele Argumente für %1: %2</translation>
     </message>
@@ -542,6 +542,71 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <location filename="../cli/words.cpp" line="19"/>
         <source>%1-band: %2</source>
         <translation>%1 Ringe: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 ist beschädigt: das Bild lässt sich nicht decodieren</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>kein Widerstand in %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>mehr als ein Widerstand in %1: das Foto auf einen zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>die Ringe in %1 ergeben keinen Code</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>der Fotoleser lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (nicht sicher)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>oder %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>die Ringe und der Wert des Widerstands auf einem Foto</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1332,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
@@ -1301,7 +1366,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="286"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
@@ -1437,43 +1502,43 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Normwerte</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="178"/>
+        <location filename="../main_window/main_window.cpp" line="162"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="181"/>
+        <location filename="../main_window/main_window.cpp" line="165"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Chromohm im Web besuchen</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="184"/>
+        <location filename="../main_window/main_window.cpp" line="168"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ü&amp;ber dieses Programm...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="188"/>
+        <location filename="../main_window/main_window.cpp" line="172"/>
         <source>&amp;Read a Resistor...</source>
         <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Widerstand ablesen...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="193"/>
+        <location filename="../main_window/main_window.cpp" line="177"/>
         <source>Write &amp;Digits on Bands</source>
         <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Ziffern auf die Ringe schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="211"/>
+        <location filename="../main_window/main_window.cpp" line="195"/>
         <source>&amp;Tools</source>
         <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="217"/>
+        <location filename="../main_window/main_window.cpp" line="201"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>&amp;Hilfe</translation>
@@ -1482,66 +1547,66 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="50"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="51"/>
         <source>Read a Resistor</source>
         <translation>Widerstand ablesen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="63"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Anzahl der &amp;Ringe:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (Null-Ohm-Brücke)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="70"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="74"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (mit Temperaturkoeffizient)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="129"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Wert:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="131"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Toleranz:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="133"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Temperaturkoeffizient:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="146"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Die &amp;Ziffer jeder Farbe auf ihren Ring schreiben</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="181"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -1549,37 +1614,40 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
         <source>Band %1, %2</source>
-        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.</extracomment>
+        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
+----------
+A drawn band&apos;s title, the start of its spoken name: %1 its number from the end it is read from, %2 its place (&quot;Band 1, first digit: Brown, 1&quot;).</extracomment>
         <translation>Ring %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="248"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Farben, die Ring %1 als %2 haben kann:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="320"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>Ring %1 ist noch nicht ausgewählt.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="349"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Von links gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="352"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Von rechts gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (wahrscheinlicher)</translation>
@@ -1588,101 +1656,101 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="72"/>
-        <location filename="../main_window/standard_values_page.cpp" line="85"/>
+        <location filename="../main_window/standard_values_page.cpp" line="61"/>
+        <location filename="../main_window/standard_values_page.cpp" line="74"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="75"/>
-        <location filename="../main_window/standard_values_page.cpp" line="88"/>
+        <location filename="../main_window/standard_values_page.cpp" line="64"/>
+        <location filename="../main_window/standard_values_page.cpp" line="77"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="79"/>
-        <location filename="../main_window/standard_values_page.cpp" line="94"/>
+        <location filename="../main_window/standard_values_page.cpp" line="68"/>
+        <location filename="../main_window/standard_values_page.cpp" line="83"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="83"/>
-        <location filename="../main_window/standard_values_page.cpp" line="100"/>
+        <location filename="../main_window/standard_values_page.cpp" line="72"/>
+        <location filename="../main_window/standard_values_page.cpp" line="89"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="90"/>
+        <location filename="../main_window/standard_values_page.cpp" line="79"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="96"/>
+        <location filename="../main_window/standard_values_page.cpp" line="85"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="102"/>
+        <location filename="../main_window/standard_values_page.cpp" line="91"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="112"/>
-        <location filename="../main_window/standard_values_page.cpp" line="114"/>
+        <location filename="../main_window/standard_values_page.cpp" line="101"/>
+        <location filename="../main_window/standard_values_page.cpp" line="103"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="118"/>
-        <location filename="../main_window/standard_values_page.cpp" line="120"/>
+        <location filename="../main_window/standard_values_page.cpp" line="107"/>
+        <location filename="../main_window/standard_values_page.cpp" line="109"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="124"/>
-        <location filename="../main_window/standard_values_page.cpp" line="126"/>
+        <location filename="../main_window/standard_values_page.cpp" line="113"/>
+        <location filename="../main_window/standard_values_page.cpp" line="115"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="130"/>
-        <location filename="../main_window/standard_values_page.cpp" line="132"/>
+        <location filename="../main_window/standard_values_page.cpp" line="119"/>
+        <location filename="../main_window/standard_values_page.cpp" line="121"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="136"/>
-        <location filename="../main_window/standard_values_page.cpp" line="138"/>
+        <location filename="../main_window/standard_values_page.cpp" line="125"/>
+        <location filename="../main_window/standard_values_page.cpp" line="127"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="142"/>
-        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <location filename="../main_window/standard_values_page.cpp" line="131"/>
+        <location filename="../main_window/standard_values_page.cpp" line="133"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="149"/>
+        <location filename="../main_window/standard_values_page.cpp" line="138"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="154"/>
+        <location filename="../main_window/standard_values_page.cpp" line="143"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
@@ -1719,7 +1787,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="162"/>
+        <location filename="../main_window/standard_values_page.cpp" line="151"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>

@@ -479,14 +479,6 @@ int typed_item(const QComboBox* picker, const QString& typed) {
     return -1;
 }
 
-std::string picked_item(const QComboBox* picker) {
-    const int index = picker->currentIndex();
-    if (index < 0)
-        return {};
-    const QByteArray english = picker->itemData(index).toString().toUtf8();
-    return {english.constData(), std::size_t(english.size())};
-}
-
 QString table_text(const char* context, std::string_view text) {
     if (text.empty())
         return {};

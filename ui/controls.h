@@ -305,10 +305,6 @@ private:
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items);
 void fill_picker(QComboBox* picker, std::span<const bands::ToleranceItem> items);
 
-// The English text of the item chosen in a picker filled by fill_picker, for
-// bands' lookups; empty when none is chosen.
-std::string picked_item(const QComboBox* picker);
-
 // The item that text typed into a picker's field names, or -1 for none. Case, blanks
 // and a leading "±" aside, the text is the whole of an item, one of its parts
 // around " - " or one of its words ("2", "red", "±1 % F", "f"), in the program's

@@ -13,8 +13,10 @@ out=$top/build/fuzz
 stage=$out/stage
 seed=1
 runs=300000
-targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading)
-declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict)
+targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading
+    command_line)
+declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict
+    [command_line]=command_line.dict)
 
 require_tool clang++ clang '^(Debian )?clang version' --version
 runtime_dir=$(clang++ --print-runtime-dir)
