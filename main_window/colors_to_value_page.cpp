@@ -149,6 +149,10 @@ std::span<const ControlRow> ColorsToValuePage::table() {
         label("lblOhm2", {248, 192, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
         label("lblHms2", {272, 200, 25, 17},
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "hms"), Decorative),
+        // Which band that counts is not picked yet: under the results.
+        label("lblunpicked", {152, 224, 297, 17}, "", Transparent | Hidden)
+            //: Spoken description of the line that says which band is not picked yet.
+            .said("", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Bands not picked yet")),
         label("lbltol", {304, 176, 145, 41},
               //: Caption under the drawing before a tolerance is picked: 3 lines of 145 px.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage",
@@ -219,6 +223,7 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     five_band_box_ = control<QCheckBox>(this, "chk5band");
     third_digit_caption_ = control<QLabel>(this, "lbl5");
     value_box_ = control<QLineEdit>(this, "txtVal");
+    unpicked_line_ = control<QLabel>(this, "lblunpicked");
     abbreviated_box_ = control<QLineEdit>(this, "txttemp");
     exit_button_ = control<QPushButton>(this, "cmdexit");
 
@@ -240,6 +245,8 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     connect(exit_button_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
     connect(&model_, &Model::changed, this, &ColorsToValuePage::paint);
     connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_value);
+    // Said with the value each refresh derives, from the first on.
+    connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_unpicked);
     paint();
     paint_value();
 }
@@ -296,6 +303,12 @@ void ColorsToValuePage::paint() {
         drawing_->show_band(tolerance_band_, model_.tolerance(), fixed(tolerance.band));
         set_text_if_changed(tolerance_caption_, bands_text(tolerance.shown));
     }
+}
+
+void ColorsToValuePage::paint_unpicked() {
+    const std::optional<int> unpicked = model_.first_unpicked();
+    set_line_text(unpicked_line_,
+                  unpicked ? unpicked_band_text(*unpicked, model_.digit_count()) : QString());
 }
 
 void ColorsToValuePage::paint_value() {

@@ -6,8 +6,9 @@
 #include "reader.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
+
+class QImage; // the module's own business: the program need not link QtGui for it
 
 namespace photo {
 

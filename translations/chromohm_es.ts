@@ -543,6 +543,128 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1-band: %2</source>
         <translation>%1 bandas: %2</translation>
     </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 no es una imagen legible</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 está dañado: su imagen no se puede decodificar</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 es demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>no se encontró ninguna resistencia en %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>más de una resistencia en %1: recorte la foto a una sola</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>las bandas de %1 no forman ningún código</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>no se pudo leer %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>no se puede cargar el lector de fotos: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (no es seguro)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>las bandas y el valor de la resistencia de una foto</translation>
+    </message>
+</context>
+<context>
+    <name>EntryReading</name>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="254"/>
+        <source>not a number</source>
+        <extracomment>Beside an entry whose text begins with no number (&quot;abc&quot;).</extracomment>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="263"/>
+        <source>%1: a resistance cannot be negative</source>
+        <extracomment>Beside the entry: %1 the value read, below zero (&quot;−5 Ω&quot;).</extracomment>
+        <translation>%1: una resistencia no puede ser negativa</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="267"/>
+        <source>%1 is below the smallest 4-band code, %2</source>
+        <extracomment>Beside the entry: %1 the value read (&quot;0.001 Ω&quot;), %2 the smallest value a 4-band code carries (&quot;0.01 Ω&quot;); the code shown means 0 Ω.</extracomment>
+        <translation>%1 es menor que el menor código de 4 bandas, %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="271"/>
+        <source>read as %1</source>
+        <extracomment>Beside the entry: the value it was read as, %1 (&quot;4.7 kΩ&quot;).</extracomment>
+        <translation>leído como %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="275"/>
+        <source>“%1” not read</source>
+        <extracomment>Beside the entry, after &quot;−5 Ω: a resistance cannot be negative&quot;: %1 the text after the number that was not read (&quot;x&quot;). Short: the line has room for little more.</extracomment>
+        <translation>«%1» sin leer</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="279"/>
+        <source>“%1” after %2 was not read</source>
+        <extracomment>Beside the entry, after what it was read as: %1 the text after the number that was not read (&quot;k&quot;), %2 the text that was read (&quot;4k7&quot;).</extracomment>
+        <translation>«%1» después de %2 no se leyó</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="283"/>
+        <source>; </source>
+        <extracomment>Joins the parts of the line beside an entry: &quot;read as 4.7 kΩ; “k” after 4k7 was not read&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="291"/>
+        <source>Band %1 is not picked yet</source>
+        <extracomment>Beside the Colors to Value results while a digit band is not picked: %1 its number, 1 to 3.</extracomment>
+        <translation>La banda %1 aún no está elegida</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="293"/>
+        <source>The multiplier is not picked yet</source>
+        <extracomment>Beside the Colors to Value results while the multiplier band is not picked.</extracomment>
+        <translation>El multiplicador aún no está elegido</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -589,127 +711,127 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>sin banda</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="30"/>
+        <location filename="../texts/result_texts.cpp" line="52"/>
         <source>%1 is in no E series</source>
         <extracomment>Series membership: %1 a value (&quot;0 Ω&quot;) in no E series at all.</extracomment>
         <translation>%1 no está en ninguna serie E</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="27"/>
+        <location filename="../texts/result_texts.cpp" line="49"/>
         <source>%1 is below zero: not a resistance</source>
         <extracomment>Series membership of a negative value (%1, &quot;−4.7 kΩ&quot;).</extracomment>
         <translation>%1 es menor que cero: no es una resistencia</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="39"/>
+        <location filename="../texts/result_texts.cpp" line="61"/>
         <source>%1 is in %2, also %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked (&quot;E24&quot;), %3 the other series it is in (&quot;E3, E6, E12, E192&quot;). One line of 335 px with the longest lists.</extracomment>
         <translation>%1 está en %2, también en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="36"/>
+        <location filename="../texts/result_texts.cpp" line="58"/>
         <source>%1 is in %2</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, the only one it is in.</extracomment>
         <translation>%1 está en %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="43"/>
+        <location filename="../texts/result_texts.cpp" line="65"/>
         <source>%1 is not in %2 or any other E series</source>
         <extracomment>Series membership: %1 the value, %2 the series picked; it is in no E series.</extracomment>
         <translation>%1 no está en %2 ni en otra serie E</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="46"/>
+        <location filename="../texts/result_texts.cpp" line="68"/>
         <source>%1 is not in %2, but in %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, %3 the series it is in.</extracomment>
         <translation>%1 no está en %2, pero sí en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="58"/>
+        <location filename="../texts/result_texts.cpp" line="80"/>
         <source>%1 to %2</source>
         <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="21"/>
+        <location filename="../texts/result_texts.cpp" line="43"/>
         <source>none</source>
         <extracomment>No such value, range, marking or code (&quot;none&quot;).</extracomment>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="73"/>
+        <location filename="../texts/result_texts.cpp" line="95"/>
         <source>not a marking</source>
         <extracomment>The typed SMD marking is not one.</extracomment>
         <translation>no es un código</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="79"/>
+        <location filename="../texts/result_texts.cpp" line="101"/>
         <source>%1 (3-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of three digits (&quot;472&quot;).</extracomment>
         <translation>%1 (3 dígitos)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="82"/>
+        <location filename="../texts/result_texts.cpp" line="104"/>
         <source>%1 (4-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of four digits (&quot;4701&quot;).</extracomment>
         <translation>%1 (4 dígitos)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="87"/>
+        <location filename="../texts/result_texts.cpp" line="109"/>
         <source>%1 (EIA-96)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as an EIA-96 code (&quot;01C&quot;).</extracomment>
         <translation>%1 (EIA-96)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="95"/>
+        <location filename="../texts/result_texts.cpp" line="117"/>
         <source>no 4-band code</source>
         <extracomment>The value has no 4-band colour code.</extracomment>
         <translation>sin código de 4 bandas</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="97"/>
+        <location filename="../texts/result_texts.cpp" line="119"/>
         <source>no 5-band code</source>
         <extracomment>The value has no 5-band colour code.</extracomment>
         <translation>sin código de 5 bandas</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="180"/>
+        <location filename="../texts/result_texts.cpp" line="202"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como dígito)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="185"/>
+        <location filename="../texts/result_texts.cpp" line="207"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como multiplicador)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="194"/>
+        <location filename="../texts/result_texts.cpp" line="216"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como tolerancia)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="201"/>
+        <location filename="../texts/result_texts.cpp" line="223"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="204"/>
+        <location filename="../texts/result_texts.cpp" line="226"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, no en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="217"/>
+        <location filename="../texts/result_texts.cpp" line="239"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="64"/>
+        <location filename="../texts/result_texts.cpp" line="86"/>
         <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
         <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
         <translation>3 dígitos: %1, 4 dígitos: %2, EIA-96: %3</translation>
@@ -1126,43 +1248,43 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>1 ppm/K - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="114"/>
+        <location filename="../texts/result_texts.cpp" line="136"/>
         <source>%1 Kilo</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of thousands (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 kilo</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="118"/>
+        <location filename="../texts/result_texts.cpp" line="140"/>
         <source>%1 Mega</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of millions (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 mega</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="122"/>
+        <location filename="../texts/result_texts.cpp" line="144"/>
         <source>%1 Giga</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of billions (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 giga</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="137"/>
+        <location filename="../texts/result_texts.cpp" line="159"/>
         <source>%1 Kilo ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of kiloohms (&quot;4.7 Kilo ohms&quot;).</extracomment>
         <translation>%1 kiloohmios</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="141"/>
+        <location filename="../texts/result_texts.cpp" line="163"/>
         <source>%1 Mega ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of megaohms (&quot;4.7 Mega ohms&quot;).</extracomment>
         <translation>%1 megaohmios</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="145"/>
+        <location filename="../texts/result_texts.cpp" line="167"/>
         <source>%1 Giga ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of gigaohms (&quot;1.0 Giga ohms&quot;).</extracomment>
         <translation>%1 gigaohmios</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="151"/>
+        <location filename="../texts/result_texts.cpp" line="173"/>
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 ohmios</translation>
@@ -1267,7 +1389,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="287"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>Modo 4 bandas activo</translation>
@@ -1301,7 +1423,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="287"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Banda 3</translation>
@@ -1380,25 +1502,31 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Valor abreviado en ohmios</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="154"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="155"/>
+        <source>Bands not picked yet</source>
+        <extracomment>Spoken description of the line that says which band is not picked yet.</extracomment>
+        <translation>Bandas aún no elegidas</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="158"/>
         <source>20% Tolerance (default of Resistors without Tolerance Band).</source>
         <extracomment>Caption under the drawing before a tolerance is picked: 3 lines of 145 px.</extracomment>
         <translation>Tolerancia 20% (por defecto, sin banda de tolerancia).</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="190"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="194"/>
         <source>Gold</source>
         <extracomment>Colour name under the arrow to the gold swatch; one line, at most 24 px to &quot;Silver&quot;.</extracomment>
         <translation>Oro</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="196"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
         <source>Silver</source>
         <extracomment>Colour name under the arrow to the silver swatch; one line of about 40 px.</extracomment>
         <translation>Plata</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="204"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Salir</translation>
@@ -1593,6 +1721,7 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
     <message>
         <location filename="../main_window/standard_values_page.cpp" line="61"/>
         <location filename="../main_window/standard_values_page.cpp" line="74"/>
+        <location filename="../main_window/standard_values_page.cpp" line="300"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Valor en ohmios</translation>
@@ -1685,10 +1814,22 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Valor SMD</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="143"/>
+        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <source>What the value entry was read as</source>
+        <extracomment>Spoken description of the line that says what the value entry was read as.</extracomment>
+        <translation>Cómo se leyó el valor introducido</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="150"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Código de 6 bandas</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="300"/>
+        <source>%1: %2</source>
+        <extracomment>The line under the marking that says what the value entry was read as: %1 the entry&apos;s caption (&quot;Value in ohms&quot;), %2 what it was read as (&quot;read as 4.7 kΩ&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../main_window/standard_values_page.cpp" line="28"/>
@@ -1722,7 +1863,7 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>6 bandas, coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="151"/>
+        <location filename="../main_window/standard_values_page.cpp" line="158"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Salir</translation>
@@ -1731,136 +1872,142 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
 <context>
     <name>chromohm::ValueToColorsPage</name>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="70"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="73"/>
         <source>A click shows or hides the digits read</source>
         <extracomment>Spoken description of the right lead, which shows or hides the digits read.</extracomment>
         <translation>Un clic muestra u oculta los dígitos leídos</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="90"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="93"/>
         <source>4 Band Resistor Code</source>
         <extracomment>Heading above the upper drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Código de 4 bandas</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="94"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="97"/>
         <source>5 Band Resistor Code</source>
         <extracomment>Heading above the lower drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Código de 5 bandas</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="32"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="35"/>
         <source>4-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;4-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>4 bandas, banda 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="34"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="37"/>
         <source>4-band, band 2</source>
         <translation>4 bandas, banda 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="36"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="39"/>
         <source>4-band, multiplier</source>
         <translation>4 bandas, multiplicador</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="38"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="41"/>
         <source>4-band, tolerance</source>
         <translation>4 bandas, tolerancia</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="42"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="45"/>
         <source>5-band, band 1</source>
         <translation>5 bandas, banda 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="44"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="47"/>
         <source>5-band, band 2</source>
         <translation>5 bandas, banda 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="46"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="49"/>
         <source>5-band, band 3</source>
         <translation>5 bandas, banda 3</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="48"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="51"/>
         <source>5-band, multiplier</source>
         <translation>5 bandas, multiplicador</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="50"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="53"/>
         <source>5-band, tolerance</source>
         <translation>5 bandas, tolerancia</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="104"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="107"/>
         <source>Enter Required Value in Ohms:</source>
         <extracomment>Caption left of the entry: two lines of 81 px at most.</extracomment>
         <translation>Valor deseado en ohmios:</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="108"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="111"/>
         <source>Enter Required Value in Ohms</source>
         <extracomment>Spoken name of the entry (its caption without the colon).</extracomment>
         <translation>Valor deseado en ohmios</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="114"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="117"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hms</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="120"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
         <source>Abbreviated value</source>
         <extracomment>Spoken description of the label showing the abbreviated value.</extracomment>
         <translation>Valor abreviado</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
-        <location filename="../main_window/value_to_colors_page.cpp" line="126"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
+        <source>What the entry was read as</source>
+        <extracomment>Spoken description of the line that says what the entry was read as.</extracomment>
+        <translation>Cómo se leyó la entrada</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="131"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="134"/>
         <source>Choose Tolerance %</source>
         <extracomment>Caption above the tolerance picker: one line, 113 px wide (at most 160 px).</extracomment>
         <translation>Elija la tolerancia %</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="136"/>
         <source>Colour of both tolerance bands</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Color de ambas bandas de tolerancia</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="133"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="141"/>
         <source>First digit read</source>
         <extracomment>Spoken descriptions of the hidden labels with the digits read.</extracomment>
         <translation>Primer dígito leído</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="143"/>
         <source>Second digit read</source>
         <translation>Segundo dígito leído</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="137"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="145"/>
         <source>Third digit read</source>
         <translation>Tercer dígito leído</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="154"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="162"/>
         <source>Gold</source>
         <extracomment>Colour name written across the gold swatch (24 px) and the next: about 30 px.</extracomment>
         <translation>Oro</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="157"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="165"/>
         <source>Silver</source>
         <extracomment>Colour name written across the silver swatch and beyond: about 40 px.</extracomment>
         <translation>Plata</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="161"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="169"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Salir</translation>

@@ -502,6 +502,11 @@ void set_text_if_changed(QLabel* label, const QString& text) {
         fit_text_width(label);
 }
 
+void set_line_text(QLabel* label, const QString& text) {
+    set_text_if_changed(label, text);
+    label->setHidden(text.isEmpty());
+}
+
 QWidget* make_control(const ControlRow& row, QWidget* parent, const char* context) {
     const QString text = table_text(context, row.text);
     QWidget* w = nullptr;
