@@ -1,6 +1,7 @@
 #include "main_window/colors_to_value_page.h"
 
 #include "bands/colours_to_value.h"
+#include "main_window/copy_texts.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
 #include "ui/resistor_drawing.h"
@@ -243,6 +244,11 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     for (QLineEdit* shown : {value_box_, abbreviated_box_})
         connect(shown, &QLineEdit::textEdited, &model_, &Model::request_refresh);
     connect(exit_button_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
+    // The value boxes and the drawing copy the value and the picked bands.
+    const auto copy_texts = [this] { return colours_page_copy(model_); };
+    for (QLineEdit* shown : {value_box_, abbreviated_box_})
+        offer_copy(shown, copy_texts);
+    offer_copy_on_picture(drawing_, copy_texts);
     connect(&model_, &Model::changed, this, &ColorsToValuePage::paint);
     connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_value);
     // Said with the value each refresh derives, from the first on.

@@ -3,6 +3,7 @@
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
+#include "main_window/copy_texts.h"
 #include "texts/result_texts.h"
 #include "ui/resistor_drawing.h"
 
@@ -213,6 +214,11 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     connect(tc_picker_, &QComboBox::activated, this,
             &StandardValuesPage::temperature_coefficient_picked);
     connect(exit_button_, &QPushButton::clicked, this, &StandardValuesPage::exit_requested);
+    // Each result copies its line, the value and the 6-band code; the drawing the
+    // value and the code.
+    for (QLabel* result : {membership_, nearest_, range_, markings_, smd_value_, backwards_})
+        offer_copy(result, [this, result] { return standard_values_copy(model_, result->text()); });
+    offer_copy_on_picture(drawing_, [this] { return standard_values_copy(model_); });
     connect(&model_, &Model::changed, this, &StandardValuesPage::paint);
     connect(&model_, &Model::refreshed, this, &StandardValuesPage::paint);
     paint();

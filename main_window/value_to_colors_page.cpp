@@ -2,6 +2,7 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/copy_texts.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
 #include "ui/resistor_drawing.h"
@@ -199,6 +200,11 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
     connect(digit_labels_switch_, &ClickLabel::clicked, this,
             &ValueToColorsPage::digit_labels_switch_clicked);
     connect(exit_button_, &QPushButton::clicked, this, &ValueToColorsPage::exit_requested);
+    // The abbreviated value copies the value read, each drawing its own code.
+    offer_copy(abbreviated_label_, [this] { return entry_value_copy(model_); });
+    for (int d = 0; d < Model::kDrawings; ++d)
+        offer_copy_on_picture(drawings_[std::size_t(d)],
+                              [this, d] { return drawing_copy(model_, d); });
     connect(&model_, &Model::changed, this, &ValueToColorsPage::paint);
     connect(&model_, &Model::refreshed, this, &ValueToColorsPage::refreshed);
     paint();

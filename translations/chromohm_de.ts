@@ -610,6 +610,27 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>CopyMenu</name>
+    <message>
+        <location filename="../ui/copy_offer.cpp" line="38"/>
+        <source>Copy</source>
+        <extracomment>Context menu of a result: copies the result&apos;s own text.</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/copy_offer.cpp" line="40"/>
+        <source>Copy value</source>
+        <extracomment>Context menu of a result or a drawn resistor: copies the value with its unit, &quot;4.7 kΩ&quot;.</extracomment>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/copy_offer.cpp" line="44"/>
+        <source>Copy bands</source>
+        <extracomment>Context menu of a result or a drawn resistor: copies the bands, &quot;yellow, violet, red, gold&quot;.</extracomment>
+        <translation>Farbringe kopieren</translation>
+    </message>
+</context>
+<context>
     <name>EntryReading</name>
     <message>
         <location filename="../texts/result_texts.cpp" line="254"/>
@@ -678,25 +699,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="63"/>
+        <location filename="../search_provider/search_results.cpp" line="52"/>
         <source>%1 ±%2 %</source>
         <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1 ±%2 %</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="71"/>
+        <location filename="../search_provider/search_results.cpp" line="60"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="137"/>
+        <location filename="../search_provider/search_results.cpp" line="126"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Vom anderen Ende gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="173"/>
+        <location filename="../search_provider/search_results.cpp" line="162"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1-Ring-Code von %2</translation>
@@ -1368,165 +1389,165 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ColorsToValuePage</name>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="24"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="25"/>
         <source>Select</source>
         <extracomment>Shown in every picker of this page until a colour is picked; the narrowest is 73 px wide, its field 56 px.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="59"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="77"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="60"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="78"/>
         <source>Band 1 Value</source>
         <extracomment>Caption above the first digit picker, one line, 65 px wide (80 px to the next).</extracomment>
         <translation>Wert Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="62"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="82"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="63"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="83"/>
         <source>Band 2 Value</source>
         <extracomment>Caption above the second digit picker, one line, 65 px wide (88 px to the next).</extracomment>
         <translation>Wert Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="289"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="67"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="295"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="39"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="70"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="94"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="40"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="71"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="95"/>
         <source>Multiplier</source>
         <extracomment>Caption above the multiplier picker, one line; it may grow to 80 px.</extracomment>
         <translation>Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="73"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="99"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="74"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="100"/>
         <source>Tolerance %</source>
         <extracomment>Caption above the tolerance picker, one line, 65 px wide (80 px at most).</extracomment>
         <translation>Toleranz %</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="79"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="80"/>
         <source>Colour of the first band</source>
         <extracomment>Spoken description of the first digit picker.</extracomment>
         <translation>Farbe des ersten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="84"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="85"/>
         <source>Colour of the second band</source>
         <extracomment>Spoken description of the second digit picker.</extracomment>
         <translation>Farbe des zweiten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="289"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="90"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="295"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="91"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="92"/>
         <source>Colour of the third band</source>
         <extracomment>Spoken description of the third digit picker.</extracomment>
         <translation>Farbe des dritten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="96"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="97"/>
         <source>Colour of the multiplier band</source>
         <extracomment>Spoken description of the multiplier picker.</extracomment>
         <translation>Farbe des Multiplikatorrings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="101"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="102"/>
         <source>Colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="31"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="32"/>
         <source>Band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 1: Yellow, 4&quot;.</extracomment>
         <translation>Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="34"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="35"/>
         <source>Band 2</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 2: Violet, 7&quot;.</extracomment>
         <translation>Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="37"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="38"/>
         <source>Band 3</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 3: Black, 0&quot;.</extracomment>
         <translation>Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="42"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="43"/>
         <source>Tolerance</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Tolerance: Gold, 5 %&quot;.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="128"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="129"/>
         <source>Check this box if you want to calculate 5 band resistors.</source>
         <extracomment>The mode check box&apos;s caption, wrapped left of the box: 3 lines of 88 px.</extracomment>
         <translation>Ankreuzen für Widerstände mit 5 Ringen.</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="136"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="137"/>
         <source>Value in ohms</source>
         <extracomment>Spoken name of the box showing the value.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="141"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="151"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="142"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="152"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="144"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="145"/>
         <source>Abbrv.</source>
         <extracomment>Caption left of the abbreviated value: one line of 33 px, so an abbreviation.</extracomment>
         <translation>Abk.</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="147"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="148"/>
         <source>Abbreviated value in ohms</source>
         <extracomment>Spoken name of the box showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="155"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="156"/>
         <source>Bands not picked yet</source>
         <extracomment>Spoken description of the line that says which band is not picked yet.</extracomment>
         <translation>Noch nicht gewählte Ringe</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="158"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="159"/>
         <source>20% Tolerance (default of Resistors without Tolerance Band).</source>
         <extracomment>Caption under the drawing before a tolerance is picked: 3 lines of 145 px.</extracomment>
         <translation>20% Toleranz (Standard bei Widerständen ohne Toleranzring).</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="194"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="195"/>
         <source>Gold</source>
         <extracomment>Colour name under the arrow to the gold swatch; one line, at most 24 px to &quot;Silver&quot;.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="201"/>
         <source>Silver</source>
         <extracomment>Colour name under the arrow to the silver swatch; one line of about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="204"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="205"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1615,61 +1636,61 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Widerstand ablesen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Anzahl der &amp;Ringe:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (Null-Ohm-Brücke)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="75"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (mit Temperaturkoeffizient)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Wert:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Toleranz:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="138"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Temperaturkoeffizient:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="151"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Die &amp;Ziffer jeder Farbe auf ihren Ring schreiben</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="186"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -1677,8 +1698,8 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -1686,31 +1707,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Ring %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="256"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Farben, die Ring %1 als %2 haben kann:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>Ring %1 ist noch nicht ausgewählt.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="360"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Von links gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="363"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Von rechts gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (wahrscheinlicher)</translation>
@@ -1719,151 +1740,151 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="61"/>
-        <location filename="../main_window/standard_values_page.cpp" line="74"/>
-        <location filename="../main_window/standard_values_page.cpp" line="300"/>
+        <location filename="../main_window/standard_values_page.cpp" line="62"/>
+        <location filename="../main_window/standard_values_page.cpp" line="75"/>
+        <location filename="../main_window/standard_values_page.cpp" line="306"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="64"/>
-        <location filename="../main_window/standard_values_page.cpp" line="77"/>
+        <location filename="../main_window/standard_values_page.cpp" line="65"/>
+        <location filename="../main_window/standard_values_page.cpp" line="78"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="68"/>
-        <location filename="../main_window/standard_values_page.cpp" line="83"/>
+        <location filename="../main_window/standard_values_page.cpp" line="69"/>
+        <location filename="../main_window/standard_values_page.cpp" line="84"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="72"/>
-        <location filename="../main_window/standard_values_page.cpp" line="89"/>
+        <location filename="../main_window/standard_values_page.cpp" line="73"/>
+        <location filename="../main_window/standard_values_page.cpp" line="90"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="79"/>
+        <location filename="../main_window/standard_values_page.cpp" line="80"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="85"/>
+        <location filename="../main_window/standard_values_page.cpp" line="86"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="91"/>
+        <location filename="../main_window/standard_values_page.cpp" line="92"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="101"/>
-        <location filename="../main_window/standard_values_page.cpp" line="103"/>
+        <location filename="../main_window/standard_values_page.cpp" line="102"/>
+        <location filename="../main_window/standard_values_page.cpp" line="104"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="107"/>
-        <location filename="../main_window/standard_values_page.cpp" line="109"/>
+        <location filename="../main_window/standard_values_page.cpp" line="108"/>
+        <location filename="../main_window/standard_values_page.cpp" line="110"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="113"/>
-        <location filename="../main_window/standard_values_page.cpp" line="115"/>
+        <location filename="../main_window/standard_values_page.cpp" line="114"/>
+        <location filename="../main_window/standard_values_page.cpp" line="116"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="119"/>
-        <location filename="../main_window/standard_values_page.cpp" line="121"/>
+        <location filename="../main_window/standard_values_page.cpp" line="120"/>
+        <location filename="../main_window/standard_values_page.cpp" line="122"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="125"/>
-        <location filename="../main_window/standard_values_page.cpp" line="127"/>
+        <location filename="../main_window/standard_values_page.cpp" line="126"/>
+        <location filename="../main_window/standard_values_page.cpp" line="128"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="131"/>
-        <location filename="../main_window/standard_values_page.cpp" line="133"/>
+        <location filename="../main_window/standard_values_page.cpp" line="132"/>
+        <location filename="../main_window/standard_values_page.cpp" line="134"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="138"/>
+        <location filename="../main_window/standard_values_page.cpp" line="139"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="144"/>
+        <location filename="../main_window/standard_values_page.cpp" line="145"/>
         <source>What the value entry was read as</source>
         <extracomment>Spoken description of the line that says what the value entry was read as.</extracomment>
         <translation>Wie der eingegebene Wert gelesen wurde</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="150"/>
+        <location filename="../main_window/standard_values_page.cpp" line="151"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="300"/>
+        <location filename="../main_window/standard_values_page.cpp" line="306"/>
         <source>%1: %2</source>
         <extracomment>The line under the marking that says what the value entry was read as: %1 the entry&apos;s caption (&quot;Value in ohms&quot;), %2 what it was read as (&quot;read as 4.7 kΩ&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="28"/>
+        <location filename="../main_window/standard_values_page.cpp" line="29"/>
         <source>6-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;6-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>6 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="30"/>
+        <location filename="../main_window/standard_values_page.cpp" line="31"/>
         <source>6-band, band 2</source>
         <translation>6 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="32"/>
+        <location filename="../main_window/standard_values_page.cpp" line="33"/>
         <source>6-band, band 3</source>
         <translation>6 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="34"/>
+        <location filename="../main_window/standard_values_page.cpp" line="35"/>
         <source>6-band, multiplier</source>
         <translation>6 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="36"/>
+        <location filename="../main_window/standard_values_page.cpp" line="37"/>
         <source>6-band, tolerance</source>
         <translation>6 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="39"/>
+        <location filename="../main_window/standard_values_page.cpp" line="40"/>
         <source>6-band, temperature coefficient</source>
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="158"/>
+        <location filename="../main_window/standard_values_page.cpp" line="159"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1872,142 +1893,142 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
 <context>
     <name>chromohm::ValueToColorsPage</name>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="73"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="74"/>
         <source>A click shows or hides the digits read</source>
         <extracomment>Spoken description of the right lead, which shows or hides the digits read.</extracomment>
         <translation>Ein Klick zeigt oder verbirgt die gelesenen Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="93"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="94"/>
         <source>4 Band Resistor Code</source>
         <extracomment>Heading above the upper drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="97"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="98"/>
         <source>5 Band Resistor Code</source>
         <extracomment>Heading above the lower drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="35"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="36"/>
         <source>4-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;4-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>4 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="37"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="38"/>
         <source>4-band, band 2</source>
         <translation>4 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="39"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="40"/>
         <source>4-band, multiplier</source>
         <translation>4 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="41"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="42"/>
         <source>4-band, tolerance</source>
         <translation>4 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="45"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="46"/>
         <source>5-band, band 1</source>
         <translation>5 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="47"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="48"/>
         <source>5-band, band 2</source>
         <translation>5 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="49"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="50"/>
         <source>5-band, band 3</source>
         <translation>5 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="51"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="52"/>
         <source>5-band, multiplier</source>
         <translation>5 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="53"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="54"/>
         <source>5-band, tolerance</source>
         <translation>5 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="107"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="108"/>
         <source>Enter Required Value in Ohms:</source>
         <extracomment>Caption left of the entry: two lines of 81 px at most.</extracomment>
         <translation>Gewünschter Wert in Ohm:</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="111"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="112"/>
         <source>Enter Required Value in Ohms</source>
         <extracomment>Spoken name of the entry (its caption without the colon).</extracomment>
         <translation>Gewünschter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="117"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="118"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="124"/>
         <source>Abbreviated value</source>
         <extracomment>Spoken description of the label showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="129"/>
         <source>What the entry was read as</source>
         <extracomment>Spoken description of the line that says what the entry was read as.</extracomment>
         <translation>Wie die Eingabe gelesen wurde</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="131"/>
-        <location filename="../main_window/value_to_colors_page.cpp" line="134"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="132"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
         <source>Choose Tolerance %</source>
         <extracomment>Caption above the tolerance picker: one line, 113 px wide (at most 160 px).</extracomment>
         <translation>Toleranz % wählen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="136"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="137"/>
         <source>Colour of both tolerance bands</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe beider Toleranzringe</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="141"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="142"/>
         <source>First digit read</source>
         <extracomment>Spoken descriptions of the hidden labels with the digits read.</extracomment>
         <translation>Erste gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="143"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="144"/>
         <source>Second digit read</source>
         <translation>Zweite gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="145"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="146"/>
         <source>Third digit read</source>
         <translation>Dritte gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="162"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="163"/>
         <source>Gold</source>
         <extracomment>Colour name written across the gold swatch (24 px) and the next: about 30 px.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="165"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="166"/>
         <source>Silver</source>
         <extracomment>Colour name written across the silver swatch and beyond: about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="169"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="170"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
