@@ -409,67 +409,72 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>öffnet das Fenster mit einem Wert unter „Wert zu Farben“ oder mit Ringen unter „Farben zu Wert“</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="15"/>
+        <location filename="../cli/readers.cpp" line="16"/>
         <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
         <translation>%1 ist kein Wert in Ohm (zum Beispiel 4k7, 4.7k oder 4700)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="23"/>
+        <location filename="../cli/readers.cpp" line="26"/>
+        <source>%1 is not a value in ohms: %2 cannot be read after %3</source>
+        <translation>%1 ist kein Wert in Ohm: %2 nach %3 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="34"/>
         <source>%1 is below zero: not a resistance</source>
         <translation>%1 ist kleiner als null: kein Widerstandswert</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="28"/>
+        <location filename="../cli/readers.cpp" line="39"/>
         <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
         <translation>%1 liegt außerhalb des Bereichs: Werte haben höchstens %2 Ziffern und liegen zwischen 1E-%2 und 1E+%2 Ohm</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="44"/>
+        <location filename="../cli/readers.cpp" line="55"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 ist keine Ringfarbe (schwarz, braun, rot, orange, gelb, grün, blau, violett, grau, weiß, gold, silber)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="53"/>
+        <location filename="../cli/readers.cpp" line="64"/>
         <source>no band colours given</source>
         <translation>keine Ringfarben angegeben</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="70"/>
+        <location filename="../cli/readers.cpp" line="81"/>
         <source>a code has %1 to %2 bands, not %3</source>
         <translation>ein Code hat %1 bis %2 Ringe, nicht %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="84"/>
+        <location filename="../cli/readers.cpp" line="95"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>Ring %1 ist %2 und kann nicht %3 sein</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="92"/>
+        <location filename="../cli/readers.cpp" line="103"/>
         <source>a digit</source>
         <translation>eine Ziffer</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="95"/>
+        <location filename="../cli/readers.cpp" line="106"/>
         <source>a multiplier</source>
         <translation>ein Multiplikator</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="97"/>
+        <location filename="../cli/readers.cpp" line="108"/>
         <source>a tolerance</source>
         <translation>eine Toleranz</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="99"/>
+        <location filename="../cli/readers.cpp" line="110"/>
         <source>a temperature coefficient</source>
         <translation>ein Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="128"/>
+        <location filename="../cli/readers.cpp" line="139"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 ist keine Toleranz, die ein Ring trägt (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="147"/>
+        <location filename="../cli/readers.cpp" line="158"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 ist keine E-Reihe (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>

@@ -409,67 +409,72 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>abre la ventana con un valor en «Valor a colores» o con bandas en «Colores a valor»</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="15"/>
+        <location filename="../cli/readers.cpp" line="16"/>
         <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
         <translation>%1 no es un valor en ohmios (por ejemplo 4k7, 4.7k o 4700)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="23"/>
+        <location filename="../cli/readers.cpp" line="26"/>
+        <source>%1 is not a value in ohms: %2 cannot be read after %3</source>
+        <translation>%1 no es un valor en ohmios: %2 tras %3 no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="34"/>
         <source>%1 is below zero: not a resistance</source>
         <translation>%1 es menor que cero: no es una resistencia</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="28"/>
+        <location filename="../cli/readers.cpp" line="39"/>
         <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
         <translation>%1 está fuera de rango: los valores tienen como mucho %2 cifras y están entre 1E-%2 y 1E+%2 ohmios</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="44"/>
+        <location filename="../cli/readers.cpp" line="55"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 no es un color de banda (negro, marrón, rojo, naranja, amarillo, verde, azul, violeta, gris, blanco, oro, plata)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="53"/>
+        <location filename="../cli/readers.cpp" line="64"/>
         <source>no band colours given</source>
         <translation>no se ha dado ningún color de banda</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="70"/>
+        <location filename="../cli/readers.cpp" line="81"/>
         <source>a code has %1 to %2 bands, not %3</source>
         <translation>un código tiene de %1 a %2 bandas, no %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="84"/>
+        <location filename="../cli/readers.cpp" line="95"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>la banda %1 es %2, que no puede ser %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="92"/>
+        <location filename="../cli/readers.cpp" line="103"/>
         <source>a digit</source>
         <translation>una cifra</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="95"/>
+        <location filename="../cli/readers.cpp" line="106"/>
         <source>a multiplier</source>
         <translation>un multiplicador</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="97"/>
+        <location filename="../cli/readers.cpp" line="108"/>
         <source>a tolerance</source>
         <translation>una tolerancia</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="99"/>
+        <location filename="../cli/readers.cpp" line="110"/>
         <source>a temperature coefficient</source>
         <translation>un coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="128"/>
+        <location filename="../cli/readers.cpp" line="139"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 no es una tolerancia que lleve una banda (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="147"/>
+        <location filename="../cli/readers.cpp" line="158"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 no es una serie E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>

@@ -409,67 +409,72 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>ouvre la fenêtre avec une valeur sous « Valeur vers couleurs » ou avec des anneaux sous « Couleurs vers valeur »</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="15"/>
+        <location filename="../cli/readers.cpp" line="16"/>
         <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
         <translation>%1 n’est pas une valeur en ohms (par exemple 4k7, 4.7k ou 4700)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="23"/>
+        <location filename="../cli/readers.cpp" line="26"/>
+        <source>%1 is not a value in ohms: %2 cannot be read after %3</source>
+        <translation>%1 n’est pas une valeur en ohms : %2 après %3 ne se lit pas</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="34"/>
         <source>%1 is below zero: not a resistance</source>
         <translation>%1 est inférieure à zéro : ce n’est pas une résistance</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="28"/>
+        <location filename="../cli/readers.cpp" line="39"/>
         <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
         <translation>%1 est hors limites : les valeurs ont au plus %2 chiffres et sont comprises entre 1E-%2 et 1E+%2 ohms</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="44"/>
+        <location filename="../cli/readers.cpp" line="55"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 n’est pas une couleur d’anneau (noir, marron, rouge, orange, jaune, vert, bleu, violet, gris, blanc, or, argent)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="53"/>
+        <location filename="../cli/readers.cpp" line="64"/>
         <source>no band colours given</source>
         <translation>aucune couleur d’anneau donnée</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="70"/>
+        <location filename="../cli/readers.cpp" line="81"/>
         <source>a code has %1 to %2 bands, not %3</source>
         <translation>un code a de %1 à %2 anneaux, pas %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="84"/>
+        <location filename="../cli/readers.cpp" line="95"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>l’anneau %1 est %2, qui ne peut pas être %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="92"/>
+        <location filename="../cli/readers.cpp" line="103"/>
         <source>a digit</source>
         <translation>un chiffre</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="95"/>
+        <location filename="../cli/readers.cpp" line="106"/>
         <source>a multiplier</source>
         <translation>un multiplicateur</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="97"/>
+        <location filename="../cli/readers.cpp" line="108"/>
         <source>a tolerance</source>
         <translation>une tolérance</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="99"/>
+        <location filename="../cli/readers.cpp" line="110"/>
         <source>a temperature coefficient</source>
         <translation>un coefficient de température</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="128"/>
+        <location filename="../cli/readers.cpp" line="139"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 n’est pas une tolérance que porte un anneau (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="147"/>
+        <location filename="../cli/readers.cpp" line="158"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
