@@ -758,7 +758,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="223"/>
+        <location filename="../texts/band_texts.cpp" line="225"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>kein Ring</translation>
@@ -1181,121 +1181,121 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>0.01% - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="158"/>
+        <location filename="../texts/band_texts.cpp" line="160"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="160"/>
+        <location filename="../texts/band_texts.cpp" line="162"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="162"/>
+        <location filename="../texts/band_texts.cpp" line="164"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="164"/>
+        <location filename="../texts/band_texts.cpp" line="166"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="166"/>
+        <location filename="../texts/band_texts.cpp" line="168"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="168"/>
+        <location filename="../texts/band_texts.cpp" line="170"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="170"/>
+        <location filename="../texts/band_texts.cpp" line="172"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="172"/>
+        <location filename="../texts/band_texts.cpp" line="174"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="174"/>
+        <location filename="../texts/band_texts.cpp" line="176"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="176"/>
+        <location filename="../texts/band_texts.cpp" line="178"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="178"/>
+        <location filename="../texts/band_texts.cpp" line="180"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="181"/>
+        <location filename="../texts/band_texts.cpp" line="183"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>250 ppm/K Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="183"/>
+        <location filename="../texts/band_texts.cpp" line="185"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="185"/>
+        <location filename="../texts/band_texts.cpp" line="187"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="187"/>
+        <location filename="../texts/band_texts.cpp" line="189"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="189"/>
+        <location filename="../texts/band_texts.cpp" line="191"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="191"/>
+        <location filename="../texts/band_texts.cpp" line="193"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="193"/>
+        <location filename="../texts/band_texts.cpp" line="195"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="195"/>
+        <location filename="../texts/band_texts.cpp" line="197"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="197"/>
+        <location filename="../texts/band_texts.cpp" line="199"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Grau</translation>
@@ -2146,61 +2146,61 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>Widerstand ablesen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Anzahl der &amp;Ringe:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (Null-Ohm-Brücke)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="75"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (mit Temperaturkoeffizient)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Wert:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Toleranz:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="138"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Temperaturkoeffizient:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="151"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Die &amp;Ziffer jeder Farbe auf ihren Ring schreiben</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="186"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2208,8 +2208,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2217,31 +2217,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Ring %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="256"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Farben, die Ring %1 als %2 haben kann:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>Ring %1 ist noch nicht ausgewählt.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="360"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Von links gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="363"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Von rechts gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (wahrscheinlicher)</translation>
