@@ -2146,61 +2146,61 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>Lire une résistance</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Nombre d&apos;&amp;anneaux :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (pont de zéro ohm)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="75"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (avec coefficient de température)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolérance :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="138"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coefficient de température :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="151"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="186"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2208,8 +2208,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2217,31 +2217,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Anneau %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="256"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="360"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Lu depuis la gauche : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="363"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Lu depuis la droite : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (plus probable)</translation>
