@@ -16,7 +16,7 @@
 
 #include "bands/code_reading.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <optional>
 #include <vector>
@@ -32,7 +32,9 @@ namespace chromohm {
 
 class ResistorDrawing;
 
-class ReadResistorWindow : public QWidget {
+// A main window of its own (no menus), so that the desktop and a screen reader
+// know it as a window.
+class ReadResistorWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kMostBands = 6;

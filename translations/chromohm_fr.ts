@@ -1101,74 +1101,74 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     <message>
         <location filename="../texts/band_texts.cpp" line="48"/>
         <source>0 - Black</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>0 - Noir</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="51"/>
         <source>1 - Brown</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>1 - Marron</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="54"/>
         <source>2 - Red</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>2 - Rouge</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="57"/>
         <source>3 - Orange</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="60"/>
         <source>4 - Yellow</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>4 - Jaune</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="63"/>
         <source>5 - Green</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>5 - Vert</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="66"/>
         <source>6 - Blue</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>6 - Bleu</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="69"/>
         <source>7 - Violet</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>7 - Violet</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="72"/>
         <source>8 - Grey</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>8 - Gris</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="75"/>
         <source>9 - White</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>9 - Blanc</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="78"/>
         <source>0.1 - Gold</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
         <translation>0.1 - Or</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="81"/>
         <source>0.01 - Silver</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
-        <translation>0.01 Argent</translation>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
+        <translation>0.01 - Argent</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="84"/>
@@ -2274,61 +2274,61 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>Lire une résistance</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="66"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Nombre d&apos;&amp;anneaux :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="71"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (pont de zéro ohm)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="75"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="77"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (avec coefficient de température)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="91"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="132"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolérance :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="138"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coefficient de température :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="149"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="151"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="186"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2336,8 +2336,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="187"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2345,31 +2345,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Anneau %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="254"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="256"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="326"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="360"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Lu depuis la gauche : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="363"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Lu depuis la droite : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="361"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (plus probable)</translation>
