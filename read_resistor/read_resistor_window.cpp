@@ -57,7 +57,7 @@ QIcon swatch_icon(int colour, const QPalette& palette, int size, qreal ratio) {
 
 } // namespace
 
-ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("ReadResistor");
     setWindowTitle(tr("Read a Resistor"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -68,7 +68,9 @@ ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 ReadResistorWindow::~ReadResistorWindow() = default;
 
 void ReadResistorWindow::build() {
-    auto* top = new QVBoxLayout(this);
+    auto* contents = new QWidget(this);
+    setCentralWidget(contents);
+    auto* top = new QVBoxLayout(contents);
     // Never smaller than its contents: a window grows with a longer item or sentence.
     top->setSizeConstraint(QLayout::SetMinimumSize);
 
@@ -537,7 +539,7 @@ void ReadResistorWindow::show_strip() {
 bool ReadResistorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto it = std::find(pickers_.begin(), pickers_.end(), watched);
     if (it == pickers_.end())
-        return QWidget::eventFilter(watched, event);
+        return QMainWindow::eventFilter(watched, event);
     const int band = int(it - pickers_.begin());
     if (event->type() == QEvent::FocusIn) {
         set_current(band);
@@ -568,8 +570,11 @@ void ReadResistorWindow::clear_results(const QString& why) {
     verdict_->setText(why);
     for (QLabel* l : {value_, range_, coefficient_})
         l->setText(QStringLiteral("—"));
-    for (QLabel* l : reading_captions_)
+    // Empty captions are no label for a screen reader to stop at.
+    for (QLabel* l : reading_captions_) {
         l->clear();
+        l->hide();
+    }
 }
 
 void ReadResistorWindow::refresh() {
@@ -614,6 +619,7 @@ void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
             //: A reading's caption when it is the likelier: %1 the caption.
             text = tr("%1 (likelier)").arg(text);
         reading_captions_[std::size_t(d)]->setText(text);
+        reading_captions_[std::size_t(d)]->show();
     }
 }
 

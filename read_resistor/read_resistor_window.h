@@ -18,7 +18,7 @@
 #include "photo/reader.h"
 
 #include <QImage>
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -39,7 +39,9 @@ namespace chromohm {
 class PhotoView;
 class ResistorDrawing;
 
-class ReadResistorWindow : public QWidget {
+// A main window of its own (no menus), so that the desktop and a screen reader
+// know it as a window.
+class ReadResistorWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kMostBands = 6;

@@ -150,8 +150,10 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "0.01% - Grey"),
 };
 
-// The picker items of bands/standard_values.cpp (the series names, "E24", are not
-// words and are not marked). bands_text() translates them as it does the palette's.
+// The picker items of Standard Values: the lettered tolerance items of
+// bands/palette.cpp and the temperature-coefficient items of bands/standard_values.cpp
+// (the series names, "E24", are not words and are not marked). bands_text()
+// translates them as it does the palette's.
 constexpr std::array kStandardValuesMarked{
     //: Tolerance picker item on Standard Values: the tolerance as it is, its letter, " - " and
     //: the colour. Its field shows 102 px.
