@@ -2267,68 +2267,201 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
     </message>
 </context>
 <context>
+    <name>chromohm::PhotoView</name>
+    <message>
+        <location filename="../read_resistor/photo_view.cpp" line="19"/>
+        <source>Photo</source>
+        <extracomment>The spoken name of the photo in the Read a Resistor window.</extracomment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/photo_view.cpp" line="21"/>
+        <source>Drag a line along the resistor&apos;s body to read along it.</source>
+        <extracomment>The spoken description of the photo: what the user can do on it.</extracomment>
+        <translation>Trace una línea a lo largo del cuerpo de la resistencia para leer a lo largo de ella.</translation>
+    </message>
+</context>
+<context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="51"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="62"/>
         <source>Read a Resistor</source>
         <translation>Leer una resistencia</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Número de &amp;bandas:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="84"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (puente de cero ohmios)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="75"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="90"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (con coeficiente de temperatura)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="105"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Elegir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="153"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valor:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolerancia:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="138"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coeficiente de temperatura:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="151"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="170"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Escribir la &amp;cifra de cada color en su banda</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="186"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <source>Open &amp;Photo…</source>
+        <extracomment>Opens a file dialog to read the bands from a photo; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Abrir &amp;foto…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="193"/>
+        <source>Open Photo</source>
+        <translation>Abrir foto</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <source>Images (%1)</source>
+        <extracomment>The file dialog&apos;s filter of photos; %1 the patterns.</extracomment>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="201"/>
+        <source>Cancel</source>
+        <extracomment>Stops reading a photo.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="347"/>
+        <source>Reading the photo was cancelled.</source>
+        <extracomment>Shown when the user cancelled reading a photo.</extracomment>
+        <translation>Se canceló la lectura de la foto.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="216"/>
+        <source>Or drop a photo of a resistor here, or paste one (Ctrl+V).</source>
+        <extracomment>Shown beside &quot;Open Photo…&quot; before any photo is read.</extracomment>
+        <translation>O suelte aquí la foto de una resistencia, o péguela (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="288"/>
+        <source>Reading the photo…</source>
+        <extracomment>Shown while a photo is read.</extracomment>
+        <translation>Leyendo la foto…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="330"/>
+        <source>The file is empty.</source>
+        <extracomment>Why a photo gave no reading.</extracomment>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="332"/>
+        <source>That is not an image that can be read.</source>
+        <translation>No es una imagen legible.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="334"/>
+        <source>The image is damaged and cannot be decoded.</source>
+        <translation>La imagen está dañada y no se puede decodificar.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="336"/>
+        <source>The image is too large to read.</source>
+        <translation>La imagen es demasiado grande para leerla.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
+        <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
+        <translation>No se encontró ninguna resistencia. Trace una línea a lo largo de su cuerpo en la foto para leer a lo largo de ella.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
+        <source>More than one resistor. Drag a line along the body of the one to read.</source>
+        <translation>Más de una resistencia. Trace una línea a lo largo del cuerpo de la que desea leer.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
+        <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
+        <translation>Las bandas no forman ningún código. Trace una línea a lo largo del cuerpo para leer a lo largo de ella.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <source>The photo reader cannot be loaded: %1</source>
+        <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
+        <translation>No se puede cargar el lector de fotos: %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="390"/>
+        <source>sure</source>
+        <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <source>not sure</source>
+        <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
+        <translation>no es seguro</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="396"/>
+        <source>not sure: or %1?</source>
+        <translation>no es seguro: ¿o %1?</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="408"/>
+        <source>From the photo: %1.</source>
+        <translation>Según la foto: %1.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
+        <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
+        <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
+        <translation>Según la foto, no es seguro: %1. Compruebe las bandas marcadas «no es seguro».</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="413"/>
+        <source>%1 It may also be %2.</source>
+        <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
+        <translation>%1 También puede ser %2.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2336,8 +2469,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="443"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="649"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2345,31 +2478,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Banda %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="256"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="510"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Colores que puede tener la banda %1 como %2:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="585"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>La banda %1 aún no está elegida.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="360"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Leído desde la izquierda: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="363"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Leído desde la derecha: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="620"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (más probable)</translation>
