@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -219,23 +220,26 @@ private:
     std::vector<Candidate> items_;
 };
 
-// The bits of a double above zero, which order as the doubles do: a bucket of values
-// between two neighbouring powers of two is split in 2^kBucketBits.
-constexpr int kBucketBits = 12;
-std::uint64_t bucket_of(double x) {
-    return std::bit_cast<std::uint64_t>(x) >> (52 - kBucketBits);
-}
-
 // Where each bucket of an ascending array of values above zero begins: a lookup is
 // then a search within one bucket, a few entries, instead of over the whole array.
+// The bits of a double above zero order as the doubles do; a bucket holds the values
+// between two neighbouring powers of two split in up to 2^12, fewer where the values
+// span so many powers that the buckets would outnumber the values.
 struct BucketIndex {
+    int shift = 40;
     std::uint64_t base = 0;
     std::vector<std::uint32_t> start; // start[k]: first value of bucket base + k or later
 
+    std::uint64_t bucket_of(double x) const { return std::bit_cast<std::uint64_t>(x) >> shift; }
     void build(const std::vector<double>& values) {
         start.clear();
         if (values.empty())
             return;
+        const std::uint64_t limit = std::max<std::uint64_t>(1024, 2 * values.size());
+        for (shift = 52 - 12; shift < 63; ++shift) {
+            if (bucket_of(values.back()) - bucket_of(values.front()) < limit)
+                break;
+        }
         base = bucket_of(values.front());
         const std::uint64_t buckets = bucket_of(values.back()) - base + 1;
         start.assign(buckets + 1, static_cast<std::uint32_t>(values.size()));
@@ -288,7 +292,7 @@ std::size_t lower(const TableView& t, double key) {
         return t.size;
     if (!t.index)
         return static_cast<std::size_t>(std::lower_bound(t.value, t.value + t.size, key) - t.value);
-    const std::uint64_t b = bucket_of(key) - t.index->base;
+    const std::uint64_t b = t.index->bucket_of(key) - t.index->base;
     const double* from = t.value + t.index->start[b];
     const double* to = t.value + t.index->start[b + 1];
     return static_cast<std::size_t>(std::lower_bound(from, to, key) - t.value);
@@ -313,23 +317,9 @@ struct CombinationSearch::Tables {
 
 namespace {
 
-void build_table(const std::vector<double>& parts, bool parallel, std::vector<double>& values,
-                 std::vector<std::uint32_t>& pairs) {
-    const std::size_t m = parts.size();
-    struct Entry {
-        double value;
-        std::uint32_t pair;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(m * (m + 1) / 2);
-    for (std::size_t i = 0; i < m; ++i) {
-        for (std::size_t j = i; j < m; ++j) {
-            const double v = parallel ? par(parts[i], parts[j]) : parts[i] + parts[j];
-            entries.push_back({v, static_cast<std::uint32_t>(i << 16 | j)});
-        }
-    }
-    // A stable radix sort of the values' bits, 16 at a time: equal values keep the
-    // order of their pairs.
+// A stable radix sort of the values' bits, 16 at a time (values above zero order as
+// their bits do): equal values keep the order of their pairs.
+template <class Entry> void radix_sort(std::vector<Entry>& entries) {
     std::vector<Entry> other(entries.size());
     for (int shift = 0; shift < 64; shift += 16) {
         std::vector<std::uint32_t> count(65537, 0);
@@ -346,6 +336,30 @@ void build_table(const std::vector<double>& parts, bool parallel, std::vector<do
             other[count[digit(e)]++] = e;
         entries.swap(other);
     }
+}
+
+void build_table(const std::vector<double>& parts, bool parallel, std::vector<double>& values,
+                 std::vector<std::uint32_t>& pairs) {
+    const std::size_t m = parts.size();
+    struct Entry {
+        double value;
+        std::uint32_t pair;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m * (m + 1) / 2);
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t j = i; j < m; ++j) {
+            const double v = parallel ? par(parts[i], parts[j]) : parts[i] + parts[j];
+            entries.push_back({v, static_cast<std::uint32_t>(i << 16 | j)});
+        }
+    }
+    if (entries.size() < 65536) {
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.value != b.value ? a.value < b.value : a.pair < b.pair;
+        });
+    } else {
+        radix_sort(entries);
+    }
     values.resize(entries.size());
     pairs.resize(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -357,10 +371,10 @@ void build_table(const std::vector<double>& parts, bool parallel, std::vector<do
 } // namespace
 
 bool within_searchable_range(const Magnitude& value) {
-    if (value.digits.empty())
+    // 0.digits x 10^exponent from 10^-6 (0.1 x 10^-5) to 10^15 (0.1 x 10^16).
+    if (value.digits.empty() || value.exponent < -5)
         return false;
-    const mpq_class q = exact(value);
-    return q >= mpq_class(1, 1'000'000) && q <= mpq_class(mpz_class("1000000000000000"));
+    return value.exponent < 16 || (value.exponent == 16 && value.digits == "1");
 }
 
 Magnitude usual_tolerance_percent(Series s) {
@@ -455,7 +469,10 @@ PartsList read_parts_list(std::string_view text, ListFormat format) {
         const std::string_view line = trimmed(raw);
         if (line.empty() || line.front() == '#')
             continue;
-        const std::string field = format == ListFormat::Csv ? first_field(line) : std::string(line);
+        // A '#' begins a comment, on a line of its own or after the value.
+        const std::string field = format == ListFormat::Csv
+                                      ? first_field(line)
+                                      : std::string(trimmed(line.substr(0, line.find('#'))));
         const bool header = format == ListFormat::Csv && first_content &&
                             field.find_first_of("0123456789") == std::string::npos;
         first_content = false;
@@ -467,7 +484,8 @@ PartsList read_parts_list(std::string_view text, ListFormat format) {
         }
         const EntryValue read = read_entry(field);
         const Magnitude& m = read.magnitude;
-        if (!read.has_number)
+        // Text after the value is a typing slip, not a note ("1O0" is not 1 Ω).
+        if (!read.has_number || !read.rest.empty())
             out.problems.push_back({number, field, PartsListProblem::Kind::NotAValue});
         else if (read.negative || m.digits.empty())
             out.problems.push_back({number, field, PartsListProblem::Kind::NotAboveZero});
@@ -906,7 +924,8 @@ DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_
 
     const double wanted = want.get_d();
     const double vin_d = vin.get_d();
-    const Tables* t = tables(stop);
+    const bool more_parts = query.max_parts >= 3;
+    const Tables* t = more_parts ? tables(stop) : nullptr;
     const TableView one{approx_.data(), nullptr, approx_.size(), nullptr};
     TableView sum, parallel;
     if (t) {
@@ -955,9 +974,9 @@ DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_
         }
     };
     search(kSidePart, kSidePart, two);
-    if (!t) {
+    if (more_parts && !t) {
         out.three_or_four_outcome = SearchOutcome::TooManyParts;
-    } else {
+    } else if (more_parts) {
         for (Side a : {kSidePart, kSideSeries, kSideParallel}) {
             for (Side b : {kSidePart, kSideSeries, kSideParallel}) {
                 if (a != kSidePart || b != kSidePart)

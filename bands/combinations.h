@@ -30,8 +30,9 @@ Magnitude usual_tolerance_percent(Series s);
 // The members of a series from low to high, both included, ascending.
 std::vector<Magnitude> series_parts(Series s, const Magnitude& low, const Magnitude& high);
 
-// A list of parts as typed or loaded: one value a line, read by read_entry. Blank
-// lines and lines beginning with '#' are skipped. In CSV the value is the first field
+// A list of parts as typed or loaded: one value a line, read by read_entry, and
+// nothing else on the line but a comment after '#'. Blank lines and comments are
+// skipped. In CSV the value is the first field
 // of each line (fields separated by ';' where a line has one, else by ','; double
 // quotes around a field are removed), and a first line without a digit is a header.
 // Every other line that is not a value is a problem, named by its line number; the
@@ -90,6 +91,7 @@ struct DividerQuery {
     std::optional<Magnitude> max_current;           // the current through both, at most
     std::size_t best = 10;
     Magnitude tolerance_percent;
+    int max_parts = 4; // 2: no dividers of three or four parts
 };
 
 struct Divider {

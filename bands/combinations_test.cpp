@@ -192,14 +192,16 @@ TEST(Combinations, SeriesPartsWithinTheirRange) {
 }
 
 TEST(Combinations, PartsListsNameEveryBadLineAndKeepTheRest) {
-    const PartsList list =
-        read_parts_list("4k7\n\n# drawer 2\nabc\n 10 kΩ \n0\n-5\n1e20\n2,2k\n", ListFormat::Lines);
-    EXPECT_EQ(list.values, (std::vector<Magnitude>{m("4k7"), m("10k"), m("2.2k")}));
+    const PartsList list = read_parts_list(
+        "4k7\n\n# drawer 2\nabc\n 10 kΩ \n0\n-5\n1e20\n2,2k\n1O0\n220 # spare\n",
+        ListFormat::Lines);
+    EXPECT_EQ(list.values, (std::vector<Magnitude>{m("4k7"), m("10k"), m("2.2k"), m("220")}));
     using K = PartsListProblem::Kind;
     EXPECT_EQ(list.problems, (std::vector<PartsListProblem>{{4, "abc", K::NotAValue},
                                                             {6, "0", K::NotAboveZero},
                                                             {7, "-5", K::NotAboveZero},
-                                                            {8, "1e20", K::OutOfRange}}));
+                                                            {8, "1e20", K::OutOfRange},
+                                                            {10, "1O0", K::NotAValue}}));
 
     const PartsList csv =
         read_parts_list("value;count\r\n4,7k;10\r\n\"1,000\";2\r\nx;1\r\n", ListFormat::Csv);

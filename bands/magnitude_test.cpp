@@ -56,6 +56,32 @@ TEST(Magnitude, TimesIsExact) {
               m("429496729499999999995705032705"));
 }
 
+// Sum and difference line the digits up at the lower last place, carry and borrow
+// across it, and drop the zeros a result leaves at either end.
+TEST(Magnitude, SumAndDifferenceAreExact) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* sum;
+        const char* difference; // |a - b|
+    } cases[] = {
+        {"4.7k", "0.3", "4700.3", "4699.7"},
+        {"999", "1", "1000", "998"},              // a carry through every digit
+        {"1000", "0.001", "1000.001", "999.999"}, // a borrow through every digit
+        {"4.7", "4.7", "9.4", "0"},
+        {"0.01", "5", "5.01", "4.99"}, // the smaller first
+        {"0", "4k7", "4700", "4700"},
+        {"1e400", "1e399", "1.1e400", "9e399"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+        EXPECT_EQ(sum(m(c.a), m(c.b)), m(c.sum));
+        EXPECT_EQ(sum(m(c.b), m(c.a)), m(c.sum));
+        EXPECT_EQ(difference(m(c.a), m(c.b)), m(c.difference));
+        EXPECT_EQ(difference(m(c.b), m(c.a)), m(c.difference));
+    }
+}
+
 TEST(Magnitude, OhmsTextInSiForm) {
     struct Case {
         const char* entry;

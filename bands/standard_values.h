@@ -1,5 +1,5 @@
-// The Standard Values page's arithmetic in one call: the page passes what the user
-// typed and picked, and shows the texts and bands it gets back.
+// The Standard Values arithmetic in one call: what the user typed and picked goes
+// in, the results come back as data (texts/result_texts.h words them).
 #pragma once
 
 #include "band_code.h"

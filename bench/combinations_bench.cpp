@@ -32,7 +32,7 @@ long peak_rss_kib() {
 }
 
 bands::Magnitude m(const char* entry) {
-    return bands::magnitude_of(bands::read_entry(entry));
+    return bands::read_entry(entry).magnitude;
 }
 
 std::vector<bands::Magnitude> random_targets(int count) {

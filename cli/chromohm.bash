@@ -2,7 +2,7 @@
 # options take, and colour names where a command takes bands.
 _chromohm() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="bands value series smd open"
+    local commands="bands value series smd photo open"
     local colours="black brown red orange yellow green blue violet grey white gold silver"
     local tolerances="20% 10% 5% 2% 1% 0.5% 0.25% 0.1% 0.05% 0.02% 0.01%"
     local series="E3 E6 E12 E24 E48 E96 E192"
@@ -44,6 +44,7 @@ _chromohm() {
     case $command in
     "") COMPREPLY=($(compgen -W "$commands" -- "$cur")) ;;
     value | open) COMPREPLY=($(compgen -W "$colours" -- "$cur")) ;;
+    photo) COMPREPLY=($(compgen -f -- "$cur")) ;;
     *) COMPREPLY=() ;; # a value or a marking: nothing to offer
     esac
 }

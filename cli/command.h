@@ -54,6 +54,7 @@ extern const Command kValueCommand;
 extern const Command kSeriesCommand;
 extern const Command kSmdCommand;
 extern const Command kOpenCommand;
+extern const Command kPhotoCommand;
 
 // Replies for the commands to build on.
 Reply printed(const QString& text); // status 0, text on standard output

@@ -107,6 +107,8 @@ TEST(CommandLine, RefusalsSayWhy) {
         const char* said; // in the message
     } cases[] = {
         {"bands abc", kUnreadable, "“abc” is not a value"},
+        {"bands 4k7k", kUnreadable, "“k” cannot be read after “4k7”"},
+        {"series 1.000.000", kUnreadable, "“.000” cannot be read after “1.000”"},
         {"bands -- -4k7", kUnreadable, "below zero"},
         {"bands 1e41", kUnreadable, "out of range"},
         {"bands 4k7 --tolerance 3%", kUnreadable, "“3%” is not a tolerance"},

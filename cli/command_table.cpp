@@ -4,7 +4,7 @@ namespace chromohm::cli {
 
 std::span<const Command* const> commands() {
     static const Command* const table[] = {&kBandsCommand, &kValueCommand, &kSeriesCommand,
-                                           &kSmdCommand, &kOpenCommand};
+                                           &kSmdCommand,   &kPhotoCommand, &kOpenCommand};
     return table;
 }
 

@@ -10,10 +10,21 @@
 namespace chromohm::cli {
 
 std::optional<bands::Magnitude> read_value(const QString& text, QString& error) {
-    const bands::EntryValue entry = bands::read_entry(text.toStdString());
+    const std::string utf8 = text.toStdString();
+    const bands::EntryValue entry = bands::read_entry(utf8);
     if (!entry.has_number) {
         error = CommandLine::tr("%1 is not a value in ohms (for example 4k7, 4.7k or 4700)")
                     .arg(quoted(text));
+        return std::nullopt;
+    }
+    // The window reads what it can and says what it left; a script is told.
+    if (!entry.rest.empty()) {
+        const auto part = [&](bands::TextSpan span) {
+            return quoted(
+                QString::fromUtf8(utf8.data() + span.begin, qsizetype(span.end - span.begin)));
+        };
+        error = CommandLine::tr("%1 is not a value in ohms: %2 cannot be read after %3")
+                    .arg(quoted(text), part(entry.rest), part(entry.read));
         return std::nullopt;
     }
     const bands::Magnitude value = entry.magnitude;

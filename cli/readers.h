@@ -14,7 +14,8 @@
 namespace chromohm::cli {
 
 // A resistance as the Value to Colors entry reads it ("4k7", "4.7k", "4,7 kΩ",
-// "4700", "0R47"). Refused: text that is no number ("abc"), values below zero,
+// "4700", "0R47"). Refused: text that is no number ("abc"), text with more after the
+// value than the entry reads ("4k7k", "10k 5%", "4 7"), values below zero,
 // more than kMostDigits significant digits, and values beyond 10^kMostDigits Ω
 // either way (their exact decimal would not be a number a script can take).
 inline constexpr int kMostDigits = 40;

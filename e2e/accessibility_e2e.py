@@ -14,8 +14,9 @@ page and reads the abbreviation and the bands' names; on the Standard Values
 page takes the value along, types values and a marking, picks a series, a
 tolerance and a temperature coefficient, and reads the membership, nearest
 values, range, markings, the marking's value, the backwards readings and the
-6-band code's bands; opens the About box and reads its version; closes the
-program with its Exit button.
+6-band code's bands; opens the About box and reads its version; opens Read a
+Resistor from the Tools menu, picks a part from its wrong end and reads which
+end is likelier; closes the program with its Exit button.
 
 With CHROMOHM_E2E_LANGUAGE=de in the environment, the program is started in
 German (LANGUAGE=de) and a shorter run reads the translated names instead: a
@@ -388,6 +389,51 @@ def standard_values(r):
     print("  Read backwards:", " / ".join(r.text(backwards).split("\n")))
 
 
+def read_resistor(r):
+    """Read a Resistor, from the Tools menu: a 2.49 kΩ ±1 % part picked from its
+    wrong end reads as 1.19 MΩ ±2 %, and the window says the other end is likelier."""
+    print("Read a Resistor")
+    r.act(r.by_role("menu item", "Tools"), "ShowMenu")
+    r.act(r.by_role("menu item", "Read a Resistor..."), "Press")
+    window = r.find("the Read a Resistor window",
+                    lambda n: n.getRoleName() == "frame" and n.name == "Read a Resistor",
+                    showing_only=False)
+    expect_every_control_named(r, window, "the Read a Resistor window")
+
+    def pick(name, item):
+        picker = r.by_role("combo box", name, window)
+        r.act(picker, "Press")
+        entry = r.find(f"item {item!r} in the open list of {name!r}",
+                       lambda n: n.getRoleName() == "list item" and n.name == item, picker)
+        listing = entry.parent
+        r.act(entry, "Toggle")
+        wait_for(lambda: not r.showing(listing), f"the list of {name!r} to close")
+
+    count = r.picker("Count of bands:", window)
+    r.act(count, "Press")
+    five = r.find("item '5'", lambda n: n.getRoleName() == "list item" and n.name == "5", count)
+    r.act(five, "Toggle")
+    r.by_role("combo box", "Band 5, tolerance", window)
+    for name, item in (("Band 1, first digit", "Brown (1)"), ("Band 2, second digit", "Brown (1)"),
+                       ("Band 3, third digit", "White (9)"), ("Band 4, multiplier", "Yellow (× 10,000)"),
+                       ("Band 5, tolerance", "Red (±2 %)")):
+        pick(name, item)
+    verdict = ("Read from the right, 2.49 kΩ ±1 % is a value of E96; read from the left, "
+               "1.19 MΩ ±2 % is not a value of E48. The reading from the right is likelier.")
+    r.find("the verdict", lambda n: n.getRoleName() == "label" and n.name == verdict, window)
+    print("  " + verdict)
+    r.find("the value", lambda n: n.getRoleName() == "label" and n.name == "2.49 kΩ", window)
+    r.find("the range", lambda n: n.getRoleName() == "label"
+           and n.name == "±1 %: 2.4651 kΩ to 2.5149 kΩ", window)
+    # Each drawn band says its place, colour and meaning: as picked, band 1 is
+    # brown; turned round, red.
+    r.expect_band("Band 1, first digit", "Band 1, first digit: Brown, 1", window)
+    r.find("the turned part's first band",
+           lambda n: n.getRoleName() == "image" and n.name == "Band 1, first digit: Red, 2",
+           window)
+    r.expect_band("Band 4, multiplier", "Band 4, multiplier: Yellow, × 10,000", window)
+
+
 def open_about_box(r, help_menu, about_item, title):
     """Opens the About box from the Help menu, checks its names and version; returns it."""
     r.act(r.by_role("menu item", help_menu), "ShowMenu")
@@ -490,6 +536,7 @@ def main():
             value_to_colors(r)
             standard_values(r)
             about_box(r)
+            read_resistor(r)
         print("Closing")
         exit_name = "Beenden" if language == "de" else "Exit"
         exit_button = r.find("the shown Exit button",

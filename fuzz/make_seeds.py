@@ -129,3 +129,22 @@ write("command_line", [
     command_line("series", "0", "--json"), command_line("bands", "4k7", "--series", "E12"),
     command_line("smd", "\xff\xfe"), command_line(""), command_line("frobnicate", "-x"),
 ])
+
+# Combinations: a byte of flags (most parts - 1 in the low two bits, 4: CSV, 8: dividers
+# too), then the target, the divider's Vin and the list of parts, a line each.
+def combination(flags, target, vin, parts):
+    return bytes([flags]) + "\n".join([target, vin] + parts).encode()
+
+e12 = ["10", "12", "15", "18", "22", "27", "33", "39", "47", "56", "68", "82"]
+decades = [v + s for s in ("", "0", "k", "0k") for v in e12]
+combination_inputs = [
+    combination(3, "1k234", "", decades), combination(11, "3.3", "12", decades),
+    combination(3, "0", "0", decades), combination(3, "-5", "-12", ["-1", "0", "abc", "1k"]),
+    combination(3, "1e12", "1e13", ["1e12", "1", "1e15", "1e16"]), combination(3, "", "", []),
+    combination(15, "4,7k", "10", ["value;count", "4,7k;3", "\"1,000\";2", "x"]),
+    combination(1, "12345.6789", "", [str(i) for i in range(1, 10001)]),
+    combination(11, "777", "1000", [str(i * 7 % 9973 + 1) + "R5" for i in range(10000)]),
+    combination(3, "100", "", ["100"] * 10000),
+    combination(11, "1.5", "3", ["1", "2", "1", "1e-7", "1e-6"]),
+]
+write("combinations", combination_inputs)

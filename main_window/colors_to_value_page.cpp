@@ -1,6 +1,7 @@
 #include "main_window/colors_to_value_page.h"
 
 #include "bands/colours_to_value.h"
+#include "main_window/copy_texts.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
 #include "ui/resistor_drawing.h"
@@ -149,6 +150,10 @@ std::span<const ControlRow> ColorsToValuePage::table() {
         label("lblOhm2", {248, 192, 33, 33}, kOhm, Decorative, FontKind::OhmSign),
         label("lblHms2", {272, 200, 25, 17},
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "hms"), Decorative),
+        // Which band that counts is not picked yet: under the results.
+        label("lblunpicked", {152, 224, 297, 17}, "", Transparent | Hidden)
+            //: Spoken description of the line that says which band is not picked yet.
+            .said("", QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage", "Bands not picked yet")),
         label("lbltol", {304, 176, 145, 41},
               //: Caption under the drawing before a tolerance is picked: 3 lines of 145 px.
               QT_TRANSLATE_NOOP("chromohm::ColorsToValuePage",
@@ -219,6 +224,7 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     five_band_box_ = control<QCheckBox>(this, "chk5band");
     third_digit_caption_ = control<QLabel>(this, "lbl5");
     value_box_ = control<QLineEdit>(this, "txtVal");
+    unpicked_line_ = control<QLabel>(this, "lblunpicked");
     abbreviated_box_ = control<QLineEdit>(this, "txttemp");
     exit_button_ = control<QPushButton>(this, "cmdexit");
 
@@ -238,8 +244,15 @@ ColorsToValuePage::ColorsToValuePage(Model& model, const BandColours& band_colou
     for (QLineEdit* shown : {value_box_, abbreviated_box_})
         connect(shown, &QLineEdit::textEdited, &model_, &Model::request_refresh);
     connect(exit_button_, &QPushButton::clicked, this, &ColorsToValuePage::exit_requested);
+    // The value boxes and the drawing copy the value and the picked bands.
+    const auto copy_texts = [this] { return colours_page_copy(model_); };
+    for (QLineEdit* shown : {value_box_, abbreviated_box_})
+        offer_copy(shown, copy_texts);
+    offer_copy_on_picture(drawing_, copy_texts);
     connect(&model_, &Model::changed, this, &ColorsToValuePage::paint);
     connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_value);
+    // Said with the value each refresh derives, from the first on.
+    connect(&model_, &Model::refreshed, this, &ColorsToValuePage::paint_unpicked);
     paint();
     paint_value();
 }
@@ -296,6 +309,12 @@ void ColorsToValuePage::paint() {
         drawing_->show_band(tolerance_band_, model_.tolerance(), fixed(tolerance.band));
         set_text_if_changed(tolerance_caption_, bands_text(tolerance.shown));
     }
+}
+
+void ColorsToValuePage::paint_unpicked() {
+    const std::optional<int> unpicked = model_.first_unpicked();
+    set_line_text(unpicked_line_,
+                  unpicked ? unpicked_band_text(*unpicked, model_.digit_count()) : QString());
 }
 
 void ColorsToValuePage::paint_value() {

@@ -48,6 +48,8 @@ private:
     void paint();
     // Shows the value the model's last refresh derived.
     void paint_value();
+    // The line that says which band that counts is not picked yet.
+    void paint_unpicked();
 
     // A digit picker and the band it paints.
     struct DigitBand {
@@ -68,6 +70,7 @@ private:
     QCheckBox* five_band_box_;                         // chk5band
     QLabel* third_digit_caption_;                      // lbl5
     QLineEdit* value_box_;                             // txtVal
+    QLabel* unpicked_line_;                            // lblunpicked
     QLineEdit* abbreviated_box_;                       // txttemp
     QPushButton* exit_button_;                         // cmdexit
 };

@@ -245,6 +245,27 @@ TEST_F(ColorsToValue, EnterOnTypedPickerTextPicksTheItemItNames) {
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("7,000.0"));
 }
 
+// Until every band that counts is picked, a line under the results says which is
+// not picked yet.
+TEST_F(ColorsToValue, ALineSaysWhichBandIsNotPickedYet) {
+    auto* line = get<QLabel>("lblunpicked");
+    const auto says = [&](const char* text) { EXPECT_EVENTUALLY_EQ(line->text(), QString(text)); };
+    says("Band 1 is not picked yet");
+    EXPECT_TRUE(line->isVisible());
+    pick_item(picker("band1"), "4 - Yellow");
+    says("Band 2 is not picked yet");
+    pick_item(picker("band2"), "7 - Violet");
+    says("The multiplier is not picked yet");
+    pick_item(picker("band3"), "2 - Red");
+    says("");
+    EXPECT_FALSE(line->isVisible());
+    QCheckBox* five = get<QCheckBox>("chk5band");
+    QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
+    says("Band 3 is not picked yet");
+    QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
+    says("");
+}
+
 TEST_F(ColorsToValue, TypedValueTextIsReplacedAtTheNextRefresh) {
     EXPECT_EVENTUALLY_EQ(box("txtVal")->text(), QString("0.0"));
     for (const char* name : {"txtVal", "txttemp"}) {

@@ -3,12 +3,14 @@
 // The layout tests here (PageTable*) also run in every language of the program
 // (CHROMOHM_TEST_LANGUAGE, main_window/CMakeLists.txt): no translation may be
 // clipped or run into another text.
+#include "bands/entry.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 #include "testing/gui_test.h"
+#include "texts/result_texts.h"
 #include "ui/controls.h"
 #include "ui/resistor_drawing.h"
 #include "ui/shape.h"
@@ -180,16 +182,21 @@ TYPED_TEST(PageTable, NoLabelTextIsClipped) {
 TYPED_TEST(PageTable, NoPickerTextIsClipped) {
     for (QComboBox* picker : this->page.template findChildren<QComboBox*>()) {
         SCOPED_TRACE(picker->objectName().toStdString());
-        const QLineEdit* field = picker->lineEdit();
+        QLineEdit* field = picker->lineEdit();
         ASSERT_NE(field, nullptr);
         // QLineEdit keeps 2 pixels each side; the picker gives 1 of them back.
         const int room = field->width() - 2;
-        const QFontMetrics fm(field->font());
-        QStringList texts{field->text()};
+        const QString shown = field->text();
+        QStringList texts{shown};
         for (int i = 0; i < picker->count(); ++i)
             texts << picker->itemText(i);
-        for (const QString& text : texts)
+        // Each in the font the field shows it in (a wide one a little narrower).
+        for (const QString& text : texts) {
+            field->setText(text);
+            const QFontMetrics fm(field->font());
             EXPECT_LE(fm.horizontalAdvance(text), room) << text.toStdString();
+        }
+        field->setText(shown);
     }
 }
 
@@ -227,14 +234,59 @@ TYPED_TEST(PageTable, EnterPicksTheItemTypedOrRefusesTheText) {
     }
 }
 
-// What typed text names, in English: a word or part of an item, or the start of
-// one, a leading "±", blanks and case aside.
-TEST(TypedItem, NamesTheItemOfAWordOrAStart) {
+// Every page, each on a model of its own.
+struct AllPages {
     BandColours colours{};
     ColorsToValueModel colours_model;
     ColorsToValuePage colours_page{colours_model, colours};
+    ValueToColorsModel value_model;
+    ValueToColorsPage value_page{value_model, colours};
     StandardValuesModel standard_model;
     StandardValuesPage standard_page{standard_model, colours};
+};
+
+// The lines that say what an entry was read as, or which band is not picked yet,
+// fit their places in every language with the longest texts they take.
+TEST(PageTableLines, LongestLinesFitTheirPlaces) {
+    AllPages pages;
+    ColorsToValuePage& colours_page = pages.colours_page;
+    ValueToColorsPage& value_page = pages.value_page;
+    StandardValuesPage& standard_page = pages.standard_page;
+    const auto reading = [](std::string_view typed, bool below = false) {
+        return entry_reading_text(typed, bands::read_entry(typed), below);
+    };
+    // Value to Colors takes entries of at most 11 characters.
+    const QString value_lines[] = {reading("0.001", true), reading("-5 k", true),
+                                   reading("-4.7k x"),     reading("4k7 2.2 m"),
+                                   reading("1.000.000"),   reading("abc")};
+    const QString standard_lines[] = {reading("-5 and a long text"),
+                                      reading("47000 and a long text"), reading("0.001")};
+    std::vector<std::pair<QLabel*, QString>> cases;
+    for (const QString& line : value_lines)
+        cases.push_back({control<QLabel>(&value_page, "vtoc_reading"), line});
+    for (const QString& line : standard_lines)
+        cases.push_back(
+            {control<QLabel>(&standard_page, "stdv_reading"),
+             StandardValuesPage::tr("%1: %2").arg(StandardValuesPage::tr("Value in ohms"), line)});
+    for (int position = 0; position <= 3; ++position)
+        cases.push_back(
+            {control<QLabel>(&colours_page, "lblunpicked"), unpicked_band_text(position, 3)});
+    for (const auto& [label, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const QRect inside = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(inside, flags, text);
+        EXPECT_LE(needed.width(), inside.width()) << label->objectName().toStdString();
+        EXPECT_LE(needed.height(), inside.height()) << label->objectName().toStdString();
+    }
+}
+
+// What typed text names, in English: a word or part of an item, or the start of
+// one, a leading "±", blanks and case aside.
+TEST(TypedItem, NamesTheItemOfAWordOrAStart) {
+    AllPages pages;
+    ColorsToValuePage& colours_page = pages.colours_page;
+    StandardValuesPage& standard_page = pages.standard_page;
     const struct {
         QWidget* page;
         const char* picker;
@@ -272,6 +324,31 @@ TEST(TypedItem, NamesTheItemOfAWordOrAStart) {
             EXPECT_EQ(index, -1);
         else
             EXPECT_EQ(index, picker->findData(QString::fromUtf8(c.item)));
+    }
+}
+
+// Every item of every picker, and the text a picker starts with, shows whole in its
+// field: the field does not scroll it (it looks the same with the cursor at the
+// start as at the end), and no glyph runs past the field's edges.
+TYPED_TEST(PageTable, PickerTextsShowWholeWithoutScrolling) {
+    for (QComboBox* picker : this->page.template findChildren<QComboBox*>()) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        QLineEdit* field = picker->lineEdit();
+        const QString shown = field->text();
+        QStringList texts{shown};
+        for (int i = 0; i < picker->count(); ++i)
+            texts << picker->itemText(i);
+        for (const QString& text : texts) {
+            field->setText(text);
+            field->setCursorPosition(0);
+            const QImage at_start = field->grab().toImage();
+            field->setCursorPosition(int(text.size()));
+            EXPECT_EQ(field->grab().toImage(), at_start) << text.toStdString();
+            // The ink stays off the field's edges, where the frame and the arrow are.
+            const QRect ink = field->fontMetrics().boundingRect(text);
+            EXPECT_LE(ink.width() + 2, field->width()) << text.toStdString();
+        }
+        field->setText(shown);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "about/launchers.h"
+#include "combinations/combinations_window.h"
 #include "main_window/accessibility.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/standard_values_page.h"
@@ -12,6 +13,7 @@
 #include "ui/controls.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -178,6 +180,11 @@ void MainWindow::create_actions() {
     mnuBandLabels_->setObjectName("mnuBandLabels");
     mnuBandLabels_->setCheckable(true);
     mnuBandLabels_->setChecked(BandLabels::instance().shown());
+    //: Tools menu item: opens a window that finds networks of standard parts for a wanted
+    //: resistance, and voltage dividers; & marks the Alt key's letter.
+    mnuCombinations_ = new QAction(tr("&Combinations..."), this);
+    mnuCombinations_->setObjectName("mnuCombinations");
+    mnuCombinations_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 }
 
 void MainWindow::open_read_resistor() {
@@ -189,12 +196,29 @@ void MainWindow::open_read_resistor() {
     read_resistor_->activateWindow();
 }
 
+void MainWindow::open_combinations() {
+    // A new window each time, made when asked for: the main window's start pays nothing
+    // for it. It closes itself, or with the main window.
+    auto* window = new CombinationsWindow(this);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    for (CombinationsWindow* window :
+         findChildren<CombinationsWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        window->close();
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::create_menus() {
     menuBar()->addAction(mnuExit_);
     //: The Tools menu, between Exit and Help; & marks the Alt key's letter.
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName("mnuTools");
     tools->addAction(mnuReadResistor_);
+    tools->addAction(mnuCombinations_);
     tools->addSeparator();
     tools->addAction(mnuBandLabels_);
     //: The Help menu; & marks the Alt key's letter (not the Exit command's).
@@ -246,6 +270,7 @@ void MainWindow::create_connections() {
     connect(mnuBandLabels_, &QAction::toggled, this,
             [](bool on) { BandLabels::instance().set_shown(on); });
     connect(&BandLabels::instance(), &BandLabels::changed, mnuBandLabels_, &QAction::setChecked);
+    connect(mnuCombinations_, &QAction::triggered, this, &MainWindow::open_combinations);
     connect(walk2_, &ClickLabel::clicked, this, [] { AboutMe(); });
     connect(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1_tick);
     // The first refresh of every page runs, shown or not.

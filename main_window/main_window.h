@@ -61,6 +61,8 @@ public:
     // The Read a Resistor window: null until first opened (Tools, Ctrl+R).
     ReadResistorWindow* read_resistor_window() const { return read_resistor_; }
     void open_read_resistor();
+    // Opens a new Combinations window (Tools, Ctrl+K).
+    void open_combinations();
 
 public slots:
     // The tick of Timer1: moves the credit highlight one character on.
@@ -68,6 +70,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +122,7 @@ private:
     QAction* mnuReadResistor_ = nullptr;
     QAction* mnuBandLabels_ = nullptr;
     ReadResistorWindow* read_resistor_ = nullptr;
+    QAction* mnuCombinations_ = nullptr;
 
     QTimer* Timer1_ = nullptr;
 

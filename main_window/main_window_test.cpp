@@ -250,12 +250,14 @@ TEST(MainWindow, ReadResistorIsMadeWhenFirstOpened) {
     EXPECT_EQ(window.findChild<ReadResistorWindow*>(), nullptr);
     EXPECT_EQ(window.read_resistor_window(), nullptr);
     const QList<QAction*> tools = window.findChild<QMenu*>("mnuTools")->actions();
-    ASSERT_EQ(tools.size(), 3);
+    ASSERT_EQ(tools.size(), 4);
     EXPECT_EQ(tools[0]->text(), "&Read a Resistor...");
     EXPECT_EQ(tools[0]->shortcut(), QKeySequence("Ctrl+R"));
-    EXPECT_TRUE(tools[1]->isSeparator());
-    EXPECT_EQ(tools[2]->text(), "Write &Digits on Bands");
-    EXPECT_TRUE(tools[2]->isCheckable());
+    EXPECT_EQ(tools[1]->text(), "&Combinations...");
+    EXPECT_EQ(tools[1]->shortcut(), QKeySequence("Ctrl+K"));
+    EXPECT_TRUE(tools[2]->isSeparator());
+    EXPECT_EQ(tools[3]->text(), "Write &Digits on Bands");
+    EXPECT_TRUE(tools[3]->isCheckable());
 
     QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
     ReadResistorWindow* reader = window.read_resistor_window();

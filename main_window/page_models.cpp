@@ -64,6 +64,15 @@ BandShown ColorsToValueModel::tolerance() const {
     return bands::colour_named_tolerance_items()[std::size_t(*tolerance_item_)].colour;
 }
 
+std::optional<int> ColorsToValueModel::first_unpicked() const {
+    for (int i = 0; i < digit_count_; ++i)
+        if (!digits_[std::size_t(i)])
+            return i;
+    if (!multiplier_)
+        return digit_count_;
+    return std::nullopt;
+}
+
 void ColorsToValueModel::derive() {
     bands::ColourPicks picks;
     picks.digit_count = digit_count_;
@@ -127,6 +136,8 @@ void ValueToColorsModel::derive() {
             drawing.multiplier = code.multipliers[d];
     }
     abbreviated_ = code.abbreviated;
+    entry_value_ = code.entry;
+    below_smallest_code_ = code.below_smallest_code;
 }
 
 void StandardValuesModel::set_entry(std::string text) {
@@ -161,12 +172,12 @@ void StandardValuesModel::pick_temperature_coefficient(int item) {
 
 void StandardValuesModel::take_value(const ColorsToValueModel& from) {
     std::optional<bands::ColourCode> code;
-    std::string text = "0";
-    if (from.multiplier()) {
+    std::string text;
+    // Until every band that counts is picked there is no value to take.
+    if (!from.first_unpicked()) {
         code.emplace();
-        // A digit not yet picked counts as 0, as on that page.
         for (int i = 0; i < from.digit_count(); ++i)
-            code->digits.push_back(from.digit(i).value_or(0));
+            code->digits.push_back(*from.digit(i));
         code->multiplier = *from.multiplier();
         // No tolerance picked there: the one chosen here.
         if (from.tolerance_item())
@@ -195,6 +206,8 @@ void StandardValuesModel::derive() {
     query.smd_marking = marking_;
     query.picked = picked_;
     answer_ = bands::answer(query);
+    entry_read_ = entry_;
+    entry_value_ = bands::read_entry(entry_read_);
 }
 
 } // namespace chromohm

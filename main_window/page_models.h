@@ -90,6 +90,9 @@ public:
     bool five_band() const { return digit_count_ == kMostDigits; }
     BandShown digit(int position) const { return digits_[std::size_t(position)]; }
     BandShown multiplier() const { return multiplier_; }
+    // The first band that counts not picked yet: a digit band of the code read
+    // (its position) or the multiplier (digit_count()); none once all are picked.
+    std::optional<int> first_unpicked() const;
     std::optional<int> tolerance_item() const { return tolerance_item_; }
     // The tolerance band: its palette index, kNoBand when left off or not picked.
     BandShown tolerance() const;
@@ -145,6 +148,10 @@ public:
     // The digits of the longest code, as digits (the page's hidden digit labels).
     const std::vector<BandShown>& digits_read() const { return drawings_.back().digits; }
     const bands::AbbreviatedValue& abbreviated() const { return abbreviated_; }
+    // What of the entry was read, and what was not; whether its value is above
+    // zero but below what any drawn code carries.
+    const bands::EntryValue& entry_value() const { return entry_value_; }
+    bool below_smallest_code() const { return below_smallest_code_; }
 
 private:
     void derive() override;
@@ -158,6 +165,8 @@ private:
     bool too_long_ = false;
     std::vector<Drawing> drawings_;
     bands::AbbreviatedValue abbreviated_;
+    bands::EntryValue entry_value_;
+    bool below_smallest_code_ = false;
 };
 
 // Standard Values: the typed value and marking, the picked series, tolerance and
@@ -173,8 +182,8 @@ public:
     void pick_temperature_coefficient(int item); // into bands::temperature_coefficient_items()
 
     // Arriving from another page: its value becomes the entry. From Colors to Value
-    // the picked bands go with it, to be read backwards as they are; before a
-    // multiplier is picked that page shows zero, and so does this one.
+    // the picked bands go with it, to be read backwards as they are; until every
+    // band that counts is picked there it has no value, and the entry is left empty.
     void take_value(const ColorsToValueModel& from);
     void take_value(const ValueToColorsModel& from);
 
@@ -187,6 +196,9 @@ public:
 
     // Derived by the last refresh.
     const bands::StandardValuesAnswer& answer() const { return answer_; }
+    // The entry as the last refresh read it; what of it was read, and what was not.
+    const std::string& entry_read() const { return entry_read_; }
+    const bands::EntryValue& entry_value() const { return entry_value_; }
 
 private:
     void derive() override;
@@ -199,6 +211,8 @@ private:
     std::optional<bands::ColourCode> picked_;
 
     bands::StandardValuesAnswer answer_;
+    std::string entry_read_;
+    bands::EntryValue entry_value_;
 };
 
 } // namespace chromohm

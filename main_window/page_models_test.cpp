@@ -118,25 +118,37 @@ TEST(StandardValuesModel, EditsAnswerAtTheRefreshThatFollows) {
     EXPECT_FALSE(model.pending());
 }
 
-// Arriving from Colors to Value takes the picked bands and their exact value; a
-// value typed afterwards lets go of the bands, as does arriving from Value to Colors.
+// Arriving from Colors to Value takes the picked bands and their exact value, once
+// every band that counts is picked; a value typed afterwards lets go of the bands,
+// as does arriving from Value to Colors.
 TEST(StandardValuesModel, TakesTheValueOfThePageItComesFrom) {
     StandardValuesModel model;
     ColorsToValueModel colours;
-    model.take_value(colours); // no multiplier picked: that page shows zero
-    EXPECT_EQ(model.entry(), "0");
+    model.set_entry("33");
+    model.take_value(colours); // nothing picked: no value to take
+    EXPECT_EQ(model.entry(), "");
     EXPECT_FALSE(model.picked());
+    EXPECT_EQ(colours.first_unpicked(), 0);
 
     colours.pick_digit(0, 4);
     colours.pick_digit(1, 7);
+    EXPECT_EQ(colours.first_unpicked(), 2); // the multiplier
+    model.take_value(colours);
+    EXPECT_EQ(model.entry(), "");
     colours.pick_multiplier(bands::kGold);
+    EXPECT_EQ(colours.first_unpicked(), std::nullopt);
     model.take_value(colours);
     EXPECT_EQ(model.entry(), "4.7 Ω");
     ASSERT_TRUE(model.picked());
     EXPECT_EQ(*model.picked(), (bands::ColourCode{{4, 7}, bands::kGold, std::nullopt, {}}));
 
-    colours.set_digit_count(ColorsToValueModel::kMostDigits); // third digit not picked: 0
-    colours.pick_tolerance(0);                                // "Brown"
+    colours.set_digit_count(ColorsToValueModel::kMostDigits);
+    EXPECT_EQ(colours.first_unpicked(), 2); // the third digit
+    model.take_value(colours);
+    EXPECT_EQ(model.entry(), "");
+    EXPECT_FALSE(model.picked());
+    colours.pick_digit(2, 0);
+    colours.pick_tolerance(0); // "Brown"
     model.refresh();
     model.take_value(colours);
     EXPECT_TRUE(model.pending());

@@ -3,6 +3,7 @@
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "main_window/accessibility.h"
+#include "main_window/copy_texts.h"
 #include "texts/result_texts.h"
 #include "ui/resistor_drawing.h"
 
@@ -137,6 +138,13 @@ std::span<const ControlRow> StandardValuesPage::table() {
                 //: Spoken name of the value the typed marking stands for.
                 QT_TRANSLATE_NOOP("chromohm::StandardValuesPage", "SMD value")),
 
+        // What the value entry was read as, and what of it was not read: under the
+        // marking, above the heading.
+        label("stdv_reading", {16, 241, 449, 17}, "", Transparent | Hidden)
+            //: Spoken description of the line that says what the value entry was read as.
+            .said("", QT_TRANSLATE_NOOP("chromohm::StandardValuesPage",
+                                        "What the value entry was read as")),
+
         // Heading; the end caps' tops lie on its lower edge.
         label("stdv_lbl6band", {56, 264, 241, 33},
               //: Heading above the drawing, in an 18 px font: one line of 241 px.
@@ -171,6 +179,7 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     markings_ = control<QLabel>(this, "stdv_markings");
     smd_value_ = control<QLabel>(this, "stdv_smdvalue");
     backwards_ = control<QLabel>(this, "stdv_backwards");
+    reading_ = control<QLabel>(this, "stdv_reading");
     drawing_ = control<ResistorDrawing>(this, "stdv_resistor");
     digit_bands_ = {drawing_->band("stdv_6b1"), drawing_->band("stdv_6b2"),
                     drawing_->band("stdv_6b3")};
@@ -205,6 +214,11 @@ StandardValuesPage::StandardValuesPage(Model& model, const BandColours& band_col
     connect(tc_picker_, &QComboBox::activated, this,
             &StandardValuesPage::temperature_coefficient_picked);
     connect(exit_button_, &QPushButton::clicked, this, &StandardValuesPage::exit_requested);
+    // Each result copies its line, the value and the 6-band code; the drawing the
+    // value and the code.
+    for (QLabel* result : {membership_, nearest_, range_, markings_, smd_value_, backwards_})
+        offer_copy(result, [this, result] { return standard_values_copy(model_, result->text()); });
+    offer_copy_on_picture(drawing_, [this] { return standard_values_copy(model_); });
     connect(&model_, &Model::changed, this, &StandardValuesPage::paint);
     connect(&model_, &Model::refreshed, this, &StandardValuesPage::paint);
     paint();
@@ -264,6 +278,7 @@ void StandardValuesPage::paint() {
     set_result_text(markings_, shown.markings);
     set_result_text(smd_value_, shown.smd_value);
     set_result_text(backwards_, shown.backwards);
+    paint_reading();
 
     // The digits and multiplier of the 6-band code, unpainted where there is none.
     for (std::size_t i = 0; i < digit_bands_.size(); ++i) {
@@ -279,6 +294,16 @@ void StandardValuesPage::paint() {
     else
         drawing_->show_band(multiplier_band_, std::nullopt, kUnpainted);
     paint_chosen_bands();
+}
+
+void StandardValuesPage::paint_reading() {
+    const QString line = entry_reading_text(model_.entry_read(), model_.entry_value());
+    // Said with the entry too, when it has the focus.
+    entry_->setAccessibleDescription(line);
+    //: The line under the marking that says what the value entry was read as: %1 the
+    //: entry's caption ("Value in ohms"), %2 what it was read as ("read as 4.7 kΩ").
+    set_line_text(reading_,
+                  line.isEmpty() ? QString() : tr("%1: %2").arg(tr("Value in ohms"), line));
 }
 
 } // namespace chromohm

@@ -51,6 +51,8 @@ private:
     // Paints everything the model says.
     void paint();
     void paint_chosen_bands();
+    // The line that says what the value entry was read as.
+    void paint_reading();
 
     Model& model_;
     const BandColours& band_colours_;
@@ -67,6 +69,7 @@ private:
     QLabel* markings_;                         // stdv_markings
     QLabel* smd_value_;                        // stdv_smdvalue
     QLabel* backwards_;                        // stdv_backwards
+    QLabel* reading_;                          // stdv_reading
     ResistorDrawing* drawing_;                 // stdv_resistor
     std::array<ResistorPart*, 3> digit_bands_; // stdv_6b1..3
     ResistorPart* multiplier_band_;            // stdv_6b4

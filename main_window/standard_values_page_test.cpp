@@ -176,10 +176,19 @@ TEST_F(StandardValues, TypedMarkingIsReadByItself) {
         const char* marking;
         const char* value;
     } cases[] = {
-        {"472", "4.7 kΩ (3-digit)"}, {"4R7", "4.7 Ω (3-digit)"},
-        {"1002", "10 kΩ (4-digit)"}, {"01C", "10 kΩ (EIA-96)"},
-        {"000", "0 Ω (3-digit)"},    {"99Z", "not a marking"},
-        {"4 7 2", "not a marking"},  {"", ""},
+        {"472", "4.7 kΩ (3-digit)"},
+        {"4R7", "4.7 Ω (3-digit)"},
+        {"1002", "10 kΩ (4-digit)"},
+        {"01C", "10 kΩ (EIA-96)"},
+        {"000", "0 Ω (3-digit)"},
+        {"99Z", "not a marking"},
+        {"4 7 2", "not a marking"},
+        {"", ""},
+        // A 0 before R, and H for x 10 beside B.
+        {"0R22", "0.22 Ω (4-digit)"},
+        {"0R01", "0.01 Ω (4-digit)"},
+        {"01H", "1 kΩ (EIA-96)"},
+        {"83H", "7.15 kΩ (EIA-96)"},
     };
     type("stdv_value", "");
     for (const auto& c : cases) {
@@ -192,24 +201,64 @@ TEST_F(StandardValues, TypedMarkingIsReadByItself) {
     }
 }
 
+// Under the marking a line says what the value entry was read as and what of it
+// was not, and a screen reader hears the same with the entry; ranges are written
+// out in full.
+TEST_F(StandardValues, TheLineSaysWhatTheValueWasRead) {
+    const struct {
+        const char* typed;
+        const char* line;
+    } cases[] = {
+        {"4k7", "Value in ohms: read as 4.7 kΩ"},
+        {"-5", "Value in ohms: −5 Ω: a resistance cannot be negative"},
+        {"abc", "Value in ohms: not a number"},
+        {"\uFF14\uFF17", "Value in ohms: not a number"},
+        {"4k7k", "Value in ohms: read as 4.7 kΩ; “k” after 4k7 was not read"},
+        {"1T", "Value in ohms: read as 1 Ω; “T” after 1 was not read"},
+        {"4.7.1k", "Value in ohms: read as 4.7 Ω; “.1k” after 4.7 was not read"},
+        {"4 7", "Value in ohms: read as 4 Ω; “7” after 4 was not read"},
+        {"1.000.000", "Value in ohms: read as 1 Ω; “.000” after 1.000 was not read"},
+        {"0.001", "Value in ohms: read as 0.001 Ω"},
+        {"", ""},
+    };
+    auto* line = get<QLabel>("stdv_reading");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type("stdv_value", QString::fromUtf8(c.typed));
+        settle();
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+        const QString said = QString::fromUtf8(c.line).section(": ", 1);
+        EXPECT_EQ(get("stdv_value")->accessibleDescription(), said);
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()),
+                  line->contentsRect().width());
+    }
+    type("stdv_value", "99999999999999");
+    settle();
+    EXPECT_EQ(text("stdv_range"), "94999.99999999905 GΩ to 104999.99999999895 GΩ");
+}
+
 // Arriving from another page brings its value: the picked bands' value from
 // Colors to Value, read backwards as picked; the entry's text from Value to Colors.
 TEST_F(StandardValues, ArrivingBringsTheOtherPagesValue) {
     TabControl* tabs = window.tab_control();
     tabs->set_current_index(0);
     ColorsToValuePage* colours = window.colors_to_value_page();
-    // Before a multiplier is picked, Colors to Value shows zero.
+    // Until every band that counts is picked, Colors to Value has no value to bring.
     tabs->set_current_index(2);
-    EXPECT_EQ(get<QLineEdit>("stdv_value")->text(), "0");
-    EXPECT_EQ(text("stdv_membership"), "0 Ω is in no E series");
+    EXPECT_EQ(get<QLineEdit>("stdv_value")->text(), "");
+    EXPECT_EQ(text("stdv_membership"), "");
+    EXPECT_EQ(text("stdv_reading"), "");
 
     tabs->set_current_index(0);
     auto* five = control<QCheckBox>(colours, "chk5band");
     QTest::mouseClick(five, Qt::LeftButton, {}, five->rect().center());
     test::pick_item(control<QComboBox>(colours, "band1"), "1 - Brown");
     test::pick_item(control<QComboBox>(colours, "band2"), "0 - Black");
-    test::pick_item(control<QComboBox>(colours, "cboif5"), "0 - Black");
     test::pick_item(control<QComboBox>(colours, "band3"), "2 - Red");
+    tabs->set_current_index(2); // the third digit is not picked yet
+    EXPECT_EQ(get<QLineEdit>("stdv_value")->text(), "");
+    tabs->set_current_index(0);
+    test::pick_item(control<QComboBox>(colours, "cboif5"), "0 - Black");
     test::pick_item(control<QComboBox>(colours, "cbotol"), "Brown");
     // By the keys, as a user leaves the page; shown at once, before any tick.
     tabs->tab_bar()->setFocus();
@@ -332,6 +381,26 @@ TEST_F(StandardValues, ResultsFitTheirLabels) {
             // Inside the page's frame.
             EXPECT_LE(l->geometry().right(), page->width() - 3) << name;
         }
+    }
+}
+
+// A result's text keeps off the frame on either side: the two columns inside the
+// frame show only the box's background.
+TEST_F(StandardValues, ResultTextsKeepOffTheirFrames) {
+    type("stdv_value", "4.8k");
+    type("stdv_marking", "472");
+    settle();
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        auto* l = get<QLabel>(name);
+        const QImage image = l->grab().toImage();
+        // The two columns inside the frame on each side, between the rows next
+        // to the frame.
+        const int frame = l->frameWidth();
+        const QColor background = l->palette().color(l->backgroundRole());
+        for (int x : {frame, frame + 1, l->width() - frame - 2, l->width() - frame - 1})
+            for (int y = frame + 1; y < l->height() - frame - 1; ++y)
+                ASSERT_EQ(image.pixelColor(x, y), background) << "at " << x << ", " << y;
     }
 }
 

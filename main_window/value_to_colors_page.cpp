@@ -2,6 +2,7 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "main_window/copy_texts.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
 #include "ui/resistor_drawing.h"
@@ -25,6 +26,9 @@ constexpr Paint kUnpainted = ResistorDrawing::kEndCap;
 constexpr const char* kOhm = "\u03A9";
 
 constexpr QRect kAbbrevRect{120, 80, 97, 17};
+// Right of the abbreviated value, under the unit and the tolerance picker, above
+// the upper drawing's heading and left of the digit labels: two lines.
+constexpr QRect kReadingRect{224, 82, 166, 29};
 
 // The two drawn resistors; the headings above them hold the end caps' tops.
 constexpr BandRow kFourBands[] = {
@@ -118,6 +122,11 @@ std::span<const ControlRow> ValueToColorsPage::table() {
         //: Spoken description of the label showing the abbreviated value.
         label("vtoc_abbrev", kAbbrevRect, "", AlignRight | Sunken)
             .said("", QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Abbreviated value")),
+        // What the entry was read as, and what of it was not read.
+        label("vtoc_reading", kReadingRect, "", WordWrap | Transparent | Hidden)
+            //: Spoken description of the line that says what the entry was read as.
+            .said("",
+                  QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "What the entry was read as")),
         label("vtoc_lbltol", {280, 40, 113, 17},
               //: Caption above the tolerance picker: one line, 113 px wide (at most 160 px).
               QT_TRANSLATE_NOOP("chromohm::ValueToColorsPage", "Choose Tolerance %")),
@@ -170,6 +179,7 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
 
     entry_ = control<QLineEdit>(this, "VtoC_entval");
     abbreviated_label_ = control<QLabel>(this, "vtoc_abbrev");
+    reading_label_ = control<QLabel>(this, "vtoc_reading");
     tolerance_picker_ = control<QComboBox>(this, "vtoc_toldbox");
     digit_labels_ = {control<QLabel>(this, "ssss1"), control<QLabel>(this, "ssss2"),
                      control<QLabel>(this, "ssss3")};
@@ -190,6 +200,11 @@ ValueToColorsPage::ValueToColorsPage(Model& model, const BandColours& band_colou
     connect(digit_labels_switch_, &ClickLabel::clicked, this,
             &ValueToColorsPage::digit_labels_switch_clicked);
     connect(exit_button_, &QPushButton::clicked, this, &ValueToColorsPage::exit_requested);
+    // The abbreviated value copies the value read, each drawing its own code.
+    offer_copy(abbreviated_label_, [this] { return entry_value_copy(model_); });
+    for (int d = 0; d < Model::kDrawings; ++d)
+        offer_copy_on_picture(drawings_[std::size_t(d)],
+                              [this, d] { return drawing_copy(model_, d); });
     connect(&model_, &Model::changed, this, &ValueToColorsPage::paint);
     connect(&model_, &Model::refreshed, this, &ValueToColorsPage::refreshed);
     paint();
@@ -237,6 +252,15 @@ void ValueToColorsPage::paint() {
     }
     paint_tolerance();
     paint_abbreviated();
+    paint_reading();
+}
+
+void ValueToColorsPage::paint_reading() {
+    const QString line =
+        entry_reading_text(model_.entry_read(), model_.entry_value(), model_.below_smallest_code());
+    set_line_text(reading_label_, line);
+    // Said with the entry too, when it has the focus.
+    entry_->setAccessibleDescription(line);
 }
 
 void ValueToColorsPage::paint_abbreviated() {

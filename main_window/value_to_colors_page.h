@@ -70,6 +70,8 @@ private:
     void paint_band(ResistorDrawing* drawing, int band, BandShown shown);
     void paint_tolerance();
     void paint_abbreviated();
+    // The line that says what the entry was read as.
+    void paint_reading();
     // Shows the warning and waits for the user to close it; false when the page
     // was destroyed meanwhile.
     bool warn_too_long();
@@ -79,6 +81,7 @@ private:
 
     QLineEdit* entry_;                    // VtoC_entval
     QLabel* abbreviated_label_;           // vtoc_abbrev
+    QLabel* reading_label_;               // vtoc_reading
     QComboBox* tolerance_picker_;         // vtoc_toldbox
     std::array<QLabel*, 3> digit_labels_; // ssss1..3
     ClickLabel* digit_labels_switch_;     // Label45

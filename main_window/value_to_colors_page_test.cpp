@@ -106,6 +106,14 @@ protected:
     }
     // Waits until a refresh has read the entry as it now stands.
     void wait_until_read() const { EXPECT_EVENTUALLY_EQ(page->entry_read(), entry()->text()); }
+    // Enters the text after another value has been read, so that everything it
+    // shows has to change, and waits until it is read.
+    void enter_after_another(const QString& text) const {
+        type("33");
+        wait_until_read();
+        enter(text);
+        wait_until_read();
+    }
     // Waits the time of that many ticks of Vtoc_tmr and until no refresh is
     // pending.
     void wait_for_ticks(int ticks) const {
@@ -190,11 +198,7 @@ TEST_F(ValueToColors, TypedEntriesPaintBothDrawings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        // From a different value each time, so every band has to change.
-        type("33");
-        wait_until_read();
-        enter(c.typed);
-        wait_until_read();
+        enter_after_another(c.typed);
         EXPECT_EQ(abbreviated(), c.abbreviated);
         expect_bands(c.code);
     }
@@ -227,6 +231,41 @@ TEST_F(ValueToColors, EntriesAsPeopleWriteThem) {
         EXPECT_EQ(abbreviated(), c.abbreviated);
         expect_bands(c.code);
     }
+}
+
+// Beside the entry a line says what it was read as and what of it was not, and a
+// screen reader hears the same with the entry; the line fits its place.
+TEST_F(ValueToColors, TheLineBesideTheEntrySaysWhatWasRead) {
+    const struct {
+        QString typed;
+        const char* line;
+    } cases[] = {
+        {"4k7", "read as 4.7 kΩ"},
+        {"-5", "−5 Ω: a resistance cannot be negative"},
+        {"abc", "not a number"},
+        {QString::fromUtf8("\uFF14\uFF17"), "not a number"},
+        {"4k7k", "read as 4.7 kΩ; “k” after 4k7 was not read"},
+        {"1T", "read as 1 Ω; “T” after 1 was not read"},
+        {"4.7.1k", "read as 4.7 Ω; “.1k” after 4.7 was not read"},
+        {"4 7", "read as 4 Ω; “7” after 4 was not read"},
+        {"1.000.000", "read as 1 Ω; “.000” after 1.000 was not read"},
+        {"0.001", "0.001 Ω is below the smallest 4-band code, 0.01 Ω"},
+        {"-0.001", "−0.001 Ω: a resistance cannot be negative"},
+        {"", ""},
+    };
+    auto* line = get<QLabel>("vtoc_reading");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        enter_after_another(c.typed);
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(entry()->accessibleDescription(), QString::fromUtf8(c.line));
+        const QRect inside = line->contentsRect();
+        const QRect needed = line->fontMetrics().boundingRect(
+            inside, int(line->alignment()) | Qt::TextWordWrap, line->text());
+        EXPECT_LE(needed.width(), inside.width());
+        EXPECT_LE(needed.height(), inside.height());
+    }
+    EXPECT_EQ(line->geometry(), QRect(224, 82, 166, 29));
 }
 
 TEST_F(ValueToColors, ClearedEntryKeepsTheMultiplierBands) {

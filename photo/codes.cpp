@@ -1,5 +1,6 @@
 #include "codes.h"
 
+#include "bands/code_reading.h"
 #include "bands/palette.h"
 #include "bands/series.h"
 
@@ -18,22 +19,17 @@ constexpr float kSureBand = 0.6f;
 // How likely a weak band at an end is no band, as a share of its doubt.
 constexpr double kDropEnd = 0.25;
 
-// digits x 10^exponent, written exactly: "4700", "0.47", "0".
-std::string decimal_text(int digits, int exponent) {
-    if (digits == 0)
+// A value written exactly as a plain decimal: "4700", "0.47", "0".
+std::string decimal_text(const bands::Magnitude& m) {
+    if (m.digits.empty())
         return "0";
-    std::string text = std::to_string(digits);
-    if (exponent >= 0)
-        return text + std::string(static_cast<std::size_t>(exponent), '0');
-    const int places = -exponent;
-    if (static_cast<int>(text.size()) <= places)
-        text.insert(0, static_cast<std::size_t>(places - static_cast<int>(text.size()) + 1), '0');
-    text.insert(text.size() - static_cast<std::size_t>(places), ".");
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    const auto count = static_cast<std::int64_t>(m.digits.size());
+    if (m.exponent >= count)
+        return m.digits + std::string(static_cast<std::size_t>(m.exponent - count), '0');
+    if (m.exponent <= 0)
+        return "0." + std::string(static_cast<std::size_t>(-m.exponent), '0') + m.digits;
+    const auto point = static_cast<std::size_t>(m.exponent);
+    return m.digits.substr(0, point) + "." + m.digits.substr(point);
 }
 
 bool in_series(int significant, int digit_count, bands::Series series) {
@@ -149,8 +145,9 @@ struct Scored {
     Candidate candidate;
 };
 
-// Adds every reading of every likely colour of the bands, both ways, to by_value.
-void score_codes(const std::vector<Band>& found, double weight,
+// Adds every reading of every likely colour of the bands (found bands from offset on),
+// both ways, to by_value.
+void score_codes(const std::vector<Band>& found, int offset, double weight,
                  std::map<std::string, Scored>& by_value, double& total) {
     const std::size_t n = found.size();
     constexpr std::size_t kMostAlternatives = 4;
@@ -179,7 +176,10 @@ void score_codes(const std::vector<Band>& found, double weight,
             total += score;
             Scored& s = by_value[code->value_ohms];
             if (score > s.score) {
-                s.candidate = {order, code->value_ohms, code->digits, second, 0};
+                std::vector<int> indices(n);
+                for (std::size_t k = 0; k < n; ++k)
+                    indices[k] = offset + static_cast<int>(second ? n - 1 - k : k);
+                s.candidate = {order, code->value, code->value_ohms, code->digits, second, indices, 0};
                 s.score = score;
                 s.weakest = weakest;
             }
@@ -198,24 +198,16 @@ void score_codes(const std::vector<Band>& found, double weight,
 std::optional<Code> code_of(const std::vector<int>& b) {
     const std::size_t n = b.size();
     if (n < 3 || n > 6)
+        return std::nullopt; // a photo's zero-ohm link is not told from a speck
+    const bands::CodeReading reading = bands::read_code(b);
+    if (!reading.code)
         return std::nullopt;
     Code code;
-    code.digits = n >= 5 ? 3 : 2;
-    const auto digits = static_cast<std::size_t>(code.digits);
-    for (std::size_t i = 0; i < digits; ++i)
-        if (!bands::digit_of(b[i]))
-            return std::nullopt;
-    const auto exponent = bands::multiplier_exponent_of(b[digits]);
-    if (!exponent)
-        return std::nullopt;
-    if (n >= 4) {
-        if (!bands::tolerance_of(b[digits + 1]))
-            return std::nullopt;
-        code.tolerance = b[digits + 1];
-    }
-    if (n == 6 && !bands::temperature_coefficient_of(b[5]))
-        return std::nullopt;
-    code.value_ohms = decimal_text(significant_of(b, code.digits), *exponent);
+    code.digits = bands::digit_bands(static_cast<int>(n));
+    code.value = reading.code->value;
+    code.value_ohms = decimal_text(code.value);
+    if (n >= 4)
+        code.tolerance = b[static_cast<std::size_t>(code.digits) + 1];
     return code;
 }
 
@@ -231,17 +223,18 @@ Ranked rank_codes(const std::vector<Band>& found) {
     // lead, or a reflection, can pass for a band.
     struct Variant {
         std::vector<Band> bands;
+        int offset; // of its first band among the found ones
         double weight;
     };
-    std::vector<Variant> variants{{found, 1.0}};
+    std::vector<Variant> variants{{found, 0, 1.0}};
     if (n >= 4) {
         variants.push_back(
-            {{found.begin() + 1, found.end()}, kDropEnd * (1 - found.front().confidence)});
+            {{found.begin() + 1, found.end()}, 1, kDropEnd * (1 - found.front().confidence)});
         variants.push_back(
-            {{found.begin(), found.end() - 1}, kDropEnd * (1 - found.back().confidence)});
+            {{found.begin(), found.end() - 1}, 0, kDropEnd * (1 - found.back().confidence)});
     }
     for (const Variant& variant : variants)
-        score_codes(variant.bands, variant.weight, by_value, total);
+        score_codes(variant.bands, variant.offset, variant.weight, by_value, total);
     if (total <= 0)
         return ranked;
     std::vector<Scored> all;
@@ -255,41 +248,21 @@ Ranked rank_codes(const std::vector<Band>& found) {
     for (std::size_t i = 0; i < all.size() && i < 8; ++i)
         ranked.candidates.push_back(all[i].candidate);
 
-    // The likeliest colours, read both ways.
+    // The likeliest colours, read both ways by the core.
     std::vector<int> likeliest;
     for (const Band& band : found)
         likeliest.push_back(band.colour);
-    EndsReading ends;
+    EndsReading ends{bands::read_both_ends(likeliest), false};
+    // The reader's own judgement, which weighs the gaps too: the way its answer reads,
+    // where the answer is the likeliest colours; else the core's.
+    const Candidate& answer = ranked.candidates.front();
     std::vector<int> reversed(likeliest.rbegin(), likeliest.rend());
-    const auto forwards = code_of(likeliest), backwards = code_of(reversed);
-    if (forwards)
-        ends.from_first = Candidate{likeliest, forwards->value_ohms, forwards->digits, false, 0};
-    if (backwards)
-        ends.from_second = Candidate{reversed, backwards->value_ohms, backwards->digits, true, 0};
-    if (forwards || backwards) {
-        if (!forwards || !backwards) {
-            ends.second_end_first = !forwards;
-            ends.reason = EndsReading::Reason::OnlyCode;
-        } else {
-            const auto metallic = [](int c) { return c == bands::kGold || c == bands::kSilver; };
-            const bool last_metallic = metallic(likeliest.back()),
-                       first_metallic = metallic(likeliest.front());
-            const double f = prior_of(likeliest, *forwards), b = prior_of(reversed, *backwards);
-            if (last_metallic != first_metallic) {
-                ends.second_end_first = first_metallic;
-                ends.reason = EndsReading::Reason::ToleranceAtEnd;
-            } else if ((f >= 0.05 * 0.3) != (b >= 0.05 * 0.3) &&
-                       std::max(f, b) > 20 * std::min(f, b)) {
-                ends.second_end_first = b > f;
-                ends.reason = EndsReading::Reason::Series;
-            } else {
-                ends.second_end_first =
-                    b * spacing_of(found, true, true) > f * spacing_of(found, false, true);
-                ends.reason = EndsReading::Reason::Likelier;
-            }
-        }
-        ranked.ends = ends;
-    }
+    if (answer.bands == (answer.from_second_end ? reversed : likeliest))
+        ends.second_end_first = answer.from_second_end;
+    else if (ends.both.likelier)
+        ends.second_end_first = *ends.both.likelier == bands::Direction::Reversed;
+    if (ends.both.as_given.code || ends.both.reversed.code)
+        ranked.ends = std::move(ends);
 
     ranked.sure = all.front().candidate.chance >= kSureChance && all.front().weakest >= kSureBand;
     return ranked;

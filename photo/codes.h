@@ -4,6 +4,7 @@
 // tolerance's series, the wider gap before the tolerance band).
 #pragma once
 
+#include "bands/magnitude.h"
 #include "reading.h"
 
 #include <optional>
@@ -22,6 +23,7 @@ Ranked rank_codes(const std::vector<Band>& bands);
 // The bands in reading order as a code: its value in ohms (exact decimal) and how many
 // digit bands it has; none where a band has no meaning in its place.
 struct Code {
+    bands::Magnitude value;
     std::string value_ohms;
     int digits = 2;
     int tolerance = -1; // palette index, or -1 for none (a 3-band code)

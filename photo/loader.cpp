@@ -16,14 +16,14 @@ const ModuleApi* loaded = nullptr;
 std::atomic<bool> tried{false};
 QString load_error;
 
-// The module installed beside the program's libraries, else the one the build made.
+// The module lies in the program's own directory of libraries, found by its path from
+// the program's directory: the same in the build tree (build/app/chromohm,
+// build/lib/chromohm/) and in any installed prefix (bin/, lib/chromohm/).
 QStringList places() {
-    QStringList places;
     const QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.isEmpty())
-        places << QDir(dir).filePath(QStringLiteral(CHROMOHM_PHOTO_MODULE_FROM_PROGRAM));
-    places << QStringLiteral(CHROMOHM_PHOTO_MODULE_BUILT);
-    return places;
+    if (dir.isEmpty())
+        return {};
+    return {QDir(dir).filePath(QStringLiteral(CHROMOHM_PHOTO_MODULE_FROM_PROGRAM))};
 }
 
 const ModuleApi* load() {

@@ -5,6 +5,7 @@
 #include "photo/render.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace photo {

@@ -224,8 +224,9 @@ TEST(Codes, RankingPrefersTheCodesPartsCarry) {
         EXPECT_FALSE(r.candidates.front().from_second_end);
         EXPECT_TRUE(r.sure);
         ASSERT_TRUE(r.ends);
-        EXPECT_FALSE(r.ends->from_second); // gold as a first digit is no code
-        EXPECT_EQ(r.ends->reason, EndsReading::Reason::OnlyCode);
+        EXPECT_FALSE(r.ends->both.reversed.code); // gold as a first digit is no code
+        EXPECT_EQ(r.ends->both.ranking, bands::Ranking::EndBand);
+        EXPECT_FALSE(r.ends->second_end_first);
     }
     // Brown or red for the first band, even odds: brown gives 1.5 kΩ (E24), red 2.5 kΩ
     // (not E24); both are offered, 1.5 kΩ first, and neither is sure.
@@ -238,12 +239,18 @@ TEST(Codes, RankingPrefersTheCodesPartsCarry) {
         EXPECT_FALSE(r.sure);
     }
     // Brown at both ends (a 1 % part): the wider gap before the tolerance band decides.
+    // Bands: brown, black, red, brown; the gap after the first is the wide one.
     {
         const Ranked r = rank_codes({band(0.15f, {{1, 1}}), band(0.45f, {{0, 1}}),
                                      band(0.6f, {{2, 1}}), band(0.75f, {{1, 1}})});
         ASSERT_FALSE(r.candidates.empty());
         EXPECT_TRUE(r.candidates.front().from_second_end);
         EXPECT_EQ(r.candidates.front().value_ohms, "12"); // brown, red, black, brown
+        ASSERT_TRUE(r.ends);
+        // On colours alone 1 kΩ (E96) ranks above 12 Ω; the gap says otherwise.
+        EXPECT_EQ(r.ends->both.ranking, bands::Ranking::InSeries);
+        EXPECT_EQ(r.ends->both.likelier, bands::Direction::AsGiven);
+        EXPECT_TRUE(r.ends->second_end_first);
     }
 }
 

@@ -4,6 +4,8 @@
 // worded: the window and the command line say it in their own words.
 #pragma once
 
+#include "bands/code_reading.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -53,23 +55,22 @@ struct Band {
 // likely it is among the candidates.
 struct Candidate {
     std::vector<int> bands;       // palette indices in reading order
-    std::string value_ohms;       // exact decimal ("4700", "0.47")
+    bands::Magnitude value;       // the value in ohms
+    std::string value_ohms;       // the same, written exactly ("4700", "0.47")
     int digits = 2;               // digit bands: 2 (3- and 4-band codes) or 3
     bool from_second_end = false; // read from the outline's second end towards the first
+    std::vector<int> found;       // the found band (index into Reading::bands) of each band
     float chance = 0;             // 0..1; the candidates' chances add up to at most 1
 };
 
-// The likeliest colours read from both ends, and which end the reader judged first.
+// The likeliest colours read from both ends by the core (bands/code_reading.h), as the
+// bands lie from the outline's first end to its second, with the core's ranking of the
+// two from the colours alone; second_end_first is the reader's judgement, which also
+// weighs the gap before the tolerance band (the way its answer reads, where the answer
+// is the likeliest colours; else the core's).
 struct EndsReading {
-    std::optional<Candidate> from_first, from_second; // none where that way is no code
-    bool second_end_first = false;                    // the reading from the second end ranks first
-    // Why one end ranks first.
-    enum class Reason {
-        OnlyCode,       // the other way is no code at all
-        ToleranceAtEnd, // a gold or silver band (or the wider gap) marks that end as the last
-        Series,         // only that way gives a value of its tolerance's series
-        Likelier,       // both read; that way's colours are likelier
-    } reason = Reason::Likelier;
+    bands::BothEnds both;
+    bool second_end_first = false;
 };
 
 struct Reading {

@@ -1,20 +1,32 @@
 #include "read_resistor/read_resistor_window.h"
 
 #include "bands/magnitude.h"
+#include "photo/loader.h"
+#include "read_resistor/photo_view.h"
 #include "texts/code_reading_texts.h"
 #include "texts/result_texts.h"
 #include "ui/band_labels.h"
 #include "ui/controls.h"
+#include "ui/resistor_drawing.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,7 +57,7 @@ QIcon swatch_icon(int colour, const QPalette& palette, int size, qreal ratio) {
 
 } // namespace
 
-ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("ReadResistor");
     setWindowTitle(tr("Read a Resistor"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -56,7 +68,11 @@ ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 ReadResistorWindow::~ReadResistorWindow() = default;
 
 void ReadResistorWindow::build() {
-    auto* top = new QVBoxLayout(this);
+    auto* contents = new QWidget(this);
+    setCentralWidget(contents);
+    auto* top = new QVBoxLayout(contents);
+    // Never smaller than its contents: a window grows with a longer item or sentence.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto* count_row = new QHBoxLayout;
     //: Caption of the chooser of how many bands the resistor has; & marks the Alt key's letter.
@@ -78,6 +94,7 @@ void ReadResistorWindow::build() {
     count_row->addWidget(count_);
     count_row->addStretch();
     top->addLayout(count_row);
+    build_photo_row(top);
 
     auto* band_grid = new QGridLayout;
     for (int i = 0; i < kMostBands; ++i) {
@@ -94,6 +111,13 @@ void ReadResistorWindow::build() {
         });
         band_grid->addWidget(caption, 0, i);
         band_grid->addWidget(picker, 1, i);
+        // How sure the photo reader is of the band, once it has read one.
+        auto* note = new QLabel(this);
+        note->setObjectName(QStringLiteral("photoNote%1").arg(i + 1));
+        note->setWordWrap(true);
+        note->hide();
+        band_grid->addWidget(note, 2, i);
+        photo_notes_[std::size_t(i)] = note;
         captions_[std::size_t(i)] = caption;
         pickers_[std::size_t(i)] = picker;
     }
@@ -154,6 +178,241 @@ void ReadResistorWindow::build() {
 
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &ReadResistorWindow::paste_photo);
+    setAcceptDrops(true);
+}
+
+void ReadResistorWindow::build_photo_row(QVBoxLayout* top) {
+    auto* row = new QHBoxLayout;
+    //: Opens a file dialog to read the bands from a photo; & marks the Alt key's letter.
+    open_photo_ = new QPushButton(tr("Open &Photo…"), this);
+    open_photo_->setObjectName("openPhoto");
+    connect(open_photo_, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Open Photo"), QString(),
+            //: The file dialog's filter of photos; %1 the patterns.
+            tr("Images (%1)")
+                .arg(QStringLiteral("*.jpg *.jpeg *.png *.bmp *.gif *.webp *.ppm *.tif *.tiff")));
+        if (!path.isEmpty())
+            open_photo(path);
+    });
+    //: Stops reading a photo.
+    cancel_photo_ = new QPushButton(tr("Cancel"), this);
+    cancel_photo_->setObjectName("cancelPhoto");
+    cancel_photo_->hide();
+    connect(cancel_photo_, &QPushButton::clicked, this, [this] {
+        cancel_photo();
+        //: Shown when the user cancelled reading a photo.
+        photo_status_->setText(tr("Reading the photo was cancelled."));
+    });
+    photo_status_ = new QLabel(this);
+    photo_status_->setObjectName("photoStatus");
+    photo_status_->setWordWrap(true);
+    photo_status_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    photo_status_->setFocusPolicy(Qt::StrongFocus);
+    //: Shown beside "Open Photo…" before any photo is read.
+    photo_status_->setText(tr("Or drop a photo of a resistor here, or paste one (Ctrl+V)."));
+    row->addWidget(open_photo_);
+    row->addWidget(cancel_photo_);
+    row->addWidget(photo_status_, 1);
+    top->addLayout(row);
+    photo_view_ = new PhotoView(this);
+    photo_view_->hide();
+    connect(photo_view_, &PhotoView::line_drawn, this, [this](photo::Point from, photo::Point to) {
+        start_reading({QString(), photo_view_->photo(), photo::Line{from, to}});
+    });
+    top->addWidget(photo_view_, 1);
+}
+
+void ReadResistorWindow::open_photo(const QString& path) {
+    start_reading({path, QImage(), std::nullopt});
+}
+
+void ReadResistorWindow::read_photo(const QImage& image) {
+    start_reading({QString(), image, std::nullopt});
+}
+
+void ReadResistorWindow::paste_photo() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return;
+    if (data->hasImage()) {
+        read_photo(qvariant_cast<QImage>(data->imageData()));
+    } else if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) {
+        open_photo(data->urls().front().toLocalFile());
+    } else if (data->hasText() && QFileInfo(data->text().trimmed()).isFile()) {
+        open_photo(data->text().trimmed());
+    }
+}
+
+void ReadResistorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasImage() ||
+        (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()))
+        event->acceptProposedAction();
+}
+
+void ReadResistorWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
+        open_photo(data->urls().front().toLocalFile());
+    else if (data->hasImage())
+        read_photo(qvariant_cast<QImage>(data->imageData()));
+    event->acceptProposedAction();
+}
+
+void ReadResistorWindow::hideEvent(QHideEvent* event) {
+    cancel_photo();
+    QWidget::hideEvent(event);
+}
+
+void ReadResistorWindow::cancel_photo() {
+    if (photo_cancel_)
+        photo_cancel_->store(true);
+    photo_cancel_.reset();
+    ++photo_request_; // a reading still under way is not shown
+    photo_busy_ = false;
+    cancel_photo_->hide();
+}
+
+void ReadResistorWindow::start_reading(PhotoRequest request) {
+    cancel_photo();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    photo_cancel_ = cancel;
+    const int id = photo_request_;
+    photo_busy_ = true;
+    cancel_photo_->show();
+    //: Shown while a photo is read.
+    photo_status_->setText(tr("Reading the photo…"));
+    struct Result {
+        QImage image;
+        photo::Reading reading;
+        QString error;
+    };
+    auto result = std::make_shared<Result>();
+    QThread* thread = QThread::create([request, cancel, result] {
+        result->image = request.image;
+        const photo::ModuleApi* reader = photo::module(&result->error);
+        if (reader == nullptr)
+            return;
+        if (!request.path.isEmpty()) {
+            const photo::Problem problem = reader->decode_file(request.path, &result->image);
+            if (problem != photo::Problem::None) {
+                result->reading.problem = problem;
+                return;
+            }
+        }
+        result->reading = reader->read_image(result->image, {request.line, cancel.get()});
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, id, result] {
+        if (id != photo_request_)
+            return; // cancelled, or another photo came since
+        photo_busy_ = false;
+        cancel_photo_->hide();
+        photo_cancel_.reset();
+        show_photo_reading(result->image, result->reading, result->error);
+    });
+    thread->start(QThread::LowPriority);
+}
+
+namespace {
+
+QString problem_text(photo::Problem problem) {
+    switch (problem) {
+    case photo::Problem::None:
+    case photo::Problem::Cancelled:
+        break;
+    //: Why a photo gave no reading.
+    case photo::Problem::Empty:
+        return ReadResistorWindow::tr("The file is empty.");
+    case photo::Problem::NotAnImage:
+        return ReadResistorWindow::tr("That is not an image that can be read.");
+    case photo::Problem::Damaged:
+        return ReadResistorWindow::tr("The image is damaged and cannot be decoded.");
+    case photo::Problem::TooLarge:
+        return ReadResistorWindow::tr("The image is too large to read.");
+    case photo::Problem::NoResistor:
+        return ReadResistorWindow::tr(
+            "No resistor found. Drag a line along its body on the photo to read along it.");
+    case photo::Problem::SeveralResistors:
+        return ReadResistorWindow::tr(
+            "More than one resistor. Drag a line along the body of the one to read.");
+    case photo::Problem::NoBands:
+        return ReadResistorWindow::tr(
+            "The bands cannot be read as a code. Drag a line along the body to read along it.");
+    }
+    return ReadResistorWindow::tr("Reading the photo was cancelled.");
+}
+
+} // namespace
+
+void ReadResistorWindow::show_photo_reading(const QImage& image, const photo::Reading& reading,
+                                            const QString& error) {
+    for (QLabel* note : photo_notes_)
+        note->hide();
+    if (!error.isEmpty()) {
+        //: The photo reader is missing from the installation: %1 the technical detail.
+        photo_status_->setText(tr("The photo reader cannot be loaded: %1").arg(error));
+        emit photo_read();
+        return;
+    }
+    if (!image.isNull()) {
+        if (photo_view_->photo().cacheKey() != image.cacheKey())
+            photo_view_->set_photo(image);
+        photo_view_->show();
+    }
+    photo_view_->set_reading(reading);
+    if (reading.problem != photo::Problem::None || reading.candidates.empty()) {
+        photo_status_->setText(problem_text(reading.problem));
+        emit photo_read();
+        return;
+    }
+    const photo::Candidate& answer = reading.candidates.front();
+    set_band_count(static_cast<int>(answer.bands.size()));
+    bool all_sure = true;
+    for (std::size_t i = 0; i < answer.bands.size(); ++i) {
+        pick(static_cast<int>(i), answer.bands[i]);
+        const photo::Band& band = reading.bands[std::size_t(answer.found[i])];
+        float chance = 0;
+        QStringList others;
+        for (const photo::ColourChance& c : band.alternatives) {
+            if (c.colour == answer.bands[i])
+                chance = c.chance;
+            else if (c.chance >= 0.05f && others.size() < 3)
+                others << colour_text(c.colour);
+        }
+        QLabel* note = photo_notes_[i];
+        if (chance >= 0.6f) {
+            //: Under a band picker filled from a photo: the reader is sure of its colour.
+            note->setText(tr("sure"));
+        } else {
+            all_sure = false;
+            //: Under a band picker filled from a photo: the reader is not sure; %1 the colours
+            //: it may be besides ("red, orange").
+            note->setText(others.isEmpty() ? tr("not sure")
+                                           : tr("not sure: or %1?").arg(others.join(", ")));
+        }
+        note->setAccessibleName(captions_[i]->text().section(u'\n', 0, 0).remove(u'&'));
+        note->show();
+    }
+    QStringList also;
+    for (std::size_t i = 1; i < reading.candidates.size() && i < 3; ++i)
+        also << resistance_text(reading.candidates[i].value);
+    const QString value = resistance_text(answer.value);
+    QString text =
+        reading.sure && all_sure
+            //: After a photo is read: %1 the value its bands carry.
+            ? tr("From the photo: %1.").arg(value)
+            //: After a photo is read, when the reader is not sure: %1 the likeliest value.
+            : tr("From the photo, not sure: %1. Check the bands marked “not sure”.").arg(value);
+    if (!(reading.sure && all_sure) && !also.isEmpty())
+        //: After a photo's reading: %1 the sentence before, %2 other values the bands may carry.
+        text = tr("%1 It may also be %2.").arg(text, also.join(", "));
+    photo_status_->setText(text);
+    emit photo_read();
 }
 
 void ReadResistorWindow::set_band_count(int count) {
@@ -184,6 +443,7 @@ void ReadResistorWindow::set_band_count(int count) {
             tr("Band %1, %2").arg(i + 1).arg(places[std::size_t(i)]));
         fill_picker(i);
     }
+    make_drawings();
     // Bands in reading order, then the results.
     QWidget* previous = count_;
     for (int i = 0; i < count; ++i) {
@@ -214,6 +474,8 @@ void ReadResistorWindow::fill_picker(int band) {
     }
     const auto& picked = picks_[std::size_t(band)];
     picker->setCurrentIndex(picked ? picker->findData(*picked, kColourProperty) : -1);
+    // Every item whole in the field, in any language.
+    picker->setMinimumWidth(picker->sizeHint().width());
 }
 
 bool ReadResistorWindow::pick(int band, std::optional<int> colour) {
@@ -277,7 +539,7 @@ void ReadResistorWindow::show_strip() {
 bool ReadResistorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto it = std::find(pickers_.begin(), pickers_.end(), watched);
     if (it == pickers_.end())
-        return QWidget::eventFilter(watched, event);
+        return QMainWindow::eventFilter(watched, event);
     const int band = int(it - pickers_.begin());
     if (event->type() == QEvent::FocusIn) {
         set_current(band);
@@ -308,8 +570,11 @@ void ReadResistorWindow::clear_results(const QString& why) {
     verdict_->setText(why);
     for (QLabel* l : {value_, range_, coefficient_})
         l->setText(QStringLiteral("—"));
-    for (QLabel* l : reading_captions_)
+    // Empty captions are no label for a screen reader to stop at.
+    for (QLabel* l : reading_captions_) {
         l->clear();
+        l->hide();
+    }
 }
 
 void ReadResistorWindow::refresh() {
@@ -318,14 +583,14 @@ void ReadResistorWindow::refresh() {
         if (!picks_[std::size_t(i)]) {
             //: Until every band is picked: %1 the first band not picked yet, from the left.
             clear_results(tr("Band %1 is not picked yet.").arg(i + 1));
-            for (int d = 0; d < 2; ++d)
-                show_drawing(d, bands::read_code({}));
+            show_drawings();
             return;
         }
         bands.push_back(*picks_[std::size_t(i)]);
     }
     reading_ = bands::read_both_ends(bands);
     show_reading(*reading_);
+    show_drawings();
 }
 
 void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
@@ -354,13 +619,56 @@ void ReadResistorWindow::show_reading(const bands::BothEnds& r) {
             //: A reading's caption when it is the likelier: %1 the caption.
             text = tr("%1 (likelier)").arg(text);
         reading_captions_[std::size_t(d)]->setText(text);
-        show_drawing(d, reading);
+        reading_captions_[std::size_t(d)]->show();
     }
 }
 
-void ReadResistorWindow::show_drawing(int which, const Reading& reading) {
-    (void)which;
-    (void)reading;
+void ReadResistorWindow::make_drawings() {
+    for (ResistorDrawing*& d : drawings_) {
+        delete d;
+        d = nullptr;
+    }
+    const auto roles = bands::band_roles(band_count_);
+    const std::vector<QString> places = band_place_texts(band_count_);
+    std::vector<ResistorDrawing::Band> spec;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        const BandRole role = [r = roles[i]] {
+            switch (r) {
+            case CodeRole::Multiplier:
+                return BandRole::Multiplier;
+            case CodeRole::Tolerance:
+                return BandRole::Tolerance;
+            case CodeRole::TemperatureCoefficient:
+                return BandRole::TemperatureCoefficient;
+            default:
+                return BandRole::Digit;
+            }
+        }();
+        //: A drawn band's title, the start of its spoken name: %1 its number from the end it
+        //: is read from, %2 its place ("Band 1, first digit: Brown, 1").
+        spec.push_back({role, tr("Band %1, %2").arg(i + 1).arg(places[i])});
+    }
+    for (int d = 0; d < 2; ++d) {
+        auto* drawing = new ResistorDrawing(spec, this);
+        drawing->setObjectName(d == 0 ? "drawingLeft" : "drawingRight");
+        drawings_grid_->addWidget(drawing, 2 * d + 1, 0, Qt::AlignLeft);
+        drawings_[std::size_t(d)] = drawing;
+    }
+}
+
+void ReadResistorWindow::show_drawings() {
+    std::vector<std::optional<int>> shown = picks();
+    for (ResistorDrawing* drawing : drawings_) {
+        const auto parts = drawing->bands();
+        for (std::size_t i = 0; i < parts.size() && i < shown.size(); ++i) {
+            if (shown[i])
+                drawing->show_band(parts[i], *shown[i]);
+            else
+                drawing->show_band(parts[i], std::nullopt, ResistorDrawing::kEndCap);
+        }
+        // The second drawing: the part turned round, read from its other end.
+        std::reverse(shown.begin(), shown.end());
+    }
 }
 
 } // namespace chromohm

@@ -154,6 +154,8 @@ TEST_F(ReadResistor, PickerItemsShowASwatchBesideTheName) {
 // arrows move between the bands.
 TEST_F(ReadResistor, KeyboardOrderIsTheBandsThenTheResults) {
     choose_count(5);
+    window->band_picker(0)->setFocus();
+    type("10021");
     get("bandCount")->setFocus();
     std::vector<QString> order;
     for (int i = 0; i < 13; ++i) {

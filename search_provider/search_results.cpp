@@ -22,17 +22,6 @@ const QString kValueKind = QStringLiteral("value");
 const QString kBandsKind = QStringLiteral("bands");
 const QString kReversedKind = QStringLiteral("reversed");
 
-// The forms a value is typed in, whole: "4700", "4k7", "R47", "4.7 kΩ", "2.2meg",
-// "47,000.0", "0,47", "1e3", "100 ohms". read_entry reads the value; this only
-// says that nothing else follows it.
-bool is_value_form(const QString& text) {
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\+?(?:[0-9]+[RrKkMGgm][0-9]+|[Rr][0-9]+|)"
-        R"((?:[0-9][0-9,]*(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\s*(?:meg|MEG|Meg|[RrKkMGgm])?))"
-        R"(\s*(?:\x{3A9}|\x{2126}|[Oo][Hh][Mm][Ss]?)?$)"));
-    return form.match(text).hasMatch();
-}
-
 bool is_bare_number(const QString& text) {
     static const QRegularExpression form(QStringLiteral(R"(^\+?[0-9.,]+$)"));
     return form.match(text).hasMatch();
@@ -149,13 +138,13 @@ QList<SearchResult> colour_results(const std::vector<int>& typed) {
 }
 
 QList<SearchResult> value_results(const QString& text) {
-    if (!is_value_form(text))
-        return {};
     const QByteArray utf8 = text.toUtf8();
     const bands::EntryValue entry =
         bands::read_entry(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    // Zero has no code of its own (a zero-ohm part wears one black band).
-    if (!entry.has_number || entry.negative || entry.magnitude.digits.empty())
+    // A value and nothing after it ("4k7", not "4k7 foo" or "2023 tax return"). Zero
+    // has no code of its own (a zero-ohm part wears one black band).
+    if (!entry.has_number || !entry.rest.empty() || entry.negative ||
+        entry.magnitude.digits.empty())
         return {};
     const bands::Magnitude& value = entry.magnitude;
     QList<SearchResult> results;

@@ -1,10 +1,12 @@
 #include "texts/result_texts.h"
 
+#include "bands/band_code.h"
 #include "texts/band_texts.h"
 #include "texts/utf8.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <variant>
 
 // The translation context of the results: StandardValuesResults::tr().
@@ -12,9 +14,29 @@ class StandardValuesResults {
     Q_DECLARE_TR_FUNCTIONS(StandardValuesResults)
 };
 
+// The translation context of the lines beside the entries: EntryReading::tr().
+class EntryReading {
+    Q_DECLARE_TR_FUNCTIONS(EntryReading)
+};
+
 namespace chromohm {
 
 namespace {
+
+// A part of the typed text, as quoted in a line: at most kQuotedCharacters
+// characters, "…" where it was cut.
+QString quoted_part(std::string_view text, bands::TextSpan span) {
+    span.end = std::min(span.end, text.size());
+    span.begin = std::min(span.begin, span.end);
+    const QString part =
+        QString::fromUtf8(text.data() + span.begin, qsizetype(span.end - span.begin));
+    const QList<uint> characters = part.toUcs4();
+    if (characters.size() <= kQuotedCharacters)
+        return part;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             kQuotedCharacters) +
+           QChar(0x2026);
+}
 
 QString none_text() {
     //: No such value, range, marking or code ("none").
@@ -220,6 +242,55 @@ ShownAnswer shown_answer(const bands::StandardValuesAnswer& a) {
     out.markings = markings(a.markings);
     out.backwards = backwards(a.backwards_4, 2) + u'\n' + backwards(a.backwards_5, 3);
     return out;
+}
+
+QString entry_reading_text(std::string_view text, const bands::EntryValue& entry,
+                           bool below_smallest_code) {
+    switch (entry.reading) {
+    case bands::EntryReading::Empty:
+        return {};
+    case bands::EntryReading::NotANumber:
+        //: Beside an entry whose text begins with no number ("abc").
+        return EntryReading::tr("not a number");
+    case bands::EntryReading::Number:
+        break;
+    }
+    const bool negative = bands::is_negative(entry);
+    const QString value = resistance_text(entry.magnitude, negative);
+    QStringList parts;
+    if (negative)
+        //: Beside the entry: %1 the value read, below zero ("−5 Ω").
+        parts << EntryReading::tr("%1: a resistance cannot be negative").arg(value);
+    else if (below_smallest_code)
+        //: Beside the entry: %1 the value read ("0.001 Ω"), %2 the smallest value a 4-band
+        //: code carries ("0.01 Ω"); the code shown means 0 Ω.
+        parts << EntryReading::tr("%1 is below the smallest 4-band code, %2")
+                     .arg(value, resistance_text(bands::smallest_code_value()));
+    else
+        //: Beside the entry: the value it was read as, %1 ("4.7 kΩ").
+        parts << EntryReading::tr("read as %1").arg(value);
+    if (!entry.rest.empty() && negative)
+        //: Beside the entry, after "−5 Ω: a resistance cannot be negative": %1 the text after
+        //: the number that was not read ("x"). Short: the line has room for little more.
+        parts << EntryReading::tr("“%1” not read").arg(quoted_part(text, entry.rest));
+    else if (!entry.rest.empty())
+        //: Beside the entry, after what it was read as: %1 the text after the number that
+        //: was not read ("k"), %2 the text that was read ("4k7").
+        parts << EntryReading::tr("“%1” after %2 was not read")
+                     .arg(quoted_part(text, entry.rest), quoted_part(text, entry.read));
+    //: Joins the parts of the line beside an entry: "read as 4.7 kΩ; “k” after 4k7 was not
+    //: read".
+    const QString joiner = EntryReading::tr("; ");
+    return parts.join(joiner);
+}
+
+QString unpicked_band_text(int position, int digit_count) {
+    if (position < digit_count)
+        //: Beside the Colors to Value results while a digit band is not picked: %1 its
+        //: number, 1 to 3.
+        return EntryReading::tr("Band %1 is not picked yet").arg(position + 1);
+    //: Beside the Colors to Value results while the multiplier band is not picked.
+    return EntryReading::tr("The multiplier is not picked yet");
 }
 
 } // namespace chromohm

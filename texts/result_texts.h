@@ -12,6 +12,7 @@
 #pragma once
 
 #include "bands/abbreviated_value.h"
+#include "bands/entry.h"
 #include "bands/magnitude.h"
 #include "bands/read_backwards.h"
 #include "bands/series.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace chromohm {
 
@@ -70,5 +72,24 @@ struct ShownAnswer {
     QString smd_value;
 };
 ShownAnswer shown_answer(const bands::StandardValuesAnswer& answer);
+
+// What an entry was read as, for the line beside it, from the text typed and
+// what read_entry made of it:
+//   "read as 4.7 kΩ"
+//   "read as 4.7 kΩ; “k” after 4k7 was not read"
+//   "not a number"
+//   "−5 Ω: a resistance cannot be negative", "… negative; “x” not read"
+//   "0.001 Ω is below the smallest 4-band code, 0.01 Ω" (below_smallest_code: the
+//   value has a code only of black digits, which means 0 Ω)
+// The parts of the text quoted are cut to kQuotedCharacters characters ("…").
+// Empty for an empty or blank entry.
+inline constexpr int kQuotedCharacters = 8;
+
+// Which band that counts is not picked yet on the Colors to Value page: a digit
+// band by its position from 0 ("Band 1 is not picked yet"), or the multiplier when
+// position is the count of digit bands ("The multiplier is not picked yet").
+QString unpicked_band_text(int position, int digit_count);
+QString entry_reading_text(std::string_view text, const bands::EntryValue& entry,
+                           bool below_smallest_code = false);
 
 } // namespace chromohm

@@ -333,6 +333,39 @@ TEST(ResultTexts, AbbreviatedValues) {
     QCoreApplication::removeTranslator(&units);
 }
 
+// The line beside an entry: what was read and what was not.
+TEST(ResultTexts, WhatAnEntryWasReadAs) {
+    const struct {
+        const char* typed;
+        const char* line;
+    } cases[] = {
+        {"4k7", "read as 4.7 kΩ"},
+        {" 4.7 kΩ ", "read as 4.7 kΩ"},
+        {"4k7k", "read as 4.7 kΩ; “k” after 4k7 was not read"},
+        {"1T", "read as 1 Ω; “T” after 1 was not read"},
+        {"4.7.1k", "read as 4.7 Ω; “.1k” after 4.7 was not read"},
+        {"4 7", "read as 4 Ω; “7” after 4 was not read"},
+        {"1.000.000", "read as 1 Ω; “.000” after 1.000 was not read"},
+        {"-5", "−5 Ω: a resistance cannot be negative"},
+        {"-5x", "−5 Ω: a resistance cannot be negative; “x” not read"},
+        {"abc", "not a number"},
+        {"\uFF14\uFF17", "not a number"},
+        {"", ""},
+        {"  ", ""},
+        // Long parts are cut when quoted.
+        {"47 and a long rest", "read as 47 Ω; “and a lo…” after 47 was not read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(entry_reading_text(c.typed, bands::read_entry(c.typed)),
+                  QString::fromUtf8(c.line));
+    }
+    // Below the smallest code, as the Value to Colors page draws its codes.
+    const bands::BandCode small = bands::value_to_colours("0.001", {});
+    EXPECT_EQ(entry_reading_text("0.001", small.entry, small.below_smallest_code),
+              "0.001 Ω is below the smallest 4-band code, 0.01 Ω");
+}
+
 TEST(ResultTexts, InGerman) {
     const InstalledTranslation german("de");
     ASSERT_EQ(german.language(), "de");

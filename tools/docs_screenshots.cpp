@@ -1,4 +1,5 @@
-// Writes the screenshots of docs/: the three pages and the About box, under the
+// Writes the screenshots of docs/: the three pages, the About box and Read a
+// Resistor, under the
 // light and the dark scheme, as a user leaves them after a few picks, and the
 // same in German under the light scheme (de-*.png).
 //   docs_screenshots DIRECTORY
@@ -9,14 +10,18 @@
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
+#include "read_resistor/read_resistor_window.h"
 #include "testing/schemes.h"
 #include "tools/page_driving.h"
+#include "ui/band_labels.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -26,6 +31,9 @@ using tools::pick;
 int main(int argc, char** argv) {
     tools::default_to_offscreen();
     QApplication app(argc, argv);
+    // The settings the shots change stay out of the user's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const auto dir = tools::output_directory(argc, argv, "docs_screenshots");
     if (!dir)
         return 2;
@@ -75,6 +83,27 @@ int main(int argc, char** argv) {
         box.show();
         ok &= QTest::qWaitForWindowExposed(&box);
         ok &= tools::save_grab(&box, dir->filePath(prefix + "about.png"));
+
+        // Read a Resistor with a 10 kΩ ±1 % part, which read from its other end is
+        // 120 Ω ±1 %; the light English shot also with the colour-blind aid on.
+        window.open_read_resistor();
+        ReadResistorWindow* reader = window.read_resistor_window();
+        ok &= QTest::qWaitForWindowExposed(reader);
+        reader->set_band_count(5);
+        const int bands[] = {1, 0, 0, 2, 1};
+        for (int i = 0; i < 5; ++i)
+            reader->pick(i, bands[i]);
+        QTest::qWait(100);
+        reader->adjustSize();
+        QTest::qWait(100);
+        ok &= tools::save_grab(reader, dir->filePath(prefix + "read-resistor.png"));
+        if (prefix.isEmpty()) {
+            BandLabels::instance().set_shown(true);
+            QTest::qWait(100);
+            ok &= tools::save_grab(reader, dir->filePath("read-resistor-digits.png"));
+            BandLabels::instance().set_shown(false);
+        }
+        reader->close();
     }
     return ok ? 0 : 1;
 }

@@ -16,7 +16,7 @@
         <translation> (IEC 60062:2016; ±%1 % in älteren Ausgaben)</translation>
     </message>
     <message>
-        <location filename="../ui/resistor_drawing.cpp" line="60"/>
+        <location filename="../ui/resistor_drawing.cpp" line="62"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Farbring</translation>
@@ -34,14 +34,14 @@
         <translation>kein Ring, %1</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="55"/>
+        <location filename="../ui/band_names.cpp" line="56"/>
         <source>not picked</source>
         <extracomment>A band whose colour is not picked yet (&quot;Band 2: not picked&quot;).</extracomment>
         <translation>nicht gewählt</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="62"/>
-        <location filename="../ui/band_names.cpp" line="74"/>
+        <location filename="../ui/band_names.cpp" line="63"/>
+        <location filename="../ui/band_names.cpp" line="75"/>
         <source>%1, %2</source>
         <extracomment>A digit band: %1 its colour, %2 its digit (&quot;Yellow, 4&quot;).
 ----------
@@ -49,25 +49,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="68"/>
+        <location filename="../ui/band_names.cpp" line="69"/>
         <source>%1, × %2</source>
         <extracomment>A multiplier band: %1 its colour, %2 its factor as the program writes numbers (&quot;Orange, × 1,000&quot;).</extracomment>
         <translation>%1, × %2</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="80"/>
+        <location filename="../ui/band_names.cpp" line="81"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A temperature-coefficient band: %1 its colour, %2 its coefficient in ppm/K (&quot;Brown, 100 ppm/K&quot;).</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="94"/>
+        <location filename="../ui/band_names.cpp" line="95"/>
         <source>%1: %2, × %3</source>
         <extracomment>A swatch of the colour legend: %1 its colour, %2 the digit, %3 the multiplier as the program writes numbers (&quot;Yellow: 4, × 10,000&quot;).</extracomment>
         <translation>%1: %2, × %3</translation>
     </message>
     <message>
-        <location filename="../ui/band_names.cpp" line="97"/>
+        <location filename="../ui/band_names.cpp" line="98"/>
         <source>%1: × %2</source>
         <extracomment>A metal&apos;s swatch of the colour legend: %1 its colour, %2 its multiplier (&quot;Gold: × 0.1&quot;).</extracomment>
         <translation>%1: × %2</translation>
@@ -301,6 +301,33 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
 </context>
 <context>
+    <name>CombinationResults</name>
+    <message>
+        <location filename="../texts/combination_texts.cpp" line="84"/>
+        <source>%1 to %2</source>
+        <extracomment>A worst-case range of resistances: from %1 to %2 (&quot;1.14 kΩ&quot;, &quot;1.26 kΩ&quot;).</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/combination_texts.cpp" line="110"/>
+        <source>line %1: &apos;%2&apos; is not a value</source>
+        <extracomment>A line of the parts list that does not read as a value: %1 its number, %2 its text.</extracomment>
+        <translation>Zeile %1: „%2“ ist kein Wert</translation>
+    </message>
+    <message>
+        <location filename="../texts/combination_texts.cpp" line="113"/>
+        <source>line %1: &apos;%2&apos; is not above zero</source>
+        <extracomment>A line of the parts list with a value of zero or below: %1 its number, %2 its text.</extracomment>
+        <translation>Zeile %1: „%2“ ist nicht größer als null</translation>
+    </message>
+    <message>
+        <location filename="../texts/combination_texts.cpp" line="117"/>
+        <source>line %1: &apos;%2&apos; lies beyond 1 µΩ to 1 PΩ</source>
+        <extracomment>A line of the parts list whose value lies beyond 1 µΩ to 1 PΩ: %1 its number, %2 its text.</extracomment>
+        <translation>Zeile %1: „%2“ liegt außerhalb von 1 µΩ bis 1 PΩ</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../cli/bands_command.cpp" line="16"/>
@@ -308,7 +335,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>der Toleranzring, in Prozent (Vorgabe: 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="63"/>
+        <location filename="../cli/bands_command.cpp" line="59"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>die Codes eines Werts mit 4 und 5 Ringen</translation>
     </message>
@@ -409,67 +436,72 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>öffnet das Fenster mit einem Wert unter „Wert zu Farben“ oder mit Ringen unter „Farben zu Wert“</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="15"/>
+        <location filename="../cli/readers.cpp" line="16"/>
         <source>%1 is not a value in ohms (for example 4k7, 4.7k or 4700)</source>
         <translation>%1 ist kein Wert in Ohm (zum Beispiel 4k7, 4.7k oder 4700)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="23"/>
+        <location filename="../cli/readers.cpp" line="26"/>
+        <source>%1 is not a value in ohms: %2 cannot be read after %3</source>
+        <translation>%1 ist kein Wert in Ohm: %2 nach %3 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../cli/readers.cpp" line="34"/>
         <source>%1 is below zero: not a resistance</source>
         <translation>%1 ist kleiner als null: kein Widerstandswert</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="28"/>
+        <location filename="../cli/readers.cpp" line="39"/>
         <source>%1 is out of range: values have at most %2 digits and lie between 1E-%2 and 1E+%2 ohms</source>
         <translation>%1 liegt außerhalb des Bereichs: Werte haben höchstens %2 Ziffern und liegen zwischen 1E-%2 und 1E+%2 Ohm</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="44"/>
+        <location filename="../cli/readers.cpp" line="55"/>
         <source>%1 is not a band colour (black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver)</source>
         <translation>%1 ist keine Ringfarbe (schwarz, braun, rot, orange, gelb, grün, blau, violett, grau, weiß, gold, silber)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="53"/>
+        <location filename="../cli/readers.cpp" line="64"/>
         <source>no band colours given</source>
         <translation>keine Ringfarben angegeben</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="70"/>
+        <location filename="../cli/readers.cpp" line="81"/>
         <source>a code has %1 to %2 bands, not %3</source>
         <translation>ein Code hat %1 bis %2 Ringe, nicht %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="84"/>
+        <location filename="../cli/readers.cpp" line="95"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>Ring %1 ist %2 und kann nicht %3 sein</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="92"/>
+        <location filename="../cli/readers.cpp" line="103"/>
         <source>a digit</source>
         <translation>eine Ziffer</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="95"/>
+        <location filename="../cli/readers.cpp" line="106"/>
         <source>a multiplier</source>
         <translation>ein Multiplikator</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="97"/>
+        <location filename="../cli/readers.cpp" line="108"/>
         <source>a tolerance</source>
         <translation>eine Toleranz</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="99"/>
+        <location filename="../cli/readers.cpp" line="110"/>
         <source>a temperature coefficient</source>
         <translation>ein Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="128"/>
+        <location filename="../cli/readers.cpp" line="139"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 ist keine Toleranz, die ein Ring trägt (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="147"/>
+        <location filename="../cli/readers.cpp" line="158"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 ist keine E-Reihe (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -543,6 +575,149 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1-band: %2</source>
         <translation>%1 Ringe: %2</translation>
     </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="44"/>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="46"/>
+        <source>%1 is not an image that can be read</source>
+        <translation>%1 ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="48"/>
+        <source>%1 is damaged: its image cannot be decoded</source>
+        <translation>%1 ist beschädigt: das Bild lässt sich nicht decodieren</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="50"/>
+        <source>%1 is too large to read</source>
+        <translation>%1 ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="52"/>
+        <source>no resistor found in %1</source>
+        <translation>kein Widerstand in %1 gefunden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="54"/>
+        <source>more than one resistor in %1: crop the photo to one</source>
+        <translation>mehr als ein Widerstand in %1: das Foto auf einen zuschneiden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="56"/>
+        <source>the bands in %1 cannot be read as a code</source>
+        <translation>die Ringe in %1 ergeben keinen Code</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="58"/>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="75"/>
+        <source>the photo reader cannot be loaded: %1</source>
+        <translation>der Fotoleser lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="96"/>
+        <source>%1 (not sure)</source>
+        <translation>%1 (nicht sicher)</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="99"/>
+        <source>or %1</source>
+        <translation>oder %1</translation>
+    </message>
+    <message>
+        <location filename="../cli/photo_command.cpp" line="114"/>
+        <source>the bands and value of the resistor in a photo</source>
+        <translation>die Ringe und der Wert des Widerstands auf einem Foto</translation>
+    </message>
+</context>
+<context>
+    <name>CopyMenu</name>
+    <message>
+        <location filename="../ui/copy_offer.cpp" line="38"/>
+        <source>Copy</source>
+        <extracomment>Context menu of a result: copies the result&apos;s own text.</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/copy_offer.cpp" line="40"/>
+        <source>Copy value</source>
+        <extracomment>Context menu of a result or a drawn resistor: copies the value with its unit, &quot;4.7 kΩ&quot;.</extracomment>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/copy_offer.cpp" line="44"/>
+        <source>Copy bands</source>
+        <extracomment>Context menu of a result or a drawn resistor: copies the bands, &quot;yellow, violet, red, gold&quot;.</extracomment>
+        <translation>Farbringe kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>EntryReading</name>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="254"/>
+        <source>not a number</source>
+        <extracomment>Beside an entry whose text begins with no number (&quot;abc&quot;).</extracomment>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="263"/>
+        <source>%1: a resistance cannot be negative</source>
+        <extracomment>Beside the entry: %1 the value read, below zero (&quot;−5 Ω&quot;).</extracomment>
+        <translation>%1: Widerstände sind nie negativ</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="267"/>
+        <source>%1 is below the smallest 4-band code, %2</source>
+        <extracomment>Beside the entry: %1 the value read (&quot;0.001 Ω&quot;), %2 the smallest value a 4-band code carries (&quot;0.01 Ω&quot;); the code shown means 0 Ω.</extracomment>
+        <translation>%1 liegt unter dem kleinsten Code mit 4 Ringen, %2</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="271"/>
+        <source>read as %1</source>
+        <extracomment>Beside the entry: the value it was read as, %1 (&quot;4.7 kΩ&quot;).</extracomment>
+        <translation>gelesen als %1</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="275"/>
+        <source>“%1” not read</source>
+        <extracomment>Beside the entry, after &quot;−5 Ω: a resistance cannot be negative&quot;: %1 the text after the number that was not read (&quot;x&quot;). Short: the line has room for little more.</extracomment>
+        <translation>„%1“ nicht gelesen</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="279"/>
+        <source>“%1” after %2 was not read</source>
+        <extracomment>Beside the entry, after what it was read as: %1 the text after the number that was not read (&quot;k&quot;), %2 the text that was read (&quot;4k7&quot;).</extracomment>
+        <translation>„%1“ nach %2 wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="283"/>
+        <source>; </source>
+        <extracomment>Joins the parts of the line beside an entry: &quot;read as 4.7 kΩ; “k” after 4k7 was not read&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="291"/>
+        <source>Band %1 is not picked yet</source>
+        <extracomment>Beside the Colors to Value results while a digit band is not picked: %1 its number, 1 to 3.</extracomment>
+        <translation>Ring %1 ist noch nicht gewählt</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="293"/>
+        <source>The multiplier is not picked yet</source>
+        <extracomment>Beside the Colors to Value results while the multiplier band is not picked.</extracomment>
+        <translation>Der Multiplikator ist noch nicht gewählt</translation>
+    </message>
 </context>
 <context>
     <name>Launchers</name>
@@ -556,25 +731,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="63"/>
+        <location filename="../search_provider/search_results.cpp" line="52"/>
         <source>%1 ±%2 %</source>
         <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1 ±%2 %</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="71"/>
+        <location filename="../search_provider/search_results.cpp" line="60"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="137"/>
+        <location filename="../search_provider/search_results.cpp" line="126"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Vom anderen Ende gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="173"/>
+        <location filename="../search_provider/search_results.cpp" line="162"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1-Ring-Code von %2</translation>
@@ -583,133 +758,133 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="223"/>
+        <location filename="../texts/band_texts.cpp" line="225"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="30"/>
+        <location filename="../texts/result_texts.cpp" line="52"/>
         <source>%1 is in no E series</source>
         <extracomment>Series membership: %1 a value (&quot;0 Ω&quot;) in no E series at all.</extracomment>
         <translation>%1 ist in keiner E-Reihe</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="27"/>
+        <location filename="../texts/result_texts.cpp" line="49"/>
         <source>%1 is below zero: not a resistance</source>
         <extracomment>Series membership of a negative value (%1, &quot;−4.7 kΩ&quot;).</extracomment>
         <translation>%1 ist kleiner als null: kein Widerstand</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="39"/>
+        <location filename="../texts/result_texts.cpp" line="61"/>
         <source>%1 is in %2, also %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked (&quot;E24&quot;), %3 the other series it is in (&quot;E3, E6, E12, E192&quot;). One line of 335 px with the longest lists.</extracomment>
         <translation>%1 ist in %2, auch in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="36"/>
+        <location filename="../texts/result_texts.cpp" line="58"/>
         <source>%1 is in %2</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, the only one it is in.</extracomment>
         <translation>%1 ist in %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="43"/>
+        <location filename="../texts/result_texts.cpp" line="65"/>
         <source>%1 is not in %2 or any other E series</source>
         <extracomment>Series membership: %1 the value, %2 the series picked; it is in no E series.</extracomment>
         <translation>%1 ist weder in %2 noch in einer anderen E-Reihe</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="46"/>
+        <location filename="../texts/result_texts.cpp" line="68"/>
         <source>%1 is not in %2, but in %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, %3 the series it is in.</extracomment>
         <translation>%1 ist nicht in %2, aber in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="58"/>
+        <location filename="../texts/result_texts.cpp" line="80"/>
         <source>%1 to %2</source>
         <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="21"/>
+        <location filename="../texts/result_texts.cpp" line="43"/>
         <source>none</source>
         <extracomment>No such value, range, marking or code (&quot;none&quot;).</extracomment>
         <translation>keine</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="73"/>
+        <location filename="../texts/result_texts.cpp" line="95"/>
         <source>not a marking</source>
         <extracomment>The typed SMD marking is not one.</extracomment>
         <translation>kein SMD-Code</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="79"/>
+        <location filename="../texts/result_texts.cpp" line="101"/>
         <source>%1 (3-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of three digits (&quot;472&quot;).</extracomment>
         <translation>%1 (3-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="82"/>
+        <location filename="../texts/result_texts.cpp" line="104"/>
         <source>%1 (4-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of four digits (&quot;4701&quot;).</extracomment>
         <translation>%1 (4-stellig)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="87"/>
+        <location filename="../texts/result_texts.cpp" line="109"/>
         <source>%1 (EIA-96)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as an EIA-96 code (&quot;01C&quot;).</extracomment>
         <translation>%1 (EIA-96)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="95"/>
+        <location filename="../texts/result_texts.cpp" line="117"/>
         <source>no 4-band code</source>
         <extracomment>The value has no 4-band colour code.</extracomment>
         <translation>kein Code mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="97"/>
+        <location filename="../texts/result_texts.cpp" line="119"/>
         <source>no 5-band code</source>
         <extracomment>The value has no 5-band colour code.</extracomment>
         <translation>kein Code mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="180"/>
+        <location filename="../texts/result_texts.cpp" line="202"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Ziffer)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="185"/>
+        <location filename="../texts/result_texts.cpp" line="207"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Multiplikator)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="194"/>
+        <location filename="../texts/result_texts.cpp" line="216"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: rückwärts nicht lesbar (%2 als Toleranz)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="201"/>
+        <location filename="../texts/result_texts.cpp" line="223"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="204"/>
+        <location filename="../texts/result_texts.cpp" line="226"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, nicht in %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="217"/>
+        <location filename="../texts/result_texts.cpp" line="239"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="64"/>
+        <location filename="../texts/result_texts.cpp" line="86"/>
         <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
         <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
         <translation>3-stellig: %1, 4-stellig: %2, EIA-96: %3</translation>
@@ -798,73 +973,73 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     <message>
         <location filename="../texts/band_texts.cpp" line="48"/>
         <source>0 - Black</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
-        <translation>0 Schwarz</translation>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
+        <translation>0 - Schwarz</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="51"/>
         <source>1 - Brown</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>1 - Braun</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="54"/>
         <source>2 - Red</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>2 - Rot</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="57"/>
         <source>3 - Orange</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="60"/>
         <source>4 - Yellow</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>4 - Gelb</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="63"/>
         <source>5 - Green</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>5 - Grün</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="66"/>
         <source>6 - Blue</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>6 - Blau</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="69"/>
         <source>7 - Violet</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>7 - Violett</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="72"/>
         <source>8 - Grey</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>8 - Grau</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="75"/>
         <source>9 - White</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>9 - Weiß</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="78"/>
         <source>0.1 - Gold</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
         <translation>0.1 - Gold</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="81"/>
         <source>0.01 - Silver</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
         <translation>0.01 - Silber</translation>
     </message>
     <message>
@@ -1006,163 +1181,163 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>0.01% - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="158"/>
+        <location filename="../texts/band_texts.cpp" line="160"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Kein Ring</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="160"/>
+        <location filename="../texts/band_texts.cpp" line="162"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Silber</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="162"/>
+        <location filename="../texts/band_texts.cpp" line="164"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Gold</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="164"/>
+        <location filename="../texts/band_texts.cpp" line="166"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="166"/>
+        <location filename="../texts/band_texts.cpp" line="168"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="168"/>
+        <location filename="../texts/band_texts.cpp" line="170"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="170"/>
+        <location filename="../texts/band_texts.cpp" line="172"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="172"/>
+        <location filename="../texts/band_texts.cpp" line="174"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="174"/>
+        <location filename="../texts/band_texts.cpp" line="176"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="176"/>
+        <location filename="../texts/band_texts.cpp" line="178"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="178"/>
+        <location filename="../texts/band_texts.cpp" line="180"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="181"/>
+        <location filename="../texts/band_texts.cpp" line="183"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
-        <translation>250 ppm/K Schwarz</translation>
+        <translation>250 ppm/K - Schwarz</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="183"/>
+        <location filename="../texts/band_texts.cpp" line="185"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Braun</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="185"/>
+        <location filename="../texts/band_texts.cpp" line="187"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rot</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="187"/>
+        <location filename="../texts/band_texts.cpp" line="189"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Orange</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="189"/>
+        <location filename="../texts/band_texts.cpp" line="191"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Gelb</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="191"/>
+        <location filename="../texts/band_texts.cpp" line="193"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Grün</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="193"/>
+        <location filename="../texts/band_texts.cpp" line="195"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Blau</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="195"/>
+        <location filename="../texts/band_texts.cpp" line="197"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violett</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="197"/>
+        <location filename="../texts/band_texts.cpp" line="199"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Grau</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="114"/>
+        <location filename="../texts/result_texts.cpp" line="136"/>
         <source>%1 Kilo</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of thousands (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Kilo</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="118"/>
+        <location filename="../texts/result_texts.cpp" line="140"/>
         <source>%1 Mega</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of millions (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Mega</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="122"/>
+        <location filename="../texts/result_texts.cpp" line="144"/>
         <source>%1 Giga</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of billions (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 Giga</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="137"/>
+        <location filename="../texts/result_texts.cpp" line="159"/>
         <source>%1 Kilo ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of kiloohms (&quot;4.7 Kilo ohms&quot;).</extracomment>
         <translation>%1 Kiloohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="141"/>
+        <location filename="../texts/result_texts.cpp" line="163"/>
         <source>%1 Mega ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of megaohms (&quot;4.7 Mega ohms&quot;).</extracomment>
         <translation>%1 Megaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="145"/>
+        <location filename="../texts/result_texts.cpp" line="167"/>
         <source>%1 Giga ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of gigaohms (&quot;1.0 Giga ohms&quot;).</extracomment>
         <translation>%1 Gigaohm</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="151"/>
+        <location filename="../texts/result_texts.cpp" line="173"/>
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 Ohm</translation>
@@ -1246,302 +1421,919 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ColorsToValuePage</name>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="24"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="25"/>
         <source>Select</source>
         <extracomment>Shown in every picker of this page until a colour is picked; the narrowest is 73 px wide, its field 56 px.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="59"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="77"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="60"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="78"/>
         <source>Band 1 Value</source>
         <extracomment>Caption above the first digit picker, one line, 65 px wide (80 px to the next).</extracomment>
         <translation>Wert Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="62"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="82"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="63"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="83"/>
         <source>Band 2 Value</source>
         <extracomment>Caption above the second digit picker, one line, 65 px wide (88 px to the next).</extracomment>
         <translation>Wert Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="66"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="67"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="295"/>
         <source>4 Band Mode Enabled</source>
         <extracomment>Greyed caption where the third digit picker appears in 5-band mode: two lines of 73 px at most.</extracomment>
         <translation>4-Ring-Modus aktiv</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="39"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="70"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="94"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="40"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="71"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="95"/>
         <source>Multiplier</source>
         <extracomment>Caption above the multiplier picker, one line; it may grow to 80 px.</extracomment>
         <translation>Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="73"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="99"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="74"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="100"/>
         <source>Tolerance %</source>
         <extracomment>Caption above the tolerance picker, one line, 65 px wide (80 px at most).</extracomment>
         <translation>Toleranz %</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="79"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="80"/>
         <source>Colour of the first band</source>
         <extracomment>Spoken description of the first digit picker.</extracomment>
         <translation>Farbe des ersten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="84"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="85"/>
         <source>Colour of the second band</source>
         <extracomment>Spoken description of the second digit picker.</extracomment>
         <translation>Farbe des zweiten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="89"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="282"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="90"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="295"/>
         <source>Band 3 Value</source>
         <extracomment>Caption of the third digit picker in 5-band mode (two lines of 73 px at most), and its spoken name.</extracomment>
         <translation>Wert Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="91"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="92"/>
         <source>Colour of the third band</source>
         <extracomment>Spoken description of the third digit picker.</extracomment>
         <translation>Farbe des dritten Rings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="96"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="97"/>
         <source>Colour of the multiplier band</source>
         <extracomment>Spoken description of the multiplier picker.</extracomment>
         <translation>Farbe des Multiplikatorrings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="101"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="102"/>
         <source>Colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="31"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="32"/>
         <source>Band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 1: Yellow, 4&quot;.</extracomment>
         <translation>Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="34"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="35"/>
         <source>Band 2</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 2: Violet, 7&quot;.</extracomment>
         <translation>Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="37"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="38"/>
         <source>Band 3</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Band 3: Black, 0&quot;.</extracomment>
         <translation>Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="42"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="43"/>
         <source>Tolerance</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;Tolerance: Gold, 5 %&quot;.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="128"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="129"/>
         <source>Check this box if you want to calculate 5 band resistors.</source>
         <extracomment>The mode check box&apos;s caption, wrapped left of the box: 3 lines of 88 px.</extracomment>
         <translation>Ankreuzen für Widerstände mit 5 Ringen.</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="136"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="137"/>
         <source>Value in ohms</source>
         <extracomment>Spoken name of the box showing the value.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="141"/>
-        <location filename="../main_window/colors_to_value_page.cpp" line="151"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="142"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="152"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="144"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="145"/>
         <source>Abbrv.</source>
         <extracomment>Caption left of the abbreviated value: one line of 33 px, so an abbreviation.</extracomment>
         <translation>Abk.</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="147"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="148"/>
         <source>Abbreviated value in ohms</source>
         <extracomment>Spoken name of the box showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="154"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="156"/>
+        <source>Bands not picked yet</source>
+        <extracomment>Spoken description of the line that says which band is not picked yet.</extracomment>
+        <translation>Noch nicht gewählte Ringe</translation>
+    </message>
+    <message>
+        <location filename="../main_window/colors_to_value_page.cpp" line="159"/>
         <source>20% Tolerance (default of Resistors without Tolerance Band).</source>
         <extracomment>Caption under the drawing before a tolerance is picked: 3 lines of 145 px.</extracomment>
         <translation>20% Toleranz (Standard bei Widerständen ohne Toleranzring).</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="190"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="195"/>
         <source>Gold</source>
         <extracomment>Colour name under the arrow to the gold swatch; one line, at most 24 px to &quot;Silver&quot;.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="196"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="201"/>
         <source>Silver</source>
         <extracomment>Colour name under the arrow to the silver swatch; one line of about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/colors_to_value_page.cpp" line="200"/>
+        <location filename="../main_window/colors_to_value_page.cpp" line="205"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
     </message>
 </context>
 <context>
+    <name>chromohm::CombinationsWindow</name>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="104"/>
+        <source>Combinations</source>
+        <extracomment>Title of the window that finds networks of standard parts and voltage dividers.</extracomment>
+        <translation>Kombinationen</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="122"/>
+        <source>Parts</source>
+        <extracomment>Group of the inputs that choose the parts the search may use.</extracomment>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="130"/>
+        <source>&amp;Resistance</source>
+        <extracomment>Tab of the search for a resistance made of several parts.</extracomment>
+        <translation>&amp;Widerstand</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="132"/>
+        <source>&amp;Voltage Divider</source>
+        <extracomment>Tab of the search for voltage dividers.</extracomment>
+        <translation>&amp;Spannungsteiler</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="140"/>
+        <source>Search status</source>
+        <extracomment>Spoken name of the line that says what the search is doing or what is wrong.</extracomment>
+        <translation>Stand der Suche</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="154"/>
+        <source>&amp;E series</source>
+        <extracomment>Choice of parts: the members of an E series within a range.</extracomment>
+        <translation>&amp;E-Reihe</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="162"/>
+        <source>E series</source>
+        <extracomment>Spoken name of the E series picker.</extracomment>
+        <translation>E-Reihe</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="166"/>
+        <source>Smallest part value</source>
+        <extracomment>Spoken name of the entry of the least part value.</extracomment>
+        <translation>Kleinster Bauteilwert</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="170"/>
+        <source>Largest part value</source>
+        <extracomment>Spoken name of the entry of the greatest part value.</extracomment>
+        <translation>Größter Bauteilwert</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="172"/>
+        <source>from</source>
+        <extracomment>Between the two ends of the range of part values (&quot;from 1 to 10M&quot;).</extracomment>
+        <translation>von</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="175"/>
+        <location filename="../combinations/combinations_window.cpp" line="363"/>
+        <source>to</source>
+        <extracomment>Between the two ends of the range of part values (&quot;from 1 to 10M&quot;).
+----------
+Between the two bounds of the divider&apos;s total resistance.</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="188"/>
+        <source>&amp;My parts</source>
+        <extracomment>Choice of parts: the user&apos;s own list of values.</extracomment>
+        <translation>&amp;Meine Bauteile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="191"/>
+        <source>&amp;Load from File...</source>
+        <extracomment>Button that reads a list of parts from a text or CSV file.</extracomment>
+        <translation>Aus &amp;Datei laden...</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="196"/>
+        <source>One value a line: 4k7, 10 kΩ, 220R …</source>
+        <extracomment>Placeholder of the user&apos;s parts list: one value a line.</extracomment>
+        <translation>Ein Wert je Zeile: 4k7, 10 kΩ, 220R …</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="198"/>
+        <source>My parts, one value a line</source>
+        <extracomment>Spoken name of the user&apos;s list of parts.</extracomment>
+        <translation>Meine Bauteile, ein Wert je Zeile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="210"/>
+        <source>Problems of the parts list</source>
+        <extracomment>Spoken name of the line naming the lines of the parts list that do not read.</extracomment>
+        <translation>Probleme der Bauteilliste</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="220"/>
+        <source>e.g. 4k7; 10k</source>
+        <extracomment>Placeholder of the values to leave out, separated by semicolons.</extracomment>
+        <translation>z. B. 4k7; 10k</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="222"/>
+        <source>Values to leave out</source>
+        <extracomment>Spoken name of the entry of values the search must not use.</extracomment>
+        <translation>Auszulassende Werte</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="224"/>
+        <source>Leave &amp;out:</source>
+        <extracomment>Label of the values the search must not use; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Auslassen:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="229"/>
+        <source>Usual for the series</source>
+        <extracomment>The parts&apos; tolerance as the series usually has it (E24 5 %, E96 1 % …).</extracomment>
+        <translation>Üblich für die Reihe</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="233"/>
+        <source>Tolerance of the parts</source>
+        <extracomment>Spoken name of the parts&apos; tolerance picker.</extracomment>
+        <translation>Toleranz der Bauteile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="235"/>
+        <source>&amp;Tolerance:</source>
+        <extracomment>Label of the parts&apos; tolerance picker; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Toleranz:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="257"/>
+        <source>e.g. 1k234 or 1.234 kΩ</source>
+        <extracomment>Placeholder of the wanted resistance.</extracomment>
+        <translation>z. B. 1k234 oder 1.234 kΩ</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="259"/>
+        <source>Wanted resistance</source>
+        <extracomment>Spoken name of the entry of the wanted resistance.</extracomment>
+        <translation>Gesuchter Widerstand</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="265"/>
+        <source>Most parts in a network</source>
+        <extracomment>Spoken name of the most parts a network may have.</extracomment>
+        <translation>Höchstens so viele Bauteile in einem Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="267"/>
+        <source>&amp;Wanted:</source>
+        <extracomment>Label of the wanted resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Gesucht:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="269"/>
+        <source>Up to how many &amp;parts:</source>
+        <extracomment>Label of the most parts a network may have (1 to 4); &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Bis zu wie vielen Bauteile&amp;n:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="277"/>
+        <source>Network</source>
+        <extracomment>Column of the results: the network of parts.</extracomment>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="279"/>
+        <source>Value</source>
+        <extracomment>Column of the results: the network&apos;s exact value.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="281"/>
+        <location filename="../combinations/combinations_window.cpp" line="379"/>
+        <source>Error</source>
+        <extracomment>Column of the results: the error against the wanted value.
+----------
+Column of the dividers: the error of the output voltage.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="283"/>
+        <location filename="../combinations/combinations_window.cpp" line="381"/>
+        <source>Worst case</source>
+        <extracomment>Column of the results: the range from the parts&apos; tolerance.
+----------
+Column of the dividers: the range of the output from the parts&apos; tolerance.</extracomment>
+        <translation>Ungünstigster Fall</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="289"/>
+        <source>Networks found</source>
+        <extracomment>Spoken name of the list of networks found.</extracomment>
+        <translation>Gefundene Netzwerke</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="293"/>
+        <source>Parts of the chosen network</source>
+        <extracomment>Group of the drawings of the parts of the network chosen in the list.</extracomment>
+        <translation>Bauteile des gewählten Netzwerks</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="309"/>
+        <source>Volta&amp;ges</source>
+        <extracomment>Choice of the divider&apos;s input: the two voltages.</extracomment>
+        <translation>S&amp;pannungen</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="312"/>
+        <source>R&amp;atio</source>
+        <extracomment>Choice of the divider&apos;s input: the ratio of output to input.</extracomment>
+        <translation>&amp;Verhältnis</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="325"/>
+        <source>Input voltage in volts</source>
+        <extracomment>Spoken name of the divider&apos;s input voltage.</extracomment>
+        <translation>Eingangsspannung in Volt</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="327"/>
+        <source>Wanted output voltage in volts</source>
+        <extracomment>Spoken name of the divider&apos;s wanted output voltage.</extracomment>
+        <translation>Gewünschte Ausgangsspannung in Volt</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="329"/>
+        <source>Wanted ratio of output to input</source>
+        <extracomment>Spoken name of the divider&apos;s wanted ratio of output to input.</extracomment>
+        <translation>Gewünschtes Verhältnis von Ausgang zu Eingang</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="331"/>
+        <source>Most current in amperes</source>
+        <extracomment>Spoken name of the most current the divider may draw.</extracomment>
+        <translation>Höchster Strom in Ampere</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="333"/>
+        <source>e.g. 1m for 1 mA</source>
+        <extracomment>Placeholder of the most current: a value in amperes.</extracomment>
+        <translation>z. B. 1m für 1 mA</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="335"/>
+        <source>Least R1 + R2</source>
+        <extracomment>Spoken name of the least total resistance of the divider.</extracomment>
+        <translation>Kleinstes R1 + R2</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="337"/>
+        <source>Greatest R1 + R2</source>
+        <extracomment>Spoken name of the greatest total resistance of the divider.</extracomment>
+        <translation>Größtes R1 + R2</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="346"/>
+        <source>V&amp;in:</source>
+        <extracomment>Label of the divider&apos;s input voltage, in volts; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Ue&amp;in:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="349"/>
+        <source>Vo&amp;ut:</source>
+        <extracomment>Label of the divider&apos;s wanted output voltage; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Ua&amp;us:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="353"/>
+        <source>Vout / Vin:</source>
+        <extracomment>Label of the wanted ratio Vout / Vin (0 to 1).</extracomment>
+        <translation>Uaus / Uein:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="357"/>
+        <source>&amp;Current at most:</source>
+        <extracomment>Label of the most current the divider may draw from the source; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Strom &amp;höchstens:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="360"/>
+        <source>R1 + R2 &amp;from:</source>
+        <extracomment>Label of the bounds of the divider&apos;s total resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>R1 + R2 v&amp;on:</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="373"/>
+        <source>R1</source>
+        <extracomment>Column of the dividers: the part or pair from the input to the output.</extracomment>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="375"/>
+        <source>R2</source>
+        <extracomment>Column of the dividers: the part or pair from the output to ground.</extracomment>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="377"/>
+        <source>Vout</source>
+        <extracomment>Column of the dividers: the output voltage.</extracomment>
+        <translation>Uaus</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="383"/>
+        <source>Current</source>
+        <extracomment>Column of the dividers: the current through the divider.</extracomment>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="385"/>
+        <source>Power</source>
+        <extracomment>Column of the dividers: the power in each part.</extracomment>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="390"/>
+        <source>Dividers found</source>
+        <extracomment>Spoken name of the list of dividers found.</extracomment>
+        <translation>Gefundene Teiler</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="414"/>
+        <source>Load Parts</source>
+        <extracomment>Title of the dialog that picks a parts list to load.</extracomment>
+        <translation>Bauteile laden</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="416"/>
+        <source>Parts lists (*.txt *.csv);;All files (*)</source>
+        <extracomment>File type filter of parts lists.</extracomment>
+        <translation>Bauteillisten (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="453"/>
+        <source>%1 cannot be read as a parts list</source>
+        <extracomment>The parts file %1 could not be read (missing, unreadable or too large).</extracomment>
+        <translation>%1 lässt sich nicht als Bauteilliste lesen</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="483"/>
+        <source>&apos;%1&apos; is not a part value</source>
+        <extracomment>The range of part values does not read: %1 the text of its end.</extracomment>
+        <translation>„%1“ ist kein Bauteilwert</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="500"/>
+        <source>Lines that do not read: %1 in all</source>
+        <extracomment>After the first problems of the parts list: %1 how many lines do not read in all (more than five).</extracomment>
+        <translation>Unlesbare Zeilen: %1 insgesamt</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="509"/>
+        <source>&apos;%1&apos; is not a value to leave out</source>
+        <extracomment>A value to leave out does not read: %1 its text.</extracomment>
+        <translation>„%1“ ist kein auszulassender Wert</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="552"/>
+        <source>Type the resistance wanted.</source>
+        <extracomment>Nothing to search for yet.</extracomment>
+        <translation>Geben Sie den gesuchten Widerstand ein.</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="561"/>
+        <source>&apos;%1&apos; is not a resistance above zero</source>
+        <extracomment>The wanted resistance does not read as a value above zero: %1 its text.</extracomment>
+        <translation>„%1“ ist kein Widerstand über null</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="587"/>
+        <source>Vout must lie between 0 and Vin.</source>
+        <translation>Uaus muss zwischen 0 und Uein liegen.</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="589"/>
+        <source>The ratio must lie between 0 and 1.</source>
+        <translation>Das Verhältnis muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="597"/>
+        <source>The current and the bounds of R1 + R2 must be values above zero.</source>
+        <extracomment>The current or the bounds of R1 + R2 do not read.</extracomment>
+        <translation>Strom und Grenzen von R1 + R2 müssen Werte über null sein.</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="616"/>
+        <source>Searching… (parts to choose from: %1)</source>
+        <extracomment>The search runs: %1 how many parts it chooses from.</extracomment>
+        <translation>Suche läuft … (Bauteile zur Wahl: %1)</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="646"/>
+        <source>1 part</source>
+        <extracomment>Heading of the networks of one part.</extracomment>
+        <translation>1 Bauteil</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="648"/>
+        <source>%1 parts</source>
+        <translation>%1 Bauteile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="666"/>
+        <location filename="../combinations/combinations_window.cpp" line="770"/>
+        <source>No parts to choose from.</source>
+        <extracomment>The chosen parts are none at all (an empty list, or all left out).</extracomment>
+        <translation>Keine Bauteile zur Wahl.</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="669"/>
+        <source>Networks found: %1</source>
+        <extracomment>The search is done: %1 how many networks are shown.</extracomment>
+        <translation>Gefundene Netzwerke: %1</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="672"/>
+        <location filename="../combinations/combinations_window.cpp" line="775"/>
+        <source>Too many parts for networks of three or four: choose %1 or fewer.</source>
+        <extracomment>Appended to the status: three and four parts were not searched.</extracomment>
+        <translation>Zu viele Bauteile für Netzwerke aus drei oder vier: wählen Sie höchstens %1.</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="718"/>
+        <source>Band %1</source>
+        <extracomment>Title of a band in the drawings of the parts: %1 its place from the left.</extracomment>
+        <translation>Ring %1</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="722"/>
+        <source>Part of %1</source>
+        <extracomment>Spoken name of the drawing of one part: %1 its value.</extracomment>
+        <translation>Bauteil von %1</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="750"/>
+        <source>%1 to %2</source>
+        <extracomment>A worst-case range of output voltages: from %1 to %2 (&quot;3.2 V&quot;, &quot;3.4 V&quot;).</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="761"/>
+        <source>R1: %1; R2: %2</source>
+        <extracomment>The power in each part: %1 those of R1, %2 those of R2 (each list joined by &quot;, &quot;).</extracomment>
+        <translation>R1: %1; R2: %2</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="767"/>
+        <source>2 parts</source>
+        <extracomment>Heading of the dividers of one part a side.</extracomment>
+        <translation>2 Bauteile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="769"/>
+        <source>3 or 4 parts</source>
+        <extracomment>Heading of the dividers with a pair on one side or both.</extracomment>
+        <translation>3 oder 4 Bauteile</translation>
+    </message>
+    <message>
+        <location filename="../combinations/combinations_window.cpp" line="773"/>
+        <source>Dividers found: %1</source>
+        <translation>Gefundene Teiler: %1</translation>
+    </message>
+</context>
+<context>
     <name>chromohm::MainWindow</name>
     <message>
-        <location filename="../main_window/main_window.cpp" line="36"/>
+        <location filename="../main_window/main_window.cpp" line="38"/>
         <source>About Chromohm</source>
         <extracomment>Spoken name of the credit line, which opens the About box (&quot;About&quot; and the program&apos;s name).</extracomment>
         <translation>Über Chromohm</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="38"/>
+        <location filename="../main_window/main_window.cpp" line="40"/>
         <source>A click on the credit line opens the About box</source>
         <extracomment>Spoken description of the credit line.</extracomment>
         <translation>Ein Klick auf die Urheberzeile öffnet „Über Chromohm“</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="63"/>
+        <location filename="../main_window/main_window.cpp" line="65"/>
         <source>Colors to Value</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Farben zu Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="66"/>
+        <location filename="../main_window/main_window.cpp" line="68"/>
         <source>Value to Colors</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Wert zu Farben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="69"/>
+        <location filename="../main_window/main_window.cpp" line="71"/>
         <source>Standard Values</source>
         <extracomment>Tab caption: a third of the 481 px wide strip each (160 px).</extracomment>
         <translation>Normwerte</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="162"/>
+        <location filename="../main_window/main_window.cpp" line="164"/>
         <source>&amp;Exit</source>
         <extracomment>The menu bar&apos;s command that ends the program; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="165"/>
+        <location filename="../main_window/main_window.cpp" line="167"/>
         <source>Visit Chromohm on the Web</source>
         <extracomment>Help menu item: opens the program&apos;s web page.</extracomment>
         <translation>Chromohm im Web besuchen</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="168"/>
+        <location filename="../main_window/main_window.cpp" line="170"/>
         <source>&amp;About This Program...</source>
         <extracomment>Help menu item: opens the About box; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ü&amp;ber dieses Programm...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="172"/>
+        <location filename="../main_window/main_window.cpp" line="174"/>
         <source>&amp;Read a Resistor...</source>
         <extracomment>Tools menu item: opens the window that reads any resistor&apos;s bands from both ends; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Widerstand ablesen...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="177"/>
+        <location filename="../main_window/main_window.cpp" line="179"/>
         <source>Write &amp;Digits on Bands</source>
         <extracomment>Tools menu item, on or off: the aid for colour-blind users, which writes each colour&apos;s digit (or a letter) on every drawn band; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Ziffern auf die Ringe schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="195"/>
+        <location filename="../main_window/main_window.cpp" line="185"/>
+        <source>&amp;Combinations...</source>
+        <extracomment>Tools menu item: opens a window that finds networks of standard parts for a wanted resistance, and voltage dividers; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Kombinationen...</translation>
+    </message>
+    <message>
+        <location filename="../main_window/main_window.cpp" line="218"/>
         <source>&amp;Tools</source>
         <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="201"/>
+        <location filename="../main_window/main_window.cpp" line="225"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
+    <name>chromohm::PhotoView</name>
+    <message>
+        <location filename="../read_resistor/photo_view.cpp" line="19"/>
+        <source>Photo</source>
+        <extracomment>The spoken name of the photo in the Read a Resistor window.</extracomment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/photo_view.cpp" line="21"/>
+        <source>Drag a line along the resistor&apos;s body to read along it.</source>
+        <extracomment>The spoken description of the photo: what the user can do on it.</extracomment>
+        <translation>Eine Linie entlang des Widerstandskörpers ziehen, um entlang dieser zu lesen.</translation>
+    </message>
+</context>
+<context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="50"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="62"/>
         <source>Read a Resistor</source>
         <translation>Widerstand ablesen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="63"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Anzahl der &amp;Ringe:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="84"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (Null-Ohm-Brücke)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="70"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="74"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="90"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (mit Temperaturkoeffizient)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="105"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="129"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="153"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Wert:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="131"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Toleranz:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="133"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Temperaturkoeffizient:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="146"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="170"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Die &amp;Ziffer jeder Farbe auf ihren Ring schreiben</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="181"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <source>Open &amp;Photo…</source>
+        <extracomment>Opens a file dialog to read the bands from a photo; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Foto öffnen…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="193"/>
+        <source>Open Photo</source>
+        <translation>Foto öffnen</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <source>Images (%1)</source>
+        <extracomment>The file dialog&apos;s filter of photos; %1 the patterns.</extracomment>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="201"/>
+        <source>Cancel</source>
+        <extracomment>Stops reading a photo.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="347"/>
+        <source>Reading the photo was cancelled.</source>
+        <extracomment>Shown when the user cancelled reading a photo.</extracomment>
+        <translation>Das Lesen des Fotos wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="216"/>
+        <source>Or drop a photo of a resistor here, or paste one (Ctrl+V).</source>
+        <extracomment>Shown beside &quot;Open Photo…&quot; before any photo is read.</extracomment>
+        <translation>Oder ein Foto eines Widerstands hier ablegen oder einfügen (Strg+V).</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="288"/>
+        <source>Reading the photo…</source>
+        <extracomment>Shown while a photo is read.</extracomment>
+        <translation>Foto wird gelesen…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="330"/>
+        <source>The file is empty.</source>
+        <extracomment>Why a photo gave no reading.</extracomment>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="332"/>
+        <source>That is not an image that can be read.</source>
+        <translation>Das ist kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="334"/>
+        <source>The image is damaged and cannot be decoded.</source>
+        <translation>Das Bild ist beschädigt und lässt sich nicht decodieren.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="336"/>
+        <source>The image is too large to read.</source>
+        <translation>Das Bild ist zu groß zum Lesen.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
+        <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
+        <translation>Kein Widerstand gefunden. Eine Linie entlang seines Körpers auf dem Foto ziehen, um entlang dieser zu lesen.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
+        <source>More than one resistor. Drag a line along the body of the one to read.</source>
+        <translation>Mehr als ein Widerstand. Eine Linie entlang des Körpers des zu lesenden ziehen.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
+        <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
+        <translation>Die Ringe ergeben keinen Code. Eine Linie entlang des Körpers ziehen, um entlang dieser zu lesen.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <source>The photo reader cannot be loaded: %1</source>
+        <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
+        <translation>Der Fotoleser lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="390"/>
+        <source>sure</source>
+        <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <source>not sure</source>
+        <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
+        <translation>nicht sicher</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="396"/>
+        <source>not sure: or %1?</source>
+        <translation>nicht sicher: oder %1?</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="408"/>
+        <source>From the photo: %1.</source>
+        <translation>Vom Foto: %1.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
+        <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
+        <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
+        <translation>Vom Foto, nicht sicher: %1. Die mit „nicht sicher“ markierten Ringe prüfen.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="413"/>
+        <source>%1 It may also be %2.</source>
+        <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
+        <translation>%1 Es kann auch %2 sein.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -1549,37 +2341,40 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="184"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="443"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="649"/>
         <source>Band %1, %2</source>
-        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.</extracomment>
+        <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
+----------
+A drawn band&apos;s title, the start of its spoken name: %1 its number from the end it is read from, %2 its place (&quot;Band 1, first digit: Brown, 1&quot;).</extracomment>
         <translation>Ring %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="248"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="510"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Farben, die Ring %1 als %2 haben kann:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="320"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="585"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>Ring %1 ist noch nicht ausgewählt.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="349"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Von links gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="352"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Von rechts gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="620"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (wahrscheinlicher)</translation>
@@ -1588,138 +2383,151 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::StandardValuesPage</name>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="61"/>
-        <location filename="../main_window/standard_values_page.cpp" line="74"/>
+        <location filename="../main_window/standard_values_page.cpp" line="62"/>
+        <location filename="../main_window/standard_values_page.cpp" line="75"/>
+        <location filename="../main_window/standard_values_page.cpp" line="306"/>
         <source>Value in ohms</source>
         <extracomment>Caption above the value entry: one line of 105 px; also its spoken name.</extracomment>
         <translation>Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="64"/>
-        <location filename="../main_window/standard_values_page.cpp" line="77"/>
+        <location filename="../main_window/standard_values_page.cpp" line="65"/>
+        <location filename="../main_window/standard_values_page.cpp" line="78"/>
         <source>Series</source>
         <extracomment>Caption above the E-series picker: one line, 57 px wide (72 px to the next).</extracomment>
         <translation>Reihe</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="68"/>
-        <location filename="../main_window/standard_values_page.cpp" line="83"/>
+        <location filename="../main_window/standard_values_page.cpp" line="69"/>
+        <location filename="../main_window/standard_values_page.cpp" line="84"/>
         <source>Tolerance</source>
         <extracomment>Caption above the tolerance picker: one line, 121 px wide (136 px to the next); also its spoken name.</extracomment>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="72"/>
-        <location filename="../main_window/standard_values_page.cpp" line="89"/>
+        <location filename="../main_window/standard_values_page.cpp" line="73"/>
+        <location filename="../main_window/standard_values_page.cpp" line="90"/>
         <source>Temperature coefficient</source>
         <extracomment>Caption above the temperature-coefficient picker: one line of 121 px (at most 136 px); also its spoken name.</extracomment>
         <translation>Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="79"/>
+        <location filename="../main_window/standard_values_page.cpp" line="80"/>
         <source>E series the value is looked up in</source>
         <extracomment>Spoken description of the E-series picker.</extracomment>
         <translation>E-Reihe, in der der Wert gesucht wird</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="85"/>
+        <location filename="../main_window/standard_values_page.cpp" line="86"/>
         <source>Tolerance of the range and colour of the tolerance band</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Toleranz des Bereichs und Farbe des Toleranzrings</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="91"/>
+        <location filename="../main_window/standard_values_page.cpp" line="92"/>
         <source>Colour of the temperature-coefficient band</source>
         <extracomment>Spoken description of the temperature-coefficient picker.</extracomment>
         <translation>Farbe des Rings für den Temperaturkoeffizienten</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="101"/>
-        <location filename="../main_window/standard_values_page.cpp" line="103"/>
+        <location filename="../main_window/standard_values_page.cpp" line="102"/>
+        <location filename="../main_window/standard_values_page.cpp" line="104"/>
         <source>Series membership</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>E-Reihen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="107"/>
-        <location filename="../main_window/standard_values_page.cpp" line="109"/>
+        <location filename="../main_window/standard_values_page.cpp" line="108"/>
+        <location filename="../main_window/standard_values_page.cpp" line="110"/>
         <source>Nearest values</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Nächste Werte</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="113"/>
-        <location filename="../main_window/standard_values_page.cpp" line="115"/>
+        <location filename="../main_window/standard_values_page.cpp" line="114"/>
+        <location filename="../main_window/standard_values_page.cpp" line="116"/>
         <source>Tolerance range</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Toleranzbereich</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="119"/>
-        <location filename="../main_window/standard_values_page.cpp" line="121"/>
+        <location filename="../main_window/standard_values_page.cpp" line="120"/>
+        <location filename="../main_window/standard_values_page.cpp" line="122"/>
         <source>SMD markings</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>SMD-Codes</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="125"/>
-        <location filename="../main_window/standard_values_page.cpp" line="127"/>
+        <location filename="../main_window/standard_values_page.cpp" line="126"/>
+        <location filename="../main_window/standard_values_page.cpp" line="128"/>
         <source>Read backwards</source>
         <extracomment>Caption left of a result: one line of 105 px at most; also the result&apos;s spoken name.</extracomment>
         <translation>Rückwärts gelesen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="131"/>
-        <location filename="../main_window/standard_values_page.cpp" line="133"/>
+        <location filename="../main_window/standard_values_page.cpp" line="132"/>
+        <location filename="../main_window/standard_values_page.cpp" line="134"/>
         <source>SMD marking</source>
         <extracomment>Caption left of the marking entry: one line of 105 px at most; also its spoken name.</extracomment>
         <translation>SMD-Code</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="138"/>
+        <location filename="../main_window/standard_values_page.cpp" line="139"/>
         <source>SMD value</source>
         <extracomment>Spoken name of the value the typed marking stands for.</extracomment>
         <translation>SMD-Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="143"/>
+        <location filename="../main_window/standard_values_page.cpp" line="145"/>
+        <source>What the value entry was read as</source>
+        <extracomment>Spoken description of the line that says what the value entry was read as.</extracomment>
+        <translation>Wie der eingegebene Wert gelesen wurde</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="151"/>
         <source>6 Band Resistor Code</source>
         <extracomment>Heading above the drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 6 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="28"/>
+        <location filename="../main_window/standard_values_page.cpp" line="306"/>
+        <source>%1: %2</source>
+        <extracomment>The line under the marking that says what the value entry was read as: %1 the entry&apos;s caption (&quot;Value in ohms&quot;), %2 what it was read as (&quot;read as 4.7 kΩ&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window/standard_values_page.cpp" line="29"/>
         <source>6-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;6-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>6 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="30"/>
+        <location filename="../main_window/standard_values_page.cpp" line="31"/>
         <source>6-band, band 2</source>
         <translation>6 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="32"/>
+        <location filename="../main_window/standard_values_page.cpp" line="33"/>
         <source>6-band, band 3</source>
         <translation>6 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="34"/>
+        <location filename="../main_window/standard_values_page.cpp" line="35"/>
         <source>6-band, multiplier</source>
         <translation>6 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="36"/>
+        <location filename="../main_window/standard_values_page.cpp" line="37"/>
         <source>6-band, tolerance</source>
         <translation>6 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="39"/>
+        <location filename="../main_window/standard_values_page.cpp" line="40"/>
         <source>6-band, temperature coefficient</source>
         <translation>6 Ringe, Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../main_window/standard_values_page.cpp" line="151"/>
+        <location filename="../main_window/standard_values_page.cpp" line="159"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>
@@ -1728,136 +2536,142 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::ValueToColorsPage</name>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="70"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="74"/>
         <source>A click shows or hides the digits read</source>
         <extracomment>Spoken description of the right lead, which shows or hides the digits read.</extracomment>
         <translation>Ein Klick zeigt oder verbirgt die gelesenen Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="90"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="94"/>
         <source>4 Band Resistor Code</source>
         <extracomment>Heading above the upper drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 4 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="94"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="98"/>
         <source>5 Band Resistor Code</source>
         <extracomment>Heading above the lower drawing, in an 18 px font: one line of 241 px.</extracomment>
         <translation>Farbcode mit 5 Ringen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="32"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="36"/>
         <source>4-band, band 1</source>
         <extracomment>A band&apos;s spoken name starts with its title: &quot;4-band, band 1: Yellow, 4&quot;.</extracomment>
         <translation>4 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="34"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="38"/>
         <source>4-band, band 2</source>
         <translation>4 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="36"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="40"/>
         <source>4-band, multiplier</source>
         <translation>4 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="38"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="42"/>
         <source>4-band, tolerance</source>
         <translation>4 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="42"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="46"/>
         <source>5-band, band 1</source>
         <translation>5 Ringe, Ring 1</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="44"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="48"/>
         <source>5-band, band 2</source>
         <translation>5 Ringe, Ring 2</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="46"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="50"/>
         <source>5-band, band 3</source>
         <translation>5 Ringe, Ring 3</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="48"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="52"/>
         <source>5-band, multiplier</source>
         <translation>5 Ringe, Multiplikator</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="50"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="54"/>
         <source>5-band, tolerance</source>
         <translation>5 Ringe, Toleranz</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="104"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="108"/>
         <source>Enter Required Value in Ohms:</source>
         <extracomment>Caption left of the entry: two lines of 81 px at most.</extracomment>
         <translation>Gewünschter Wert in Ohm:</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="108"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="112"/>
         <source>Enter Required Value in Ohms</source>
         <extracomment>Spoken name of the entry (its caption without the colon).</extracomment>
         <translation>Gewünschter Wert in Ohm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="114"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="118"/>
         <source>hms</source>
         <extracomment>Written right after a large ohm sign, so that the two read as the unit&apos;s name (&quot;Ω&quot; + &quot;hms&quot;); 25 px wide, not read aloud.</extracomment>
         <translation>hm</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="120"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="124"/>
         <source>Abbreviated value</source>
         <extracomment>Spoken description of the label showing the abbreviated value.</extracomment>
         <translation>Abgekürzter Wert</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="123"/>
-        <location filename="../main_window/value_to_colors_page.cpp" line="126"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="129"/>
+        <source>What the entry was read as</source>
+        <extracomment>Spoken description of the line that says what the entry was read as.</extracomment>
+        <translation>Wie die Eingabe gelesen wurde</translation>
+    </message>
+    <message>
+        <location filename="../main_window/value_to_colors_page.cpp" line="132"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
         <source>Choose Tolerance %</source>
         <extracomment>Caption above the tolerance picker: one line, 113 px wide (at most 160 px).</extracomment>
         <translation>Toleranz % wählen</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="128"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="137"/>
         <source>Colour of both tolerance bands</source>
         <extracomment>Spoken description of the tolerance picker.</extracomment>
         <translation>Farbe beider Toleranzringe</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="133"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="142"/>
         <source>First digit read</source>
         <extracomment>Spoken descriptions of the hidden labels with the digits read.</extracomment>
         <translation>Erste gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="135"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="144"/>
         <source>Second digit read</source>
         <translation>Zweite gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="137"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="146"/>
         <source>Third digit read</source>
         <translation>Dritte gelesene Ziffer</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="154"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="163"/>
         <source>Gold</source>
         <extracomment>Colour name written across the gold swatch (24 px) and the next: about 30 px.</extracomment>
         <translation>Gold</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="157"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="166"/>
         <source>Silver</source>
         <extracomment>Colour name written across the silver swatch and beyond: about 40 px.</extracomment>
         <translation>Silber</translation>
     </message>
     <message>
-        <location filename="../main_window/value_to_colors_page.cpp" line="161"/>
+        <location filename="../main_window/value_to_colors_page.cpp" line="170"/>
         <source>Exit</source>
         <extracomment>The button that ends the program: 81 px wide.</extracomment>
         <translation>Beenden</translation>

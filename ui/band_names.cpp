@@ -10,13 +10,13 @@ namespace chromohm {
 
 namespace {
 
-// "1", "10", ..., "1,000,000,000", "0.1", "0.01".
+// "1", "10", ..., "1,000,000,000", "0.1", "0.01", "0.001".
 QString multiplier_text(int index) {
     const auto m = bands::multiplier_of(index);
     if (!m)
         return {};
     const double x = m->as_double();
-    return qstr(bands::pattern_text(x, x < 1 ? "0.0#" : "#,###,###,##0"));
+    return qstr(bands::pattern_text(x, x < 1 ? "0.0##" : "#,###,###,##0"));
 }
 
 // The tolerance a tolerance band of this palette index (or bands::kNoBand) stands for:
@@ -50,11 +50,12 @@ QString describe_band(const QString& title, BandRole role, std::optional<int> sh
         //: A tolerance band left off: %1 is the tolerance that stands for ("20 %").
         return said(QCoreApplication::translate("Accessibility", "no band, %1")
                         .arg(*tolerance_text(bands::kNoBand)));
-    if (!shown || *shown < 0 || *shown >= bands::kPaletteSize)
+    const bands::PaletteEntry* entry = shown ? bands::colour_entry(*shown) : nullptr;
+    if (!entry)
         //: A band whose colour is not picked yet ("Band 2: not picked").
         return said(QCoreApplication::translate("Accessibility", "not picked"));
     const int index = *shown;
-    const QString colour = bands_text(bands::palette()[std::size_t(index)].colour);
+    const QString colour = bands_text(entry->colour);
     switch (role) {
     case BandRole::Digit:
         if (const auto digit = bands::digit_of(index))

@@ -320,6 +320,10 @@ void chain_tab_order(std::initializer_list<QWidget*> order);
 // repaints nothing.
 void set_text_if_changed(QLabel* label, const QString& text);
 
+// Writes text into a label that shows only while it has something to say: empty,
+// it is hidden (nothing unnamed for a screen reader to land on).
+void set_line_text(QLabel* label, const QString& text);
+
 // Widens a one-line label whose text is wider than the label, on the side its
 // text is aligned away from.
 void fit_text_width(QLabel* label);

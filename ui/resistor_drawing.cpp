@@ -1,5 +1,7 @@
 #include "ui/resistor_drawing.h"
 
+#include "bands/contrast.h"
+#include "ui/band_labels.h"
 #include "ui/band_names.h"
 #include "ui/device_grid.h"
 
@@ -218,6 +220,7 @@ ResistorPart* ResistorDrawing::add_part(ResistorPart::Piece piece, Paint fill,
 void ResistorDrawing::build(QRect body, int left_lead, int right_lead, const ResistorRow* names) {
     install_accessible_factory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&BandLabels::instance(), &BandLabels::changed, this, qOverload<>(&QWidget::update));
 
     if (parentWidget())
         parentWidget()->installEventFilter(this);
@@ -349,8 +352,7 @@ void ResistorDrawing::show_band(ResistorPart* band, std::optional<int> shown, Pa
 
 void ResistorDrawing::show_band(ResistorPart* band, int shown) {
     show_band(band, shown,
-              shown >= 0 && shown < bands::kPaletteSize ? fixed(bands::palette_colour(shown))
-                                                        : kBody);
+              bands::colour_entry(shown) ? fixed(bands::palette_colour(shown)) : kBody);
 }
 
 void ResistorDrawing::set_band_visible(ResistorPart* band, bool visible) {
@@ -382,6 +384,30 @@ void ResistorDrawing::paintEvent(QPaintEvent* event) {
     for (const ResistorPart* part : parts_)
         if (!part->hidden_ && part->rect_.intersects(dirty))
             grid.fill_outlined(p, part->rect_, part->fill_colour());
+    if (BandLabels::instance().shown())
+        paint_labels(p, grid, dirty);
+}
+
+void ResistorDrawing::paint_labels(QPainter& p, const DeviceGrid& grid, const QRect& dirty) {
+    // Each band's label in the middle of the band, black or white as reads best on
+    // its colour, as large as the band's width allows.
+    QFont font = ui_font(FontKind::Default);
+    font.setBold(true);
+    for (const ResistorPart* band : bands_) {
+        if (band->hidden_ || !band->shown_ || !band->rect_.intersects(dirty))
+            continue;
+        const QString label = BandLabels::label(*band->shown_);
+        if (label.isEmpty())
+            continue;
+        const QRectF inside = grid.rect(band->rect_);
+        font.setPixelSize(std::max(1, int(std::lround(inside.width() * 0.7))));
+        p.setFont(font);
+        const QColor fill = band->fill_colour();
+        const bands::Rgb on = bands::text_colour_on(
+            {std::uint8_t(fill.red()), std::uint8_t(fill.green()), std::uint8_t(fill.blue())});
+        p.setPen(to_qcolor(on));
+        p.drawText(inside, Qt::AlignCenter, label);
+    }
 }
 
 void ResistorDrawing::changeEvent(QEvent* event) {

@@ -16,6 +16,9 @@
 // the mouse through to what lies beneath and shows a band's tooltip when the
 // pointer rests over it; the bands are in the accessibility tree as pictures
 // named by their spoken text, the other pieces are left out of it.
+//
+// With the colour-blind aid on (ui/band_labels.h), every band also carries the
+// digit of its colour, or a letter, written on it.
 #pragma once
 
 #include "bands/band_code.h"
@@ -29,8 +32,11 @@
 #include <string_view>
 #include <vector>
 
+class QPainter;
+
 namespace chromohm {
 
+class DeviceGrid;
 class ResistorDrawing;
 
 // One piece of a drawn resistor.
@@ -165,6 +171,8 @@ private:
     ResistorPart* add_part(ResistorPart::Piece piece, Paint fill, std::string_view name);
     std::vector<BandRole> roles() const;
     void update_part(const ResistorPart* part);
+    // The colour-blind aid (BandLabels): each band's digit or letter on it.
+    void paint_labels(QPainter& p, const DeviceGrid& grid, const QRect& dirty);
 
     std::vector<ResistorPart*> parts_; // bottom to top
     std::vector<ResistorPart*> bands_; // left to right

@@ -14,7 +14,12 @@ stage=$out/stage
 seed=1
 runs=300000
 targets=(leading_number general_text pattern_text value_to_colours colours_to_value code_reading
-    command_line)
+    command_line photo combinations)
+# A photo takes milliseconds to read where a text takes microseconds, and a search of
+# combinations a few milliseconds under the sanitizers: fewer runs; the combinations on
+# inputs of at most 4 KB (the committed 10,000-line lists are replayed whole).
+declare -A runs_of=([photo]=20000 [combinations]=20000)
+declare -A max_len_of=([combinations]=4096)
 declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict
     [command_line]=command_line.dict)
 
@@ -49,7 +54,9 @@ fuzz() { # TARGET: replays the committed inputs one by one, then the seeded run
     "${fixed[@]}" "./${target}_fuzz" "${common[@]}" "$seeds"/* \
         >"stage/$target.replay.log" 2>&1 || return 1
     mkdir -p "stage/corpus/$target"
-    "${fixed[@]}" "./${target}_fuzz" "${common[@]}" -seed="$seed" -runs="$runs" -reload=0 \
+    local seeded=(-seed="$seed" -runs="${runs_of[$target]:-$runs}")
+    [[ -n ${max_len_of[$target]:-} ]] && seeded+=(-max_len="${max_len_of[$target]}")
+    "${fixed[@]}" "./${target}_fuzz" "${common[@]}" "${seeded[@]}" -reload=0 \
         -print_final_stats=1 "stage/corpus/$target" "$seeds" >"stage/$target.log" 2>&1
 }
 declare -A pids=()
@@ -76,5 +83,5 @@ for target in "${targets[@]}"; do
             "$stage/$target.replay.log" "$log" 2>/dev/null | head -40 >&2 || true
     fi
 done
-echo "seed $seed, $runs executions per fuzzer; logs in $stage"
+echo "seed $seed, $runs executions per fuzzer (photo and combinations ${runs_of[photo]}); logs in $stage"
 exit $status
