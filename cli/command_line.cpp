@@ -131,6 +131,11 @@ std::optional<QString> Invocation::value(const char* option) const {
     return it->second;
 }
 
+QStringList Invocation::values_of(const char* option) const {
+    const auto it = repeated.find(QLatin1String(option));
+    return it == repeated.end() ? QStringList() : it->second;
+}
+
 Reply printed(const QString& text) {
     Reply reply;
     reply.out = text;
@@ -148,9 +153,11 @@ QString quoted(const QString& argument) {
     QString shown = argument;
     if (shown.size() > kQuotedLength)
         shown = shown.left(kQuotedLength) + u'…';
-    // Control characters would act on the terminal; show them as what they are.
+    // Control characters would act on the terminal, and format characters (such as
+    // the bidirectional overrides) would reorder the message around them: shown as
+    // the replacement character.
     for (QChar& c : shown) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             c = QChar(0xFFFD);
     }
     return CommandLine::tr("“%1”").arg(shown);
@@ -212,15 +219,16 @@ Reply answer(const QStringList& arguments) {
     for (const QString& name : value_options) {
         if (!parser.isSet(name))
             continue;
-        const bool taken = std::any_of(command->options.begin(), command->options.end(),
-                                       [&](const ValueOption& o) { return name == o.name; });
-        if (!taken)
+        const auto taken = std::find_if(command->options.begin(), command->options.end(),
+                                        [&](const ValueOption& o) { return name == o.name; });
+        if (taken == command->options.end())
             return usage_error(
                 CommandLine::tr("%1 takes no option --%2").arg(QLatin1String(command->name), name));
         const QStringList given = parser.values(name);
-        if (given.size() > 1)
+        if (given.size() > 1 && !taken->repeatable)
             return usage_error(CommandLine::tr("--%1 is given more than once").arg(name));
         invocation.values[name] = given.first();
+        invocation.repeated[name] = given;
     }
     const qsizetype count = invocation.arguments.size();
     if (count < command->least_arguments)
