@@ -391,42 +391,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>«%1 --help» da más información.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="156"/>
+        <location filename="../cli/command_line.cpp" line="161"/>
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="195"/>
+        <location filename="../cli/command_line.cpp" line="200"/>
         <source>%1 is not an option</source>
         <translation>%1 no es una opción</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="201"/>
+        <location filename="../cli/command_line.cpp" line="206"/>
         <source>%1 is not a command</source>
         <translation>%1 no es una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="207"/>
+        <location filename="../cli/command_line.cpp" line="212"/>
         <source>a command is missing</source>
         <translation>falta una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="219"/>
+        <location filename="../cli/command_line.cpp" line="224"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 no admite la opción --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="222"/>
+        <location filename="../cli/command_line.cpp" line="227"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 se da más de una vez</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="228"/>
+        <location filename="../cli/command_line.cpp" line="234"/>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="231"/>
+        <location filename="../cli/command_line.cpp" line="237"/>
         <source>too many arguments for %1: %2</source>
         <translation>demasiados argumentos para %1: %2</translation>
     </message>
@@ -506,9 +506,51 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 no es una serie E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
     <message>
+        <location filename="../cli/combination_options.cpp" line="31"/>
         <location filename="../cli/series_command.cpp" line="18"/>
         <source>the E series (default: E24)</source>
         <translation>la serie E (por omisión: E24)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="34"/>
+        <source>the parts to choose from: one value a line, or CSV</source>
+        <translation>los componentes para elegir: un valor por línea, o CSV</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="37"/>
+        <source>the series&apos; parts from LOW to HIGH ohms (default: 1-10M)</source>
+        <translation>los componentes de la serie de LOW a HIGH ohmios (por defecto: 1-10M)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="39"/>
+        <source>a value not to use (may be repeated)</source>
+        <translation>un valor que no usar (puede repetirse)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="43"/>
+        <source>the parts&apos; tolerance, in per cent (default: the series&apos; usual, or 5%)</source>
+        <translation>la tolerancia de los componentes, en por ciento (por defecto: la habitual de la serie, o 5 %)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="51"/>
+        <source>--parts-file takes no --series or --range</source>
+        <translation>--parts-file no admite --series ni --range</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="58"/>
+        <source>%1 cannot be read as a parts list</source>
+        <translation>%1 no se puede leer como lista de componentes</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="82"/>
+        <location filename="../cli/divider_command.cpp" line="81"/>
+        <source>%1 is not a range of values (for example 1-10M)</source>
+        <translation>%1 no es un intervalo de valores (por ejemplo 1-10M)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="110"/>
+        <source>%1 is not a tolerance in per cent (for example 5%)</source>
+        <translation>%1 no es una tolerancia en por ciento (por ejemplo 5 %)</translation>
     </message>
     <message>
         <location filename="../cli/series_command.cpp" line="20"/>
@@ -639,6 +681,92 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <location filename="../cli/photo_command.cpp" line="114"/>
         <source>the bands and value of the resistor in a photo</source>
         <translation>las bandas y el valor de la resistencia de una foto</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="20"/>
+        <source>networks of up to N parts, 1 to 4 (default: 4)</source>
+        <translation>redes de hasta N componentes, 1 a 4 (por defecto: 4)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="30"/>
+        <source>%1 is not a resistance from 1 µΩ to 1 PΩ</source>
+        <translation>%1 no es una resistencia de 1 µΩ a 1 PΩ</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="38"/>
+        <source>%1 is not a count of parts from 1 to 4</source>
+        <translation>%1 no es un número de componentes de 1 a 4</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="69"/>
+        <source>1 part:</source>
+        <translation>1 componente:</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="70"/>
+        <source>%1 parts:</source>
+        <translation>%1 componentes:</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="74"/>
+        <source>too many parts for three or four: choose %1 or fewer</source>
+        <translation>demasiados componentes para tres o cuatro: elegir %1 como máximo</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="90"/>
+        <source>the networks of up to four standard parts nearest a resistance</source>
+        <translation>las redes de hasta cuatro componentes normalizados más cercanas a una resistencia</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="19"/>
+        <source>the input voltage</source>
+        <translation>la tensión de entrada</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="21"/>
+        <source>the output voltage wanted</source>
+        <translation>la tensión de salida buscada</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="23"/>
+        <source>R1 + R2 from LOW to HIGH ohms</source>
+        <translation>R1 + R2 de LOW a HIGH ohmios</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="31"/>
+        <source>divider needs --%1</source>
+        <translation>divider necesita --%1</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="40"/>
+        <source>%1 is not a voltage above zero</source>
+        <translation>%1 no es una tensión mayor que cero</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="69"/>
+        <source>--vout must be below --vin</source>
+        <translation>--vout debe ser menor que --vin</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="119"/>
+        <source>R1 %1, R2 %2: %3 (%4), %5 to %6, %7</source>
+        <extracomment>One divider: %1 R1, %2 R2, %3 Vout, %4 its error, %5 to %6 the worst case, %7 the current.</extracomment>
+        <translation>R1 %1, R2 %2: %3 (%4), %5 a %6, %7</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="127"/>
+        <source>2 parts:</source>
+        <translation>2 componentes:</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="128"/>
+        <source>3 or 4 parts:</source>
+        <translation>3 o 4 componentes:</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="137"/>
+        <source>the voltage dividers of standard parts nearest an output voltage</source>
+        <translation>los divisores de tensión de componentes normalizados más cercanos a una tensión de salida</translation>
     </message>
 </context>
 <context>

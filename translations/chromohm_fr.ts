@@ -391,42 +391,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>« %1 --help » en dit plus.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="156"/>
+        <location filename="../cli/command_line.cpp" line="161"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="195"/>
+        <location filename="../cli/command_line.cpp" line="200"/>
         <source>%1 is not an option</source>
         <translation>%1 n’est pas une option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="201"/>
+        <location filename="../cli/command_line.cpp" line="206"/>
         <source>%1 is not a command</source>
         <translation>%1 n’est pas une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="207"/>
+        <location filename="../cli/command_line.cpp" line="212"/>
         <source>a command is missing</source>
         <translation>il manque une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="219"/>
+        <location filename="../cli/command_line.cpp" line="224"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 n’accepte pas l’option --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="222"/>
+        <location filename="../cli/command_line.cpp" line="227"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 est donnée plus d’une fois</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="228"/>
+        <location filename="../cli/command_line.cpp" line="234"/>
         <source>%1 needs %2</source>
         <translation>%1 attend %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="231"/>
+        <location filename="../cli/command_line.cpp" line="237"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d’arguments pour %1 : %2</translation>
     </message>
@@ -506,9 +506,51 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
     <message>
+        <location filename="../cli/combination_options.cpp" line="31"/>
         <location filename="../cli/series_command.cpp" line="18"/>
         <source>the E series (default: E24)</source>
         <translation>la série E (par défaut : E24)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="34"/>
+        <source>the parts to choose from: one value a line, or CSV</source>
+        <translation>les composants au choix : une valeur par ligne, ou CSV</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="37"/>
+        <source>the series&apos; parts from LOW to HIGH ohms (default: 1-10M)</source>
+        <translation>les composants de la série de LOW à HIGH ohms (par défaut : 1-10M)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="39"/>
+        <source>a value not to use (may be repeated)</source>
+        <translation>une valeur à ne pas utiliser (peut être répétée)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="43"/>
+        <source>the parts&apos; tolerance, in per cent (default: the series&apos; usual, or 5%)</source>
+        <translation>la tolérance des composants, en pour cent (par défaut : celle de la série, ou 5 %)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="51"/>
+        <source>--parts-file takes no --series or --range</source>
+        <translation>--parts-file ne prend ni --series ni --range</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="58"/>
+        <source>%1 cannot be read as a parts list</source>
+        <translation>%1 ne se lit pas comme une liste de composants</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="82"/>
+        <location filename="../cli/divider_command.cpp" line="81"/>
+        <source>%1 is not a range of values (for example 1-10M)</source>
+        <translation>%1 n’est pas une plage de valeurs (par exemple 1-10M)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="110"/>
+        <source>%1 is not a tolerance in per cent (for example 5%)</source>
+        <translation>%1 n’est pas une tolérance en pour cent (par exemple 5 %)</translation>
     </message>
     <message>
         <location filename="../cli/series_command.cpp" line="20"/>
@@ -639,6 +681,92 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <location filename="../cli/photo_command.cpp" line="114"/>
         <source>the bands and value of the resistor in a photo</source>
         <translation>les anneaux et la valeur de la résistance d’une photo</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="20"/>
+        <source>networks of up to N parts, 1 to 4 (default: 4)</source>
+        <translation>des réseaux d’au plus N composants, 1 à 4 (par défaut : 4)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="30"/>
+        <source>%1 is not a resistance from 1 µΩ to 1 PΩ</source>
+        <translation>%1 n’est pas une résistance de 1 µΩ à 1 PΩ</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="38"/>
+        <source>%1 is not a count of parts from 1 to 4</source>
+        <translation>%1 n’est pas un nombre de composants de 1 à 4</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="69"/>
+        <source>1 part:</source>
+        <translation>1 composant :</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="70"/>
+        <source>%1 parts:</source>
+        <translation>%1 composants :</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="74"/>
+        <source>too many parts for three or four: choose %1 or fewer</source>
+        <translation>trop de composants pour trois ou quatre : en choisir %1 au plus</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="90"/>
+        <source>the networks of up to four standard parts nearest a resistance</source>
+        <translation>les réseaux d’au plus quatre composants normalisés les plus proches d’une résistance</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="19"/>
+        <source>the input voltage</source>
+        <translation>la tension d’entrée</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="21"/>
+        <source>the output voltage wanted</source>
+        <translation>la tension de sortie voulue</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="23"/>
+        <source>R1 + R2 from LOW to HIGH ohms</source>
+        <translation>R1 + R2 de LOW à HIGH ohms</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="31"/>
+        <source>divider needs --%1</source>
+        <translation>divider demande --%1</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="40"/>
+        <source>%1 is not a voltage above zero</source>
+        <translation>%1 n’est pas une tension supérieure à zéro</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="69"/>
+        <source>--vout must be below --vin</source>
+        <translation>--vout doit être inférieure à --vin</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="119"/>
+        <source>R1 %1, R2 %2: %3 (%4), %5 to %6, %7</source>
+        <extracomment>One divider: %1 R1, %2 R2, %3 Vout, %4 its error, %5 to %6 the worst case, %7 the current.</extracomment>
+        <translation>R1 %1, R2 %2 : %3 (%4), %5 à %6, %7</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="127"/>
+        <source>2 parts:</source>
+        <translation>2 composants :</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="128"/>
+        <source>3 or 4 parts:</source>
+        <translation>3 ou 4 composants :</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="137"/>
+        <source>the voltage dividers of standard parts nearest an output voltage</source>
+        <translation>les diviseurs de tension en composants normalisés les plus proches d’une tension de sortie</translation>
     </message>
 </context>
 <context>
