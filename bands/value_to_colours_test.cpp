@@ -443,7 +443,7 @@ TEST(ReadEntry, PrefixesAfterBlanksAndUnits) {
         {"1 M\u03A9", true, false, "1", 7, 1e6},
         {"2.2meg", true, false, "22", 7, 2.2e6},
         {"2.2MEG", true, false, "22", 7, 2.2e6},
-        {"2.2Meg", true, false, "22", 7, 2.2e6}, // M, then "eg" ignored
+        {"2.2Meg", true, false, "22", 7, 2.2e6}, // Meg after the number: mega
         {"2meg2", true, false, "22", 7, 2.2e6},  // in place of the point too
         {"4m7", true, false, "47", -2, 0.0047},
         {"1   \tG", true, false, "1", 10, 1e9},
