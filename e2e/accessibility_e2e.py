@@ -16,9 +16,10 @@ tolerance and a temperature coefficient, and reads the membership, nearest
 values, range, markings, the marking's value, the backwards readings and the
 6-band code's bands; opens the About box and reads its version; opens Read a
 Resistor from the Tools menu, picks a part from its wrong end and reads which
-end is likelier; opens Combinations from the Tools menu, types a resistance and
-reads the networks found and the drawn parts; closes the program with its Exit
-button, which closes the tool windows with it.
+end is likelier, then opens a photo of a part through "Open Photo…" and its file
+dialog and reads the bands it put into the pickers; opens Combinations from the
+Tools menu, types a resistance and reads the networks found and the drawn parts;
+closes the program with its Exit button, which closes the tool windows with it.
 
 With CHROMOHM_E2E_LANGUAGE=de in the environment, the program is started in
 German (LANGUAGE=de) and a shorter run reads the translated names instead: a
@@ -436,6 +437,42 @@ def read_resistor(r):
     r.expect_band("Band 4, multiplier", "Band 4, multiplier: Yellow, × 10,000", window)
 
 
+def read_photo(r):
+    """Read a Resistor's "Open Photo…": the file dialog is given a photo of a
+    4.7 kΩ part (yellow, violet, red, gold, drawn by the tests' renderer), and the
+    window puts its bands into the pickers and says the value."""
+    print("Read a Resistor: a photo")
+    window = r.find("the Read a Resistor window",
+                    lambda n: n.getRoleName() == "frame" and n.name == "Read a Resistor")
+    r.act(r.by_role("push button", "Open Photo…", window), "Press")
+    dialog = r.find("the Open Photo dialog",
+                    lambda n: n.getRoleName() in ("dialog", "file chooser", "frame")
+                    and n.name == "Open Photo", showing_only=False)
+    name = r.find("the dialog's file name field",
+                  lambda n: n.getRoleName() == "text" and r.labelled_by(n) == "File name:"
+                  and n.getState().contains(r.pyatspi.STATE_EDITABLE), dialog)
+    photo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "photo-4k7.jpg")
+
+    def typed():
+        if r.text(name) != photo:
+            name.queryEditableText().setTextContents(photo)
+        return r.text(name) == photo
+    wait_for(typed, "the file name field to hold the photo's path")
+    r.act(r.by_role("push button", "Open", dialog), "Press")
+    status = "From the photo: 4.7 kΩ."
+    r.find("the photo's reading", lambda n: n.getRoleName() == "label" and n.name == status,
+           window)
+    print("  " + status)
+    # A picked band's picker is named by its item; the count of bands comes first.
+    expected = ["4", "Yellow (4)", "Violet (7)", "Red (× 100)", "Gold (±5 %)"]
+
+    def pickers():
+        return [n.name for n in r.walk(window, True) if n.getRoleName() == "combo box"]
+    wait_for(lambda: pickers() == expected, f"the pickers to show {expected} (show {pickers()})")
+    print("  bands: " + ", ".join(expected[1:]))
+    r.find("the photo", lambda n: n.name == "Photo", window)
+
+
 def combinations(r):
     """Combinations, from the Tools menu: the networks of E24 parts nearest 1.234 kΩ,
     read from the list of networks found."""
@@ -562,6 +599,7 @@ def main():
             standard_values(r)
             about_box(r)
             read_resistor(r)
+            read_photo(r)
             combinations(r)
         print("Closing")
         exit_name = "Beenden" if language == "de" else "Exit"
