@@ -191,3 +191,37 @@ TEST_F(ReadResistor, TheAidIsASettingRemembered) {
 
 } // namespace
 } // namespace chromohm
+
+namespace chromohm {
+namespace {
+
+// Every text whole, in the language the test runs in (ctest runs it in each):
+// each control at least as large as it asks to be, and inside the window.
+TEST_F(ReadResistor, NothingClipped) {
+    for (int count : bands::kBandCounts) {
+        window->set_band_count(count);
+        window->band_picker(0)->setFocus();
+        for (int i = 0; i < count; ++i)
+            window->pick(i, bands::legal_colours(bands::band_roles(count)[std::size_t(i)]).back());
+        test::wait_for_posted_events();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) ||
+                                     qobject_cast<QCheckBox*>(w)))
+                continue;
+            SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(count));
+            // A picker asks for room for its widest item.
+            const QSize want = qobject_cast<QComboBox*>(w) ? w->sizeHint() : w->minimumSizeHint();
+            EXPECT_GE(w->width(), want.width());
+            if (!w->hasHeightForWidth()) {
+                EXPECT_GE(w->height(), want.height());
+            } else {
+                EXPECT_GE(w->height(), w->heightForWidth(w->width()));
+            }
+            EXPECT_TRUE(
+                window->rect().contains(QRect(w->mapTo(window.get(), QPoint()), w->size())));
+        }
+    }
+}
+
+} // namespace
+} // namespace chromohm
