@@ -2,7 +2,7 @@
 # options take, and colour names where a command takes bands.
 _chromohm() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="bands value series smd photo open"
+    local commands="bands value series smd combine divider photo open"
     local colours="black brown red orange yellow green blue violet grey white gold silver"
     local tolerances="20% 10% 5% 2% 1% 0.5% 0.25% 0.1% 0.05% 0.02% 0.01%"
     local series="E3 E6 E12 E24 E48 E96 E192"
@@ -15,6 +15,18 @@ _chromohm() {
         COMPREPLY=($(compgen -W "$series" -- "$cur"))
         return
         ;;
+    --parts-file)
+        COMPREPLY=($(compgen -f -- "$cur"))
+        return
+        ;;
+    --max-parts)
+        COMPREPLY=($(compgen -W "1 2 3 4" -- "$cur"))
+        return
+        ;;
+    --range | --exclude | --vin | --vout | --total)
+        COMPREPLY=() # a value: nothing to offer
+        return
+        ;;
     esac
 
     # The command: the first word before this one that is neither an option nor an
@@ -22,7 +34,8 @@ _chromohm() {
     local command="" i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-        --tolerance | --series) ((i++)) ;;
+        --tolerance | --series | --parts-file | --range | --max-parts | --exclude | --vin | \
+            --vout | --total) ((i++)) ;;
         --) ;;
         -*) ;;
         *)
@@ -36,6 +49,8 @@ _chromohm() {
     case $command in
     bands) options+=" --tolerance" ;;
     series) options+=" --series --tolerance" ;;
+    combine) options+=" --series --parts-file --range --max-parts --exclude --tolerance" ;;
+    divider) options+=" --vin --vout --series --parts-file --range --total --exclude --tolerance" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

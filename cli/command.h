@@ -24,16 +24,20 @@ struct ValueOption {
     const char* name;        // "tolerance"
     const char* value_name;  // "PERCENT", shown as is in the help
     const char* description; // marked with QT_TRANSLATE_NOOP("CommandLine", ...)
+    bool repeatable = false; // may be given more than once ("--exclude 1k --exclude 2k")
 };
 
 // A command as its function is given it.
 struct Invocation {
-    QStringList arguments;             // after the command's name
-    std::map<QString, QString> values; // option name to value, as given
+    QStringList arguments;                   // after the command's name
+    std::map<QString, QString> values;       // option name to value, as given (the first)
+    std::map<QString, QStringList> repeated; // a repeatable option's values, in order
     bool json = false;
 
     // The option's value, or none when it was not given.
     std::optional<QString> value(const char* option) const;
+    // Every value of a repeatable option, in order; empty when it was not given.
+    QStringList values_of(const char* option) const;
 };
 
 struct Command {
@@ -55,6 +59,8 @@ extern const Command kSeriesCommand;
 extern const Command kSmdCommand;
 extern const Command kOpenCommand;
 extern const Command kPhotoCommand;
+extern const Command kCombineCommand;
+extern const Command kDividerCommand;
 
 // Replies for the commands to build on.
 Reply printed(const QString& text); // status 0, text on standard output

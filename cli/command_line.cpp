@@ -131,6 +131,11 @@ std::optional<QString> Invocation::value(const char* option) const {
     return it->second;
 }
 
+QStringList Invocation::values_of(const char* option) const {
+    const auto it = repeated.find(QLatin1String(option));
+    return it == repeated.end() ? QStringList() : it->second;
+}
+
 Reply printed(const QString& text) {
     Reply reply;
     reply.out = text;
@@ -212,15 +217,16 @@ Reply answer(const QStringList& arguments) {
     for (const QString& name : value_options) {
         if (!parser.isSet(name))
             continue;
-        const bool taken = std::any_of(command->options.begin(), command->options.end(),
-                                       [&](const ValueOption& o) { return name == o.name; });
-        if (!taken)
+        const auto taken = std::find_if(command->options.begin(), command->options.end(),
+                                        [&](const ValueOption& o) { return name == o.name; });
+        if (taken == command->options.end())
             return usage_error(
                 CommandLine::tr("%1 takes no option --%2").arg(QLatin1String(command->name), name));
         const QStringList given = parser.values(name);
-        if (given.size() > 1)
+        if (given.size() > 1 && !taken->repeatable)
             return usage_error(CommandLine::tr("--%1 is given more than once").arg(name));
         invocation.values[name] = given.first();
+        invocation.repeated[name] = given;
     }
     const qsizetype count = invocation.arguments.size();
     if (count < command->least_arguments)

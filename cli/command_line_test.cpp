@@ -3,6 +3,9 @@
 #include "cli/command_line.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -131,6 +134,19 @@ TEST(CommandLine, RefusalsSayWhy) {
         {"open abc", kUnreadable, "“abc” is not a value"},
         {"open yellow 4k7 red", kUnreadable, "“4k7” is not a band colour"},
         {"open yellow violet red gold brown gold", kUsage, "3 to 5 bands, not 6"},
+        {"combine abc", kUnreadable, "“abc” is not a value"},
+        {"combine 0", kUnreadable, "“0” is not a resistance from 1 µΩ to 1 PΩ"},
+        {"combine 1k --max-parts 5", kUnreadable, "“5” is not a count of parts"},
+        {"combine 1k --range 10k-1k", kUnreadable, "“10k-1k” is not a range"},
+        {"combine 1k --exclude 1x", kUnreadable, "“x” cannot be read after “1”"},
+        {"combine 1k --tolerance 100%", kUnreadable, "“100%” is not a tolerance"},
+        {"combine 1k --series E24 --parts-file parts.txt", kUsage, "takes no --series"},
+        {"combine 1k --parts-file /nonexistent/parts.txt", kUnreadable, "cannot be read"},
+        {"combine", kUsage, "combine needs TARGET"},
+        {"divider --vin 12", kUsage, "divider needs --vout"},
+        {"divider --vin 3.3 --vout 12", kUnreadable, "--vout must be below --vin"},
+        {"divider --vin 12 --vout 3.3x", kUnreadable, "“3.3x” is not a voltage"},
+        {"divider 12 3.3", kUsage, "too many arguments"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -142,6 +158,64 @@ TEST(CommandLine, RefusalsSayWhy) {
         EXPECT_TRUE(reply.err.contains(QString::fromUtf8(c.said))) << reply.err.toStdString();
         EXPECT_EQ(reply.err.contains(QStringLiteral("--help")), c.status == kUsage);
     }
+}
+
+// combine and divider in JSON: the best networks of each count and the dividers, as the
+// searches rank them, with values and errors to at least nine significant digits.
+TEST(CommandLine, CombineAndDivider) {
+    const QJsonObject combine = json_of(answer(words("combine 1k234 --max-parts 3 --json")));
+    EXPECT_EQ(combine["target_ohms"].toString(), "1234");
+    const QJsonArray results = combine["results"].toArray();
+    ASSERT_EQ(results.size(), 30);
+    const QJsonObject first = results[0].toObject();
+    EXPECT_EQ(first, parsed(R"({"parts":1,"network":"1.2 kΩ","parts_ohms":["1200"],)"
+                            R"("value_ohms":"1200","error_percent":"-2.75526742301"})"));
+    // 1.3 kΩ ∥ 24 kΩ = 31200/25.3 kΩ, no finite decimal: twelve significant digits.
+    EXPECT_EQ(results[10].toObject(),
+              parsed(R"({"parts":2,"network":"1.3 kΩ ∥ 24 kΩ","parts_ohms":["1300","24000"],)"
+                     R"("value_ohms":"1233.20158103","error_percent":"-0.0647016995407"})"));
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(results[i].toObject()["parts"].toInt(), i / 10 + 1) << i;
+
+    // Values left out never appear; repeated --exclude adds up.
+    const QJsonObject left_out =
+        json_of(answer(words("combine 1k2 --max-parts 2 --exclude 1k2 --exclude 1.3k --json")));
+    ASSERT_EQ(left_out["results"].toArray().size(), 20);
+    for (const QJsonValue& result : left_out["results"].toArray()) {
+        for (const QJsonValue& part : result.toObject()["parts_ohms"].toArray())
+            EXPECT_TRUE(part != "1200" && part != "1300") << part.toString().toStdString();
+    }
+
+    const QJsonObject divider =
+        json_of(answer(words("divider --vin 12 --vout 3.3V --total 10k-100k --json")));
+    const QJsonArray dividers = divider["results"].toArray();
+    ASSERT_EQ(dividers.size(), 20);
+    const QJsonObject best = dividers[0].toObject();
+    EXPECT_EQ(best["r1_ohms"].toArray(), QJsonArray{"24000"});
+    EXPECT_EQ(best["r2_ohms"].toArray(), QJsonArray{"9100"});
+    EXPECT_EQ(best["vout"].toString(), "3.29909365559");
+    EXPECT_EQ(best["worst_case"].toObject()["low"].toString(), "3.06514994829");
+    EXPECT_EQ(dividers[10].toObject()["parts"].toInt() >= 3, true);
+}
+
+// A parts file: the lines that do not read are named and the others used; the status
+// says that not all of it was read.
+TEST(CommandLine, PartsFileWithBadLines) {
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("chromohm_parts_%1.csv").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("value;count\n4k7;2\nabc;1\n10k;3\n");
+    file.close();
+    const Reply reply =
+        answer({QStringLiteral("combine"), QStringLiteral("7k"), QStringLiteral("--parts-file"),
+                path, QStringLiteral("--max-parts"), QStringLiteral("1")});
+    QFile::remove(path);
+    EXPECT_EQ(reply.status, kUnreadable);
+    EXPECT_EQ(reply.err, QStringLiteral("chromohm: %1 line 3: 'abc' is not a value\n")
+                             .arg(QFileInfo(path).fileName()));
+    EXPECT_EQ(reply.out, QStringLiteral("1 part:\n  4.7 kΩ = 4.7 kΩ (−32.86 %)\n"
+                                        "  10 kΩ = 10 kΩ (+42.86 %)\n"));
 }
 
 // What reaches the program from outside: any bytes, any length. Each gets a message

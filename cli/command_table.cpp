@@ -3,8 +3,9 @@
 namespace chromohm::cli {
 
 std::span<const Command* const> commands() {
-    static const Command* const table[] = {&kBandsCommand, &kValueCommand, &kSeriesCommand,
-                                           &kSmdCommand,   &kPhotoCommand, &kOpenCommand};
+    static const Command* const table[] = {&kBandsCommand, &kValueCommand,   &kSeriesCommand,
+                                           &kSmdCommand,   &kCombineCommand, &kDividerCommand,
+                                           &kPhotoCommand, &kOpenCommand};
     return table;
 }
 

@@ -35,7 +35,7 @@ commands=$(LANGUAGE=C "$program" --help | sed -n '/^Commands:/,/^$/p' |
 [[ -n $commands ]] || { echo "no commands in --help"; exit 1; }
 expect "$commands" ""
 for command in $commands; do
-    options=$(LANGUAGE=C "$program" "$command" --help | grep -o -- '--[a-z]\+' | paste -sd' ' |
+    options=$(LANGUAGE=C "$program" "$command" --help | grep -o -- '--[a-z][a-z-]*' | paste -sd' ' |
         sorted)
     got=$(offered "$command" --)
     if [[ $got != "$options" ]]; then

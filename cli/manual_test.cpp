@@ -3,6 +3,7 @@
 #include "cli/command.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -34,6 +35,10 @@ void collect_keys(const QJsonObject& object, std::set<QString>& keys) {
         keys.insert(it.key());
         if (it->isObject())
             collect_keys(it->toObject(), keys);
+        for (const QJsonValue& item : it->toArray()) {
+            if (item.isObject())
+                collect_keys(item.toObject(), keys);
+        }
     }
 }
 
@@ -56,8 +61,10 @@ TEST(Manual, DocumentsEveryCommandOptionAndField) {
 
     // Every field of a JSON answer, nested ones included (these answers leave none null).
     std::set<QString> keys;
-    for (const char* line : {"bands 4k7 --json", "value brown black black red brown --json",
-                             "series 4800 --json", "smd 01C --json"}) {
+    for (const char* line :
+         {"bands 4k7 --json", "value brown black black red brown --json", "series 4800 --json",
+          "smd 01C --json", "combine 1k234 --max-parts 2 --json",
+          "divider --vin 12 --vout 3.3 --range 1k-100k --json"}) {
         const Reply reply = answer(QString::fromLatin1(line).split(u' '));
         collect_keys(QJsonDocument::fromJson(reply.out.toUtf8()).object(), keys);
     }

@@ -182,16 +182,21 @@ TYPED_TEST(PageTable, NoLabelTextIsClipped) {
 TYPED_TEST(PageTable, NoPickerTextIsClipped) {
     for (QComboBox* picker : this->page.template findChildren<QComboBox*>()) {
         SCOPED_TRACE(picker->objectName().toStdString());
-        const QLineEdit* field = picker->lineEdit();
+        QLineEdit* field = picker->lineEdit();
         ASSERT_NE(field, nullptr);
         // QLineEdit keeps 2 pixels each side; the picker gives 1 of them back.
         const int room = field->width() - 2;
-        const QFontMetrics fm(field->font());
-        QStringList texts{field->text()};
+        const QString shown = field->text();
+        QStringList texts{shown};
         for (int i = 0; i < picker->count(); ++i)
             texts << picker->itemText(i);
-        for (const QString& text : texts)
+        // Each in the font the field shows it in (a wide one a little narrower).
+        for (const QString& text : texts) {
+            field->setText(text);
+            const QFontMetrics fm(field->font());
             EXPECT_LE(fm.horizontalAdvance(text), room) << text.toStdString();
+        }
+        field->setText(shown);
     }
 }
 
@@ -319,6 +324,31 @@ TEST(TypedItem, NamesTheItemOfAWordOrAStart) {
             EXPECT_EQ(index, -1);
         else
             EXPECT_EQ(index, picker->findData(QString::fromUtf8(c.item)));
+    }
+}
+
+// Every item of every picker, and the text a picker starts with, shows whole in its
+// field: the field does not scroll it (it looks the same with the cursor at the
+// start as at the end), and no glyph runs past the field's edges.
+TYPED_TEST(PageTable, PickerTextsShowWholeWithoutScrolling) {
+    for (QComboBox* picker : this->page.template findChildren<QComboBox*>()) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        QLineEdit* field = picker->lineEdit();
+        const QString shown = field->text();
+        QStringList texts{shown};
+        for (int i = 0; i < picker->count(); ++i)
+            texts << picker->itemText(i);
+        for (const QString& text : texts) {
+            field->setText(text);
+            field->setCursorPosition(0);
+            const QImage at_start = field->grab().toImage();
+            field->setCursorPosition(int(text.size()));
+            EXPECT_EQ(field->grab().toImage(), at_start) << text.toStdString();
+            // The ink stays off the field's edges, where the frame and the arrow are.
+            const QRect ink = field->fontMetrics().boundingRect(text);
+            EXPECT_LE(ink.width() + 2, field->width()) << text.toStdString();
+        }
+        field->setText(shown);
     }
 }
 

@@ -384,6 +384,26 @@ TEST_F(StandardValues, ResultsFitTheirLabels) {
     }
 }
 
+// A result's text keeps off the frame on either side: the two columns inside the
+// frame show only the box's background.
+TEST_F(StandardValues, ResultTextsKeepOffTheirFrames) {
+    type("stdv_value", "4.8k");
+    type("stdv_marking", "472");
+    settle();
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        auto* l = get<QLabel>(name);
+        const QImage image = l->grab().toImage();
+        // The two columns inside the frame on each side, between the rows next
+        // to the frame.
+        const int frame = l->frameWidth();
+        const QColor background = l->palette().color(l->backgroundRole());
+        for (int x : {frame, frame + 1, l->width() - frame - 2, l->width() - frame - 1})
+            for (int y = frame + 1; y < l->height() - frame - 1; ++y)
+                ASSERT_EQ(image.pixelColor(x, y), background) << "at " << x << ", " << y;
+    }
+}
+
 // Results say what they are as their name and what they show as their text;
 // the inputs are named by their captions.
 TEST_F(StandardValues, NamedForTheScreenReader) {

@@ -145,8 +145,9 @@ struct Scored {
     Candidate candidate;
 };
 
-// Adds every reading of every likely colour of the bands, both ways, to by_value.
-void score_codes(const std::vector<Band>& found, double weight,
+// Adds every reading of every likely colour of the bands (found bands from offset on),
+// both ways, to by_value.
+void score_codes(const std::vector<Band>& found, int offset, double weight,
                  std::map<std::string, Scored>& by_value, double& total) {
     const std::size_t n = found.size();
     constexpr std::size_t kMostAlternatives = 4;
@@ -175,7 +176,10 @@ void score_codes(const std::vector<Band>& found, double weight,
             total += score;
             Scored& s = by_value[code->value_ohms];
             if (score > s.score) {
-                s.candidate = {order, code->value, code->value_ohms, code->digits, second, 0};
+                std::vector<int> indices(n);
+                for (std::size_t k = 0; k < n; ++k)
+                    indices[k] = offset + static_cast<int>(second ? n - 1 - k : k);
+                s.candidate = {order, code->value, code->value_ohms, code->digits, second, indices, 0};
                 s.score = score;
                 s.weakest = weakest;
             }
@@ -219,17 +223,18 @@ Ranked rank_codes(const std::vector<Band>& found) {
     // lead, or a reflection, can pass for a band.
     struct Variant {
         std::vector<Band> bands;
+        int offset; // of its first band among the found ones
         double weight;
     };
-    std::vector<Variant> variants{{found, 1.0}};
+    std::vector<Variant> variants{{found, 0, 1.0}};
     if (n >= 4) {
         variants.push_back(
-            {{found.begin() + 1, found.end()}, kDropEnd * (1 - found.front().confidence)});
+            {{found.begin() + 1, found.end()}, 1, kDropEnd * (1 - found.front().confidence)});
         variants.push_back(
-            {{found.begin(), found.end() - 1}, kDropEnd * (1 - found.back().confidence)});
+            {{found.begin(), found.end() - 1}, 0, kDropEnd * (1 - found.back().confidence)});
     }
     for (const Variant& variant : variants)
-        score_codes(variant.bands, variant.weight, by_value, total);
+        score_codes(variant.bands, variant.offset, variant.weight, by_value, total);
     if (total <= 0)
         return ranked;
     std::vector<Scored> all;

@@ -6,7 +6,14 @@
 
 namespace {
 
-const photo::ModuleApi kApi{photo::kModuleApiVersion, &photo::read_file, &photo::read_bytes,
+photo::Problem decode_into(const QString& path, QImage* image) {
+    photo::Decoded decoded = photo::decode_file(path);
+    if (image != nullptr)
+        *image = std::move(decoded.image);
+    return decoded.problem;
+}
+
+const photo::ModuleApi kApi{photo::kModuleApiVersion, &decode_into, &photo::read_file, &photo::read_bytes,
                             &photo::read_image};
 
 } // namespace

@@ -12,10 +12,12 @@ class QImage; // the module's own business: the program need not link QtGui for 
 
 namespace photo {
 
-inline constexpr int kModuleApiVersion = 1;
+inline constexpr int kModuleApiVersion = 2;
 
 struct ModuleApi {
     int version;
+    // The image in the file, decoded as the reader decodes it (decode.h), into *image.
+    Problem (*decode_file)(const QString& path, QImage* image);
     Reading (*read_file)(const QString& path, const Options& options);
     Reading (*read_bytes)(const QByteArray& bytes, const Options& options);
     Reading (*read_image)(const QImage& image, const Options& options);

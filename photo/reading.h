@@ -59,6 +59,7 @@ struct Candidate {
     std::string value_ohms;       // the same, written exactly ("4700", "0.47")
     int digits = 2;               // digit bands: 2 (3- and 4-band codes) or 3
     bool from_second_end = false; // read from the outline's second end towards the first
+    std::vector<int> found;       // the found band (index into Reading::bands) of each band
     float chance = 0;             // 0..1; the candidates' chances add up to at most 1
 };
 

@@ -1,21 +1,32 @@
 #include "read_resistor/read_resistor_window.h"
 
 #include "bands/magnitude.h"
+#include "photo/loader.h"
+#include "read_resistor/photo_view.h"
 #include "texts/code_reading_texts.h"
 #include "texts/result_texts.h"
 #include "ui/band_labels.h"
 #include "ui/controls.h"
 #include "ui/resistor_drawing.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -83,6 +94,7 @@ void ReadResistorWindow::build() {
     count_row->addWidget(count_);
     count_row->addStretch();
     top->addLayout(count_row);
+    build_photo_row(top);
 
     auto* band_grid = new QGridLayout;
     for (int i = 0; i < kMostBands; ++i) {
@@ -99,6 +111,13 @@ void ReadResistorWindow::build() {
         });
         band_grid->addWidget(caption, 0, i);
         band_grid->addWidget(picker, 1, i);
+        // How sure the photo reader is of the band, once it has read one.
+        auto* note = new QLabel(this);
+        note->setObjectName(QStringLiteral("photoNote%1").arg(i + 1));
+        note->setWordWrap(true);
+        note->hide();
+        band_grid->addWidget(note, 2, i);
+        photo_notes_[std::size_t(i)] = note;
         captions_[std::size_t(i)] = caption;
         pickers_[std::size_t(i)] = picker;
     }
@@ -159,6 +178,241 @@ void ReadResistorWindow::build() {
 
     auto* close = new QShortcut(QKeySequence::Cancel, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &ReadResistorWindow::paste_photo);
+    setAcceptDrops(true);
+}
+
+void ReadResistorWindow::build_photo_row(QVBoxLayout* top) {
+    auto* row = new QHBoxLayout;
+    //: Opens a file dialog to read the bands from a photo; & marks the Alt key's letter.
+    open_photo_ = new QPushButton(tr("Open &Photo…"), this);
+    open_photo_->setObjectName("openPhoto");
+    connect(open_photo_, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Open Photo"), QString(),
+            //: The file dialog's filter of photos; %1 the patterns.
+            tr("Images (%1)")
+                .arg(QStringLiteral("*.jpg *.jpeg *.png *.bmp *.gif *.webp *.ppm *.tif *.tiff")));
+        if (!path.isEmpty())
+            open_photo(path);
+    });
+    //: Stops reading a photo.
+    cancel_photo_ = new QPushButton(tr("Cancel"), this);
+    cancel_photo_->setObjectName("cancelPhoto");
+    cancel_photo_->hide();
+    connect(cancel_photo_, &QPushButton::clicked, this, [this] {
+        cancel_photo();
+        //: Shown when the user cancelled reading a photo.
+        photo_status_->setText(tr("Reading the photo was cancelled."));
+    });
+    photo_status_ = new QLabel(this);
+    photo_status_->setObjectName("photoStatus");
+    photo_status_->setWordWrap(true);
+    photo_status_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    photo_status_->setFocusPolicy(Qt::StrongFocus);
+    //: Shown beside "Open Photo…" before any photo is read.
+    photo_status_->setText(tr("Or drop a photo of a resistor here, or paste one (Ctrl+V)."));
+    row->addWidget(open_photo_);
+    row->addWidget(cancel_photo_);
+    row->addWidget(photo_status_, 1);
+    top->addLayout(row);
+    photo_view_ = new PhotoView(this);
+    photo_view_->hide();
+    connect(photo_view_, &PhotoView::line_drawn, this, [this](photo::Point from, photo::Point to) {
+        start_reading({QString(), photo_view_->photo(), photo::Line{from, to}});
+    });
+    top->addWidget(photo_view_, 1);
+}
+
+void ReadResistorWindow::open_photo(const QString& path) {
+    start_reading({path, QImage(), std::nullopt});
+}
+
+void ReadResistorWindow::read_photo(const QImage& image) {
+    start_reading({QString(), image, std::nullopt});
+}
+
+void ReadResistorWindow::paste_photo() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return;
+    if (data->hasImage()) {
+        read_photo(qvariant_cast<QImage>(data->imageData()));
+    } else if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) {
+        open_photo(data->urls().front().toLocalFile());
+    } else if (data->hasText() && QFileInfo(data->text().trimmed()).isFile()) {
+        open_photo(data->text().trimmed());
+    }
+}
+
+void ReadResistorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasImage() ||
+        (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()))
+        event->acceptProposedAction();
+}
+
+void ReadResistorWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
+        open_photo(data->urls().front().toLocalFile());
+    else if (data->hasImage())
+        read_photo(qvariant_cast<QImage>(data->imageData()));
+    event->acceptProposedAction();
+}
+
+void ReadResistorWindow::hideEvent(QHideEvent* event) {
+    cancel_photo();
+    QWidget::hideEvent(event);
+}
+
+void ReadResistorWindow::cancel_photo() {
+    if (photo_cancel_)
+        photo_cancel_->store(true);
+    photo_cancel_.reset();
+    ++photo_request_; // a reading still under way is not shown
+    photo_busy_ = false;
+    cancel_photo_->hide();
+}
+
+void ReadResistorWindow::start_reading(PhotoRequest request) {
+    cancel_photo();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    photo_cancel_ = cancel;
+    const int id = photo_request_;
+    photo_busy_ = true;
+    cancel_photo_->show();
+    //: Shown while a photo is read.
+    photo_status_->setText(tr("Reading the photo…"));
+    struct Result {
+        QImage image;
+        photo::Reading reading;
+        QString error;
+    };
+    auto result = std::make_shared<Result>();
+    QThread* thread = QThread::create([request, cancel, result] {
+        result->image = request.image;
+        const photo::ModuleApi* reader = photo::module(&result->error);
+        if (reader == nullptr)
+            return;
+        if (!request.path.isEmpty()) {
+            const photo::Problem problem = reader->decode_file(request.path, &result->image);
+            if (problem != photo::Problem::None) {
+                result->reading.problem = problem;
+                return;
+            }
+        }
+        result->reading = reader->read_image(result->image, {request.line, cancel.get()});
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, id, result] {
+        if (id != photo_request_)
+            return; // cancelled, or another photo came since
+        photo_busy_ = false;
+        cancel_photo_->hide();
+        photo_cancel_.reset();
+        show_photo_reading(result->image, result->reading, result->error);
+    });
+    thread->start(QThread::LowPriority);
+}
+
+namespace {
+
+QString problem_text(photo::Problem problem) {
+    switch (problem) {
+    case photo::Problem::None:
+    case photo::Problem::Cancelled:
+        break;
+    //: Why a photo gave no reading.
+    case photo::Problem::Empty:
+        return ReadResistorWindow::tr("The file is empty.");
+    case photo::Problem::NotAnImage:
+        return ReadResistorWindow::tr("That is not an image that can be read.");
+    case photo::Problem::Damaged:
+        return ReadResistorWindow::tr("The image is damaged and cannot be decoded.");
+    case photo::Problem::TooLarge:
+        return ReadResistorWindow::tr("The image is too large to read.");
+    case photo::Problem::NoResistor:
+        return ReadResistorWindow::tr(
+            "No resistor found. Drag a line along its body on the photo to read along it.");
+    case photo::Problem::SeveralResistors:
+        return ReadResistorWindow::tr(
+            "More than one resistor. Drag a line along the body of the one to read.");
+    case photo::Problem::NoBands:
+        return ReadResistorWindow::tr(
+            "The bands cannot be read as a code. Drag a line along the body to read along it.");
+    }
+    return ReadResistorWindow::tr("Reading the photo was cancelled.");
+}
+
+} // namespace
+
+void ReadResistorWindow::show_photo_reading(const QImage& image, const photo::Reading& reading,
+                                            const QString& error) {
+    for (QLabel* note : photo_notes_)
+        note->hide();
+    if (!error.isEmpty()) {
+        //: The photo reader is missing from the installation: %1 the technical detail.
+        photo_status_->setText(tr("The photo reader cannot be loaded: %1").arg(error));
+        emit photo_read();
+        return;
+    }
+    if (!image.isNull()) {
+        if (photo_view_->photo().cacheKey() != image.cacheKey())
+            photo_view_->set_photo(image);
+        photo_view_->show();
+    }
+    photo_view_->set_reading(reading);
+    if (reading.problem != photo::Problem::None || reading.candidates.empty()) {
+        photo_status_->setText(problem_text(reading.problem));
+        emit photo_read();
+        return;
+    }
+    const photo::Candidate& answer = reading.candidates.front();
+    set_band_count(static_cast<int>(answer.bands.size()));
+    bool all_sure = true;
+    for (std::size_t i = 0; i < answer.bands.size(); ++i) {
+        pick(static_cast<int>(i), answer.bands[i]);
+        const photo::Band& band = reading.bands[std::size_t(answer.found[i])];
+        float chance = 0;
+        QStringList others;
+        for (const photo::ColourChance& c : band.alternatives) {
+            if (c.colour == answer.bands[i])
+                chance = c.chance;
+            else if (c.chance >= 0.05f && others.size() < 3)
+                others << colour_text(c.colour);
+        }
+        QLabel* note = photo_notes_[i];
+        if (chance >= 0.6f) {
+            //: Under a band picker filled from a photo: the reader is sure of its colour.
+            note->setText(tr("sure"));
+        } else {
+            all_sure = false;
+            //: Under a band picker filled from a photo: the reader is not sure; %1 the colours
+            //: it may be besides ("red, orange").
+            note->setText(others.isEmpty() ? tr("not sure")
+                                           : tr("not sure: or %1?").arg(others.join(", ")));
+        }
+        note->setAccessibleName(captions_[i]->text().section(u'\n', 0, 0).remove(u'&'));
+        note->show();
+    }
+    QStringList also;
+    for (std::size_t i = 1; i < reading.candidates.size() && i < 3; ++i)
+        also << resistance_text(reading.candidates[i].value);
+    const QString value = resistance_text(answer.value);
+    QString text =
+        reading.sure && all_sure
+            //: After a photo is read: %1 the value its bands carry.
+            ? tr("From the photo: %1.").arg(value)
+            //: After a photo is read, when the reader is not sure: %1 the likeliest value.
+            : tr("From the photo, not sure: %1. Check the bands marked “not sure”.").arg(value);
+    if (!(reading.sure && all_sure) && !also.isEmpty())
+        //: After a photo's reading: %1 the sentence before, %2 other values the bands may carry.
+        text = tr("%1 It may also be %2.").arg(text, also.join(", "));
+    photo_status_->setText(text);
+    emit photo_read();
 }
 
 void ReadResistorWindow::set_band_count(int count) {

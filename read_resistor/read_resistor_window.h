@@ -15,9 +15,13 @@
 #pragma once
 
 #include "bands/code_reading.h"
+#include "photo/reader.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,10 +30,13 @@ class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace chromohm {
 
+class PhotoView;
 class ResistorDrawing;
 
 // A main window of its own (no menus), so that the desktop and a screen reader
@@ -56,8 +63,24 @@ public:
     // The band whose colours the strip offers.
     int current_band() const { return current_; }
 
+    // Reads the bands from a photo, as "Open Photo…", a dropped file or a pasted image
+    // do: off the user-interface thread, the photo reader loaded when first needed; a
+    // new photo (or a line drawn along the body, or closing the window) cancels the
+    // reading before. The bands it reads are put into the pickers in reading order.
+    void open_photo(const QString& path);
+    void read_photo(const QImage& image);
+    bool reading_photo() const { return photo_busy_; }
+    PhotoView* photo_view() const { return photo_view_; }
+
+signals:
+    // A photo's reading (or why there is none) is shown.
+    void photo_read();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void build();
@@ -70,6 +93,18 @@ private:
     void make_drawings();
     // Both drawings: the bands as picked, and turned round.
     void show_drawings();
+
+    struct PhotoRequest {
+        QString path; // a file to decode, or
+        QImage image; // the image itself
+        std::optional<photo::Line> line;
+    };
+    void build_photo_row(QVBoxLayout* top);
+    void start_reading(PhotoRequest request);
+    void show_photo_reading(const QImage& image, const photo::Reading& reading,
+                            const QString& error);
+    void cancel_photo();
+    void paste_photo();
 
     int band_count_ = 4;
     int current_ = 0;
@@ -90,6 +125,15 @@ private:
     std::array<ResistorDrawing*, 2> drawings_{};
     QGridLayout* drawings_grid_ = nullptr;
     QCheckBox* labels_ = nullptr;
+
+    QPushButton* open_photo_ = nullptr;
+    QPushButton* cancel_photo_ = nullptr;
+    QLabel* photo_status_ = nullptr;
+    PhotoView* photo_view_ = nullptr;
+    std::array<QLabel*, kMostBands> photo_notes_{};
+    std::shared_ptr<std::atomic<bool>> photo_cancel_;
+    int photo_request_ = 0;
+    bool photo_busy_ = false;
 };
 
 } // namespace chromohm

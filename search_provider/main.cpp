@@ -61,6 +61,10 @@ int main(int argc, char** argv) {
                      qPrintable(bus.lastError().message()));
         return 1;
     }
+    // The session ends, or the bus goes: nothing is left to answer.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &app,
+                SLOT(quit()));
     // The objects first, then the name: a call that started the provider is
     // delivered once the name is taken.
     if (!bus.registerObject(QStringLiteral(CHROMOHM_GNOME_SEARCH_PATH), &gnome,

@@ -44,40 +44,40 @@ constexpr std::array kMarked{
     //: band of IEC 60062:2016 for a thousandth.
     QT_TRANSLATE_NOOP("bands", "Pink"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "0 - Black"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "1 - Brown"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "2 - Red"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "3 - Orange"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "4 - Yellow"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "5 - Green"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "6 - Blue"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "7 - Violet"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "8 - Grey"),
     //: Digit picker item: the digit, " - " and the colour. Keep the digit. Its field shows 54 px
-    //: (about 10 characters); where an item would be wider, leave out the dash ("0 Schwarz").
+    //: (about 10 characters); keep the form "0 - Schwarz": a wider item is set a little narrower.
     QT_TRANSLATE_NOOP("bands", "9 - White"),
     //: Multiplier picker item: the factor as the program writes numbers (a point, not a comma), " -
-    //: " and the colour. Its field shows 62 px; where wider, leave out the dash ("0.01 Argent").
+    //: " and the colour. Its field shows 62 px; keep the form "0.01 - Argent" (set narrower).
     QT_TRANSLATE_NOOP("bands", "0.1 - Gold"),
     //: Multiplier picker item: the factor as the program writes numbers (a point, not a comma), " -
-    //: " and the colour. Its field shows 62 px; where wider, leave out the dash ("0.01 Argent").
+    //: " and the colour. Its field shows 62 px; keep the form "0.01 - Argent" (set narrower).
     QT_TRANSLATE_NOOP("bands", "0.01 - Silver"),
     //: Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field
     //: shows 54 px; the same words end "20% - No Band".

@@ -391,42 +391,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>« %1 --help » en dit plus.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="156"/>
+        <location filename="../cli/command_line.cpp" line="161"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="195"/>
+        <location filename="../cli/command_line.cpp" line="200"/>
         <source>%1 is not an option</source>
         <translation>%1 n’est pas une option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="201"/>
+        <location filename="../cli/command_line.cpp" line="206"/>
         <source>%1 is not a command</source>
         <translation>%1 n’est pas une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="207"/>
+        <location filename="../cli/command_line.cpp" line="212"/>
         <source>a command is missing</source>
         <translation>il manque une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="219"/>
+        <location filename="../cli/command_line.cpp" line="224"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 n’accepte pas l’option --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="222"/>
+        <location filename="../cli/command_line.cpp" line="227"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 est donnée plus d’une fois</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="228"/>
+        <location filename="../cli/command_line.cpp" line="234"/>
         <source>%1 needs %2</source>
         <translation>%1 attend %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="231"/>
+        <location filename="../cli/command_line.cpp" line="237"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d’arguments pour %1 : %2</translation>
     </message>
@@ -506,9 +506,51 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
     <message>
+        <location filename="../cli/combination_options.cpp" line="31"/>
         <location filename="../cli/series_command.cpp" line="18"/>
         <source>the E series (default: E24)</source>
         <translation>la série E (par défaut : E24)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="34"/>
+        <source>the parts to choose from: one value a line, or CSV</source>
+        <translation>les composants au choix : une valeur par ligne, ou CSV</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="37"/>
+        <source>the series&apos; parts from LOW to HIGH ohms (default: 1-10M)</source>
+        <translation>les composants de la série de LOW à HIGH ohms (par défaut : 1-10M)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="39"/>
+        <source>a value not to use (may be repeated)</source>
+        <translation>une valeur à ne pas utiliser (peut être répétée)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="43"/>
+        <source>the parts&apos; tolerance, in per cent (default: the series&apos; usual, or 5%)</source>
+        <translation>la tolérance des composants, en pour cent (par défaut : celle de la série, ou 5 %)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="51"/>
+        <source>--parts-file takes no --series or --range</source>
+        <translation>--parts-file ne prend ni --series ni --range</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="58"/>
+        <source>%1 cannot be read as a parts list</source>
+        <translation>%1 ne se lit pas comme une liste de composants</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="82"/>
+        <location filename="../cli/divider_command.cpp" line="81"/>
+        <source>%1 is not a range of values (for example 1-10M)</source>
+        <translation>%1 n’est pas une plage de valeurs (par exemple 1-10M)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combination_options.cpp" line="110"/>
+        <source>%1 is not a tolerance in per cent (for example 5%)</source>
+        <translation>%1 n’est pas une tolérance en pour cent (par exemple 5 %)</translation>
     </message>
     <message>
         <location filename="../cli/series_command.cpp" line="20"/>
@@ -639,6 +681,92 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <location filename="../cli/photo_command.cpp" line="114"/>
         <source>the bands and value of the resistor in a photo</source>
         <translation>les anneaux et la valeur de la résistance d’une photo</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="20"/>
+        <source>networks of up to N parts, 1 to 4 (default: 4)</source>
+        <translation>des réseaux d’au plus N composants, 1 à 4 (par défaut : 4)</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="30"/>
+        <source>%1 is not a resistance from 1 µΩ to 1 PΩ</source>
+        <translation>%1 n’est pas une résistance de 1 µΩ à 1 PΩ</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="38"/>
+        <source>%1 is not a count of parts from 1 to 4</source>
+        <translation>%1 n’est pas un nombre de composants de 1 à 4</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="69"/>
+        <source>1 part:</source>
+        <translation>1 composant :</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="70"/>
+        <source>%1 parts:</source>
+        <translation>%1 composants :</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="74"/>
+        <source>too many parts for three or four: choose %1 or fewer</source>
+        <translation>trop de composants pour trois ou quatre : en choisir %1 au plus</translation>
+    </message>
+    <message>
+        <location filename="../cli/combine_command.cpp" line="90"/>
+        <source>the networks of up to four standard parts nearest a resistance</source>
+        <translation>les réseaux d’au plus quatre composants normalisés les plus proches d’une résistance</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="19"/>
+        <source>the input voltage</source>
+        <translation>la tension d’entrée</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="21"/>
+        <source>the output voltage wanted</source>
+        <translation>la tension de sortie voulue</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="23"/>
+        <source>R1 + R2 from LOW to HIGH ohms</source>
+        <translation>R1 + R2 de LOW à HIGH ohms</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="31"/>
+        <source>divider needs --%1</source>
+        <translation>divider demande --%1</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="40"/>
+        <source>%1 is not a voltage above zero</source>
+        <translation>%1 n’est pas une tension supérieure à zéro</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="69"/>
+        <source>--vout must be below --vin</source>
+        <translation>--vout doit être inférieure à --vin</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="119"/>
+        <source>R1 %1, R2 %2: %3 (%4), %5 to %6, %7</source>
+        <extracomment>One divider: %1 R1, %2 R2, %3 Vout, %4 its error, %5 to %6 the worst case, %7 the current.</extracomment>
+        <translation>R1 %1, R2 %2 : %3 (%4), %5 à %6, %7</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="127"/>
+        <source>2 parts:</source>
+        <translation>2 composants :</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="128"/>
+        <source>3 or 4 parts:</source>
+        <translation>3 ou 4 composants :</translation>
+    </message>
+    <message>
+        <location filename="../cli/divider_command.cpp" line="137"/>
+        <source>the voltage dividers of standard parts nearest an output voltage</source>
+        <translation>les diviseurs de tension en composants normalisés les plus proches d’une tension de sortie</translation>
     </message>
 </context>
 <context>
@@ -973,74 +1101,74 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     <message>
         <location filename="../texts/band_texts.cpp" line="48"/>
         <source>0 - Black</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>0 - Noir</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="51"/>
         <source>1 - Brown</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>1 - Marron</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="54"/>
         <source>2 - Red</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>2 - Rouge</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="57"/>
         <source>3 - Orange</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>3 - Orange</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="60"/>
         <source>4 - Yellow</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>4 - Jaune</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="63"/>
         <source>5 - Green</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>5 - Vert</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="66"/>
         <source>6 - Blue</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>6 - Bleu</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="69"/>
         <source>7 - Violet</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>7 - Violet</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="72"/>
         <source>8 - Grey</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>8 - Gris</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="75"/>
         <source>9 - White</source>
-        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); where an item would be wider, leave out the dash (&quot;0 Schwarz&quot;).</extracomment>
+        <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>9 - Blanc</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="78"/>
         <source>0.1 - Gold</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
         <translation>0.1 - Or</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="81"/>
         <source>0.01 - Silver</source>
-        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; where wider, leave out the dash (&quot;0.01 Argent&quot;).</extracomment>
-        <translation>0.01 Argent</translation>
+        <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
+        <translation>0.01 - Argent</translation>
     </message>
     <message>
         <location filename="../texts/band_texts.cpp" line="84"/>
@@ -2139,68 +2267,201 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
     </message>
 </context>
 <context>
+    <name>chromohm::PhotoView</name>
+    <message>
+        <location filename="../read_resistor/photo_view.cpp" line="19"/>
+        <source>Photo</source>
+        <extracomment>The spoken name of the photo in the Read a Resistor window.</extracomment>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/photo_view.cpp" line="21"/>
+        <source>Drag a line along the resistor&apos;s body to read along it.</source>
+        <extracomment>The spoken description of the photo: what the user can do on it.</extracomment>
+        <translation>Tracez une ligne le long du corps de la résistance pour lire le long de celle-ci.</translation>
+    </message>
+</context>
+<context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="51"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="62"/>
         <source>Read a Resistor</source>
         <translation>Lire une résistance</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="68"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Nombre d&apos;&amp;anneaux :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="73"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="84"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (pont de zéro ohm)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="75"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="90"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (avec coefficient de température)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="105"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="134"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="153"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="136"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolérance :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="138"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coefficient de température :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="151"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="170"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="186"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <source>Open &amp;Photo…</source>
+        <extracomment>Opens a file dialog to read the bands from a photo; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Ouvrir une &amp;photo…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="193"/>
+        <source>Open Photo</source>
+        <translation>Ouvrir une photo</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <source>Images (%1)</source>
+        <extracomment>The file dialog&apos;s filter of photos; %1 the patterns.</extracomment>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="201"/>
+        <source>Cancel</source>
+        <extracomment>Stops reading a photo.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="347"/>
+        <source>Reading the photo was cancelled.</source>
+        <extracomment>Shown when the user cancelled reading a photo.</extracomment>
+        <translation>La lecture de la photo a été annulée.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="216"/>
+        <source>Or drop a photo of a resistor here, or paste one (Ctrl+V).</source>
+        <extracomment>Shown beside &quot;Open Photo…&quot; before any photo is read.</extracomment>
+        <translation>Ou déposez ici la photo d’une résistance, ou collez-la (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="288"/>
+        <source>Reading the photo…</source>
+        <extracomment>Shown while a photo is read.</extracomment>
+        <translation>Lecture de la photo…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="330"/>
+        <source>The file is empty.</source>
+        <extracomment>Why a photo gave no reading.</extracomment>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="332"/>
+        <source>That is not an image that can be read.</source>
+        <translation>Ce n’est pas une image lisible.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="334"/>
+        <source>The image is damaged and cannot be decoded.</source>
+        <translation>L’image est endommagée et ne peut être décodée.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="336"/>
+        <source>The image is too large to read.</source>
+        <translation>L’image est trop grande pour être lue.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
+        <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
+        <translation>Aucune résistance trouvée. Tracez une ligne le long de son corps sur la photo pour lire le long de celle-ci.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
+        <source>More than one resistor. Drag a line along the body of the one to read.</source>
+        <translation>Plus d’une résistance. Tracez une ligne le long du corps de celle à lire.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
+        <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
+        <translation>Les anneaux ne forment aucun code. Tracez une ligne le long du corps pour lire le long de celle-ci.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <source>The photo reader cannot be loaded: %1</source>
+        <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
+        <translation>Le lecteur de photos ne peut être chargé : %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="390"/>
+        <source>sure</source>
+        <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
+        <translation>sûr</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <source>not sure</source>
+        <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
+        <translation>pas sûr</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="396"/>
+        <source>not sure: or %1?</source>
+        <translation>pas sûr : ou %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="408"/>
+        <source>From the photo: %1.</source>
+        <translation>D’après la photo : %1.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
+        <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
+        <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
+        <translation>D’après la photo, pas sûr : %1. Vérifiez les anneaux marqués « pas sûr ».</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="413"/>
+        <source>%1 It may also be %2.</source>
+        <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
+        <translation>%1 Ce peut aussi être %2.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2208,8 +2469,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="443"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="649"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2217,31 +2478,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Anneau %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="256"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="510"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="585"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="360"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Lu depuis la gauche : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="363"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Lu depuis la droite : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="366"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="620"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (plus probable)</translation>

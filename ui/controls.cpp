@@ -25,10 +25,12 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace chromohm {
@@ -54,6 +56,9 @@ Qt::Alignment text_alignment(unsigned flags) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Pixels between a result's frame and the start of its text.
+constexpr int kResultMargin = 2;
+
 constexpr const char* kUnpickedTextProperty = "chromohm_unpicked_text";
 
 // The text field of a picker. Enter picks the item the typed text names
@@ -62,9 +67,27 @@ constexpr const char* kUnpickedTextProperty = "chromohm_unpicked_text";
 // quiet: it would choose an item by its whole text alone.
 class PickerEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit PickerEdit(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::textChanged, this, &PickerEdit::fit_text);
+    }
+
+    // The narrowest the text is set, in per cent of its width, for an item that
+    // would not fit the field otherwise.
+    static constexpr int kNarrowestStretch = 85;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        fit_text();
+    }
+    void changeEvent(QEvent* event) override {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange && !fitting_) {
+            base_stretch_.reset(); // a font of its own: narrowed from its width
+            fit_text();
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             // Taken here: the combo box would hand it back to the field, and its
@@ -84,6 +107,31 @@ protected:
 
 private:
     QComboBox* picker() const { return qobject_cast<QComboBox*>(parentWidget()); }
+
+    // A text wider than the field is set a little narrower, as far as
+    // kNarrowestStretch of the font's own width, rather than scrolled or cut: every
+    // part of an item shows.
+    void fit_text() {
+        if (!base_stretch_)
+            base_stretch_ = font().stretch();
+        // A font that is narrowed already (a stand-in face) stays as narrow as it is.
+        const int base = *base_stretch_ > 0 ? *base_stretch_ : int(QFont::Unstretched);
+        QFont narrowed = font();
+        narrowed.setStretch(*base_stretch_);
+        // The text starts a pixel in from the field's left edge and keeps one
+        // pixel off its right edge, where the arrow's frame is.
+        const int room = width() - 3;
+        const int needed = QFontMetrics(narrowed).boundingRect(text()).width();
+        if (needed > room && needed > 0)
+            narrowed.setStretch(base * std::max(kNarrowestStretch, 100 * room / needed) / 100);
+        if (narrowed.stretch() == font().stretch())
+            return;
+        fitting_ = true;
+        setFont(narrowed);
+        fitting_ = false;
+    }
+    bool fitting_ = false;
+    std::optional<int> base_stretch_; // the stretch of the font the field was given
 
     void pick_typed() {
         QComboBox* combo = picker();
@@ -200,6 +248,10 @@ void set_up_label(QLabel* l, const ControlRow& row, const QString& text) {
     l->setIndent(0);
     if (row.flags & Sunken)
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A result's text keeps off its box's frame. (The frame itself lies in the
+    // contents margins, so the room is taken on the text's side, as an indent.)
+    if (row.flags & Result)
+        l->setIndent(kResultMargin);
     if (!(row.flags & Transparent)) {
         l->setAutoFillBackground(true);
         l->setBackgroundRole(QPalette::Button);
@@ -542,7 +594,9 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         // setLineEdit makes the list editable by itself; setEditable(true) first would
         // build a line edit, a completer and the popup only to replace them.
         c->setLineEdit(new PickerEdit(c));
-        c->lineEdit()->setTextMargins(-1, 0, -1, 0);
+        // The field's text may run up to the arrow: a text that would touch it is
+        // set narrower (PickerEdit) rather than scrolled.
+        c->lineEdit()->setTextMargins(-1, 0, -6, 0);
         // Typed text is not acted on: Enter neither inserts the text as an item
         // nor chooses a matching one, and nothing completes it.
         c->setInsertPolicy(QComboBox::NoInsert);

@@ -1,0 +1,41 @@
+// What the combine and divider commands share: the parts they choose from (an E
+// series in a range, or a parts file, less the values left out) and the parts'
+// tolerance.
+#pragma once
+
+#include "bands/combinations.h"
+#include "cli/command.h"
+
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace chromohm::cli {
+
+// --series NAME, --parts-file FILE, --range LOW-HIGH, --exclude VALUE (repeatable),
+// --tolerance PERCENT.
+extern const ValueOption kSeriesOption, kPartsFileOption, kRangeOption, kExcludeOption,
+    kPartsToleranceOption;
+
+struct ChosenParts {
+    std::vector<bands::Magnitude> parts;
+    bands::Magnitude tolerance_percent;
+    // The lines of the parts file that do not read, each named ("parts.txt line 17:
+    // “abc” is not a value"); the rest are used, and the command ends with status 1.
+    QStringList problems;
+};
+
+// A range "LOW-HIGH" of values ("1-10M", "1e-3-1k"), split at the first '-' with a
+// value read whole on either side, LOW not above HIGH.
+std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QString& text);
+
+// The parts the options choose; none, with the reply to give, when an option does not
+// read or the options contradict each other.
+std::optional<ChosenParts> chosen_parts(const Invocation& invocation, Reply& refusal);
+
+// The reply with the problems of a parts file on standard error and status 1, when
+// there are any.
+Reply with_problems(Reply reply, const ChosenParts& chosen);
+
+} // namespace chromohm::cli
