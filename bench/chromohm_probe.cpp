@@ -1,5 +1,7 @@
-// Chromohm's main window under the measuring probe, set up step for step as
-// app/main.cpp sets it up (keep the two alike).
+// Chromohm's main window under the measuring probe, set up step for step as the
+// program sets it up (app/main.cpp, which loads the window module, and
+// app/window_main.cpp; keep them alike). The probe links the window directly: the
+// module's loading is measured with the program itself (scripts/bench, launch_timer).
 #include "app/translations.h"
 #include "bench/probe.h"
 #include "icons/app_icon.h"

@@ -153,9 +153,11 @@ QString quoted(const QString& argument) {
     QString shown = argument;
     if (shown.size() > kQuotedLength)
         shown = shown.left(kQuotedLength) + u'…';
-    // Control characters would act on the terminal; show them as what they are.
+    // Control characters would act on the terminal, and format characters (such as
+    // the bidirectional overrides) would reorder the message around them: shown as
+    // the replacement character.
     for (QChar& c : shown) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             c = QChar(0xFFFD);
     }
     return CommandLine::tr("“%1”").arg(shown);

@@ -237,13 +237,14 @@ TEST(CommandLine, HostileArguments) {
         {{QStringLiteral("smd"), huge}, kUnreadable},
         {decode_arguments(3, argv), kUnreadable},
         {{QStringLiteral("value"), QStringLiteral("red\u001b[2Jred red")}, kUnreadable},
+        {{QStringLiteral("smd"), QStringLiteral("\u202e472")}, kUnreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').left(20).toStdString());
         const Reply reply = answer(c.arguments);
         EXPECT_EQ(reply.status, c.status);
         EXPECT_LT(reply.err.size(), 400);
-        EXPECT_FALSE(reply.err.contains(u'\u001b'));
+        EXPECT_FALSE(reply.err.contains(u'\u001b') || reply.err.contains(u'\u202e'));
     }
     EXPECT_EQ(decode_arguments(3, argv).last(), QStringLiteral("\ufffd\ufffd\ufffdk7"));
 }

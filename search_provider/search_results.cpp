@@ -32,17 +32,6 @@ QString english_name(int index) {
     return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
 }
 
-// The bands of a code in the order they sit on the resistor.
-std::vector<int> bands_in_order(const bands::ColourCode& code) {
-    std::vector<int> out = code.digits;
-    out.push_back(code.multiplier);
-    if (code.tolerance && *code.tolerance != bands::kNoBand)
-        out.push_back(*code.tolerance);
-    if (code.temperature_coefficient)
-        out.push_back(*code.temperature_coefficient);
-    return out;
-}
-
 // "4.7 kΩ ±5 %", and the temperature coefficient where the code has one.
 QString value_text(const bands::Magnitude& value, const bands::ColourCode& code) {
     const std::string_view percent = bands::tolerance_of(code.tolerance.value_or(bands::kNoBand))
@@ -157,7 +146,7 @@ QList<SearchResult> value_results(const QString& text) {
         const int band_count = kind.digit_count + 2;
         SearchResult result;
         result.id = kValueKind + u':' + QString::number(band_count) + u':' + text;
-        result.name = band_list_text(bands_in_order(*code));
+        result.name = band_list_text(bands::bands_of(*code));
         //: Under the bands of a typed value: "4-band code of 4.7 kΩ ±5 %".
         result.description = QCoreApplication::translate("SearchResults", "%1-band code of %2")
                                  .arg(band_count)
