@@ -12,8 +12,8 @@
 #include "main_window/value_to_colors_page.h"
 #include "read_resistor/read_resistor_window.h"
 #include "testing/schemes.h"
+#include "tools/page_driving.h"
 #include "ui/band_labels.h"
-#include "ui/controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,38 +25,18 @@
 #include <QTest>
 #include <cstdio>
 
-namespace {
-
 using namespace chromohm;
-
-// Chooses an item, named in English, as the list would on a click.
-void pick(QWidget* page, const char* name, const char* item) {
-    auto* picker = control<QComboBox>(page, name);
-    const int index = picker->findData(QString::fromUtf8(item));
-    picker->setCurrentIndex(index);
-    emit picker->activated(index);
-}
-
-bool save(QWidget* w, const QString& path) {
-    const bool saved = w->grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
-} // namespace
+using tools::pick;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::default_to_offscreen();
     QApplication app(argc, argv);
     // The settings the shots change stay out of the user's own.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: docs_screenshots DIRECTORY\n");
+    const auto dir = tools::output_directory(argc, argv, "docs_screenshots");
+    if (!dir)
         return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
     const struct {
         test::Scheme scheme;
@@ -85,10 +65,10 @@ int main(int argc, char** argv) {
         control<QLineEdit>(value, "VtoC_entval")->setText("4700");
         pick(value, "vtoc_toldbox", "5% - Gold");
         QTest::qWait(1200); // the refreshes, and the credit's highlight on a letter
-        ok &= save(&window, dir.filePath(prefix + "colors-to-value.png"));
+        ok &= tools::save_grab(&window, dir->filePath(prefix + "colors-to-value.png"));
         window.tab_control()->set_current_index(1);
         QTest::qWait(300);
-        ok &= save(&window, dir.filePath(prefix + "value-to-colors.png"));
+        ok &= tools::save_grab(&window, dir->filePath(prefix + "value-to-colors.png"));
         // Standard Values takes the value along; a value off the series shows its
         // nearest members.
         window.tab_control()->set_current_index(2);
@@ -97,12 +77,12 @@ int main(int argc, char** argv) {
         pick(standard, "stdv_tolerance", "±1 % F - Brown");
         control<QLineEdit>(standard, "stdv_marking")->setText("01C");
         QTest::qWait(300);
-        ok &= save(&window, dir.filePath(prefix + "standard-values.png"));
+        ok &= tools::save_grab(&window, dir->filePath(prefix + "standard-values.png"));
 
         AboutBox box;
         box.show();
         ok &= QTest::qWaitForWindowExposed(&box);
-        ok &= save(&box, dir.filePath(prefix + "about.png"));
+        ok &= tools::save_grab(&box, dir->filePath(prefix + "about.png"));
 
         // Read a Resistor with a 10 kΩ ±1 % part, which read from its other end is
         // 120 Ω ±1 %; the light English shot also with the colour-blind aid on.
@@ -116,11 +96,11 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
         reader->adjustSize();
         QTest::qWait(100);
-        ok &= save(reader, dir.filePath(prefix + "read-resistor.png"));
+        ok &= tools::save_grab(reader, dir->filePath(prefix + "read-resistor.png"));
         if (prefix.isEmpty()) {
             BandLabels::instance().set_shown(true);
             QTest::qWait(100);
-            ok &= save(reader, dir.filePath("read-resistor-digits.png"));
+            ok &= tools::save_grab(reader, dir->filePath("read-resistor-digits.png"));
             BandLabels::instance().set_shown(false);
         }
         reader->close();

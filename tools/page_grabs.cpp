@@ -9,7 +9,7 @@
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 #include "testing/schemes.h"
-#include "ui/controls.h"
+#include "tools/page_driving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,35 +19,16 @@
 #include <QTest>
 #include <cstdio>
 
-namespace {
-
 using namespace chromohm;
-
-// Chooses an item, named in English, as the list would on a click.
-void pick(QWidget* page, const char* name, const char* item) {
-    auto* picker = control<QComboBox>(page, name);
-    const int index = picker->findData(QString::fromUtf8(item));
-    if (index < 0)
-        qFatal("no item %s in %s", item, name);
-    picker->setCurrentIndex(index);
-    emit picker->activated(index);
-}
-
-void type(QWidget* page, const char* name, const char* text) {
-    control<QLineEdit>(page, name)->setText(QString::fromUtf8(text));
-}
-
-} // namespace
+using tools::pick;
+using tools::type;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::default_to_offscreen();
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: page_grabs DIRECTORY\n");
+    const auto dir = tools::output_directory(argc, argv, "page_grabs");
+    if (!dir)
         return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
     for (const test::Scheme scheme : {test::Scheme::Light, test::Scheme::Dark}) {
         const test::UseScheme use(scheme);
@@ -60,13 +41,11 @@ int main(int argc, char** argv) {
             QTest::qWait(450); // past the refresh timers
             QWidget* w = window.tab_control()->page(page);
             const QString path =
-                dir.filePath(QStringLiteral("%1-%2-page%3.png")
-                                 .arg(QString::fromLatin1(test::scheme_name(scheme)))
-                                 .arg(shot++, 2, 10, QLatin1Char('0'))
-                                 .arg(page));
-            const bool saved = w->grab().save(path);
-            std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-            ok &= saved;
+                dir->filePath(QStringLiteral("%1-%2-page%3.png")
+                                  .arg(QString::fromLatin1(test::scheme_name(scheme)))
+                                  .arg(shot++, 2, 10, QLatin1Char('0'))
+                                  .arg(page));
+            ok &= tools::save_grab(w, path);
         };
         QWidget* colours = window.colors_to_value_page();
         save(0);
