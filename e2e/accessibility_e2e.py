@@ -16,7 +16,9 @@ tolerance and a temperature coefficient, and reads the membership, nearest
 values, range, markings, the marking's value, the backwards readings and the
 6-band code's bands; opens the About box and reads its version; opens Read a
 Resistor from the Tools menu, picks a part from its wrong end and reads which
-end is likelier; closes the program with its Exit button.
+end is likelier, then opens a photo of a part through "Open Photo…" and its file
+dialog and reads the bands it put into the pickers; closes the program with its
+Exit button.
 
 With CHROMOHM_E2E_LANGUAGE=de in the environment, the program is started in
 German (LANGUAGE=de) and a shorter run reads the translated names instead: a
@@ -434,6 +436,42 @@ def read_resistor(r):
     r.expect_band("Band 4, multiplier", "Band 4, multiplier: Yellow, × 10,000", window)
 
 
+def read_photo(r):
+    """Read a Resistor's "Open Photo…": the file dialog is given a photo of a
+    4.7 kΩ part (yellow, violet, red, gold, drawn by the tests' renderer), and the
+    window puts its bands into the pickers and says the value."""
+    print("Read a Resistor: a photo")
+    window = r.find("the Read a Resistor window",
+                    lambda n: n.getRoleName() == "frame" and n.name == "Read a Resistor")
+    r.act(r.by_role("push button", "Open Photo…", window), "Press")
+    dialog = r.find("the Open Photo dialog",
+                    lambda n: n.getRoleName() in ("dialog", "file chooser", "frame")
+                    and n.name == "Open Photo", showing_only=False)
+    name = r.find("the dialog's file name field",
+                  lambda n: n.getRoleName() == "text" and r.labelled_by(n) == "File name:"
+                  and n.getState().contains(r.pyatspi.STATE_EDITABLE), dialog)
+    photo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "photo-4k7.jpg")
+
+    def typed():
+        if r.text(name) != photo:
+            name.queryEditableText().setTextContents(photo)
+        return r.text(name) == photo
+    wait_for(typed, "the file name field to hold the photo's path")
+    r.act(r.by_role("push button", "Open", dialog), "Press")
+    status = "From the photo: 4.7 kΩ."
+    r.find("the photo's reading", lambda n: n.getRoleName() == "label" and n.name == status,
+           window)
+    print("  " + status)
+    # A picked band's picker is named by its item; the count of bands comes first.
+    expected = ["4", "Yellow (4)", "Violet (7)", "Red (× 100)", "Gold (±5 %)"]
+
+    def pickers():
+        return [n.name for n in r.walk(window, True) if n.getRoleName() == "combo box"]
+    wait_for(lambda: pickers() == expected, f"the pickers to show {expected} (show {pickers()})")
+    print("  bands: " + ", ".join(expected[1:]))
+    r.find("the photo", lambda n: n.name == "Photo", window)
+
+
 def open_about_box(r, help_menu, about_item, title):
     """Opens the About box from the Help menu, checks its names and version; returns it."""
     r.act(r.by_role("menu item", help_menu), "ShowMenu")
@@ -537,6 +575,7 @@ def main():
             standard_values(r)
             about_box(r)
             read_resistor(r)
+            read_photo(r)
         print("Closing")
         exit_name = "Beenden" if language == "de" else "Exit"
         exit_button = r.find("the shown Exit button",
