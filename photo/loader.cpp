@@ -2,16 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMutex>
 #include <atomic>
+#include <dlfcn.h>
 
 namespace photo {
 
 namespace {
 
 QMutex mutex;
+// The module stays loaded for the rest of the run: readings hold no pointers into it,
+// but its functions are called from any thread at any time.
 const ModuleApi* loaded = nullptr;
 std::atomic<bool> tried{false};
 QString load_error;
@@ -32,22 +35,19 @@ const ModuleApi* load() {
         const QString path = QDir(place).filePath(QStringLiteral("chromohm_photo.so"));
         if (!QFileInfo::exists(path))
             continue;
-        // The library stays loaded for the rest of the run: readings hold no pointers
-        // into it, but its functions are called from any thread at any time.
-        auto* library = new QLibrary(path);
-        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        using Entry = const ModuleApi* (*)();
-        auto entry = reinterpret_cast<Entry>(library->resolve(kModuleEntry));
-        if (entry == nullptr) {
-            errors << library->errorString();
-            delete library;
+        // dlopen rather than QLibrary: the module is never unloaded, not even as Qt
+        // tears its library store down at exit.
+        void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            errors << QString::fromLocal8Bit(dlerror());
             continue;
         }
-        const ModuleApi* api = entry();
+        using Entry = const ModuleApi* (*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(handle, kModuleEntry));
+        const ModuleApi* api = entry != nullptr ? entry() : nullptr;
         if (api == nullptr || api->version != kModuleApiVersion) {
             errors << QStringLiteral("%1 is of another version of the program").arg(path);
-            library->unload();
-            delete library;
+            dlclose(handle);
             continue;
         }
         return api;
