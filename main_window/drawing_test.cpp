@@ -1,6 +1,8 @@
 // The drawn resistors and swatches on the device's own pixels, at whatever scale
 // the desktop sets (ctest runs this at 100, 125, 150, 175 and 200 %): every
-// rectangle has its whole black outline, and no fill runs out past it.
+// rectangle has its whole black outline (one that shows on the window where a
+// dark lead or swatch lies on a dark scheme), and no fill runs out past it.
+#include "bands/contrast.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/standard_values_page.h"
@@ -44,6 +46,10 @@ struct Piece {
     std::string name;
     QRect rect; // in the page's pixels
     bool outlined_rect;
+    // A lead or a legend swatch: it lies on the window's background, and its
+    // edge has to show there.
+    bool on_window = false;
+    QColor fill = {};
 };
 
 std::vector<Piece> pieces_of(const QWidget* page) {
@@ -55,12 +61,15 @@ std::vector<Piece> pieces_of(const QWidget* page) {
         if (auto* drawing = qobject_cast<ResistorDrawing*>(w)) {
             for (const ResistorPart* part : drawing->parts())
                 if (part->is_visible())
-                    out.push_back({part->objectName().toStdString(), part->geometry(), true});
+                    out.push_back({part->objectName().toStdString(), part->geometry(), true,
+                                   part->piece() == ResistorPart::Piece::Lead,
+                                   part->fill_colour()});
             continue;
         }
         const auto* s = qobject_cast<const Shape*>(w);
-        out.push_back(
-            {w->objectName().toStdString(), w->geometry(), s && s->form() == Shape::Form::Rect});
+        out.push_back({w->objectName().toStdString(), w->geometry(),
+                       s && s->form() == Shape::Form::Rect, s && s->band_role() != BandRole::None,
+                       s ? s->fill_colour() : QColor()});
     }
     return out;
 }
@@ -83,6 +92,13 @@ bool bare_page(const QWidget* page, const std::vector<Piece>& pieces, QPoint p, 
         if (device_rect(page, piece.rect, ratio).adjusted(-1, -1, 1, 1).contains(p))
             return false;
     return true;
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const auto rgb = [](const QColor& c) {
+        return bands::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+    };
+    return bands::contrast_ratio(rgb(a), rgb(b));
 }
 
 class Drawing : public ::testing::TestWithParam<Scheme> {
@@ -111,11 +127,22 @@ protected:
             ++shapes;
             const QRect r = device_rect(page, s.rect, ratio);
             const QRect inner = r.adjusted(pixel, pixel, -pixel, -pixel);
+            // Black, except where a piece on the window's background would not show
+            // there in black (a black lead on a dark scheme): then an outline that
+            // does, the same all round.
+            QColor want = outline;
+            if (s.on_window && contrast(s.fill, page_colour) < 3) {
+                // The colour of its bottom edge's middle, which nothing covers.
+                want = image.pixelColor(QPoint(r.center().x(), r.bottom()));
+                if (contrast(want, page_colour) < 3 && ++wrong <= 12)
+                    faults.push_back(s.name + " outline does not show on the window: " +
+                                     ::testing::PrintToString(want));
+            }
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) {
                     const QPoint p(x, y);
                     if (!inner.contains(p) && !covered_above(page, pieces, i, p, ratio))
-                        check(s, p, outline, "outline");
+                        check(s, p, want, "outline");
                 }
             // Just outside: the page, wherever nothing else lies there.
             for (int x = r.left(); x <= r.right(); ++x)

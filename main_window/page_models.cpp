@@ -138,6 +138,7 @@ void ValueToColorsModel::derive() {
     abbreviated_ = code.abbreviated;
     entry_value_ = code.entry;
     below_smallest_code_ = code.below_smallest_code;
+    negative_ = code.negative;
 }
 
 void StandardValuesModel::set_entry(std::string text) {

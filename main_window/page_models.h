@@ -152,6 +152,8 @@ public:
     // zero but below what any drawn code carries.
     const bands::EntryValue& entry_value() const { return entry_value_; }
     bool below_smallest_code() const { return below_smallest_code_; }
+    // The value is below zero: no code carries it (the drawings show none).
+    bool negative() const { return negative_; }
 
 private:
     void derive() override;
@@ -167,6 +169,7 @@ private:
     bands::AbbreviatedValue abbreviated_;
     bands::EntryValue entry_value_;
     bool below_smallest_code_ = false;
+    bool negative_ = false;
 };
 
 // Standard Values: the typed value and marking, the picked series, tolerance and

@@ -243,7 +243,11 @@ void ValueToColorsPage::paint() {
             set_text_if_changed(digit_labels_[i],
                                 qstr(bands::general_text(*read[i], bands::Precision::Single)));
     }
-    // 2. The bands of every drawing.
+    // 2. The bands of every drawing; a negative value has no code, and the
+    // drawings show none.
+    for (ResistorDrawing* drawing : drawings_)
+        for (ResistorPart* band : drawing->bands())
+            drawing->set_band_visible(band, !model_.negative());
     for (std::size_t d = 0; d < drawings_.size(); ++d) {
         const Model::Drawing& code = model_.drawing(int(d));
         for (std::size_t i = 0; i < code.digits.size(); ++i)

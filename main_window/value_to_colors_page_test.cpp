@@ -191,7 +191,6 @@ TEST_F(ValueToColors, TypedEntriesPaintBothDrawings) {
         {"2M2", {{2, 2, 5}, {2, 2, 0, 4}}, "2.2 Mega ohms"},
         {"R47", {{4, 7, kSilver}, {0, 4, 7, kSilver}}, "0.47 ohms"},
         {"99G", {{9, 9, 9}, {9, 9, 0, 8}}, "99.0 Giga ohms"},
-        {"-4k7", {{4, 7, 2}, {4, 7, 0, 1}}, "-4700 ohms"},
         // No number at all counts as zero.
         {"abc", {{0, 0, 0}, {0, 0, 0, 0}}, "0 ohms"},
         {emoji.repeated(11), {{0, 0, 0}, {0, 0, 0, 0}}, "0 ohms"},
@@ -231,6 +230,25 @@ TEST_F(ValueToColors, EntriesAsPeopleWriteThem) {
         EXPECT_EQ(abbreviated(), c.abbreviated);
         expect_bands(c.code);
     }
+}
+
+// A negative value has no code: both drawings show their bodies without bands
+// (and a screen reader finds none), until a value that codes is typed again. The
+// abbreviated value shows as it always has.
+TEST_F(ValueToColors, ANegativeValueDrawsNoCode) {
+    pick_item(get<QComboBox>("vtoc_toldbox"), "5% - Gold");
+    enter_after_another("-4k7");
+    EXPECT_EQ(abbreviated(), "-4700 ohms");
+    const QImage image = grab_image(page);
+    for (const char* band : {"vtoc_4b1", "vtoc_4b2", "vtoc_4b3", "vtoc_4b4", "vtoc_5b1", "vtoc_5b2",
+                             "vtoc_5b3", "vtoc_5b4", "vtoc_5b5"}) {
+        EXPECT_EQ(image.pixelColor(piece(band)->geometry().center()), kBodyColour) << band;
+        EXPECT_FALSE(piece(band)->isVisible()) << band;
+    }
+    enter_after_another("4k7");
+    expect_bands({{4, 7, 2}, {4, 7, 0, 1}});
+    EXPECT_TRUE(piece("vtoc_4b4")->isVisible());
+    EXPECT_EQ(seen_at_centre("vtoc_4b4"), palette_colour(kGold));
 }
 
 // Beside the entry a line says what it was read as and what of it was not, and a

@@ -651,6 +651,9 @@ void ReadResistorWindow::make_drawings() {
     for (int d = 0; d < 2; ++d) {
         auto* drawing = new ResistorDrawing(spec, this);
         drawing->setObjectName(d == 0 ? "drawingLeft" : "drawingRight");
+        // A pixel to spare on the right and below: where the layout puts the drawing
+        // between two device pixels (at 150 %), its outlines' last row still shows.
+        drawing->setFixedSize(drawing->sizeHint() + QSize(1, 1));
         drawings_grid_->addWidget(drawing, 2 * d + 1, 0, Qt::AlignLeft);
         drawings_[std::size_t(d)] = drawing;
     }

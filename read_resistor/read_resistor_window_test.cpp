@@ -1,6 +1,7 @@
 #include "read_resistor/read_resistor_window.h"
 #include "testing/gui_test.h"
 #include "ui/band_labels.h"
+#include "ui/resistor_drawing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -187,6 +188,87 @@ TEST_F(ReadResistor, TheAidIsASettingRemembered) {
     EXPECT_TRUE(another.findChild<QCheckBox*>("bandLabels")->isChecked());
     BandLabels::instance().set_shown(false);
     EXPECT_FALSE(box->isChecked());
+}
+
+} // namespace
+} // namespace chromohm
+
+namespace chromohm {
+namespace {
+
+// Every text whole, in the language the test runs in (ctest runs it in each):
+// each control at least as large as it asks to be, and inside the window.
+TEST_F(ReadResistor, NothingClipped) {
+    for (int count : bands::kBandCounts) {
+        window->set_band_count(count);
+        window->band_picker(0)->setFocus();
+        for (int i = 0; i < count; ++i)
+            window->pick(i, bands::legal_colours(bands::band_roles(count)[std::size_t(i)]).back());
+        test::wait_for_posted_events();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) ||
+                                     qobject_cast<QCheckBox*>(w)))
+                continue;
+            SCOPED_TRACE(w->objectName().toStdString() + " " + std::to_string(count));
+            // A picker asks for room for its widest item.
+            const QSize want = qobject_cast<QComboBox*>(w) ? w->sizeHint() : w->minimumSizeHint();
+            EXPECT_GE(w->width(), want.width());
+            if (!w->hasHeightForWidth()) {
+                EXPECT_GE(w->height(), want.height());
+            } else {
+                EXPECT_GE(w->height(), w->heightForWidth(w->width()));
+            }
+            EXPECT_TRUE(
+                window->rect().contains(QRect(w->mapTo(window.get(), QPoint()), w->size())));
+        }
+    }
+}
+
+} // namespace
+} // namespace chromohm
+
+namespace chromohm {
+namespace {
+
+// Both drawings whole at the scale the test runs at (ctest runs it at 150 % too):
+// every piece's outline shows on all four sides in a grab of the window.
+TEST_F(ReadResistor, DrawingsShowWhole) {
+    // Laid out as a user leaves it, the captions shown: the drawings then stand
+    // between two device pixels at 150 %.
+    window->set_band_count(5);
+    for (int i = 0; i < 5; ++i)
+        window->pick(i, std::vector<int>{Br, Bk, Bk, Rd, Br}[std::size_t(i)]);
+    window->adjustSize();
+    test::wait_for_posted_events(); // the new drawings laid out
+    const QImage image = window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (const char* name : {"drawingLeft", "drawingRight"}) {
+        const auto* drawing = get<ResistorDrawing>(name);
+        for (const ResistorPart* part : drawing->parts()) {
+            SCOPED_TRACE(std::string(name) + " " + part->objectName().toStdString());
+            // A piece's geometry is in the drawing's parent's pixels.
+            const QRect r(drawing->parentWidget()->mapTo(window.get(), part->geometry().topLeft()),
+                          part->geometry().size());
+            const auto device = [ratio](int v) { return int(std::lround(v * ratio)); };
+            const int left = device(r.left()), top = device(r.top());
+            const int right = device(r.left() + r.width()) - 1;
+            const int bottom = device(r.top() + r.height()) - 1;
+            const int mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
+            // The caps lie over the body's ends and the leads' inner ends: those
+            // sides are hidden by design. Every other edge shows its outline.
+            using P = ResistorPart::Piece;
+            EXPECT_EQ(image.pixelColor(mid_x, top), QColor(Qt::black));
+            EXPECT_EQ(image.pixelColor(mid_x, bottom), QColor(Qt::black));
+            const bool cap = part->piece() == P::EndCap, lead = part->piece() == P::Lead;
+            const bool leftmost = lead && part == drawing->parts()[drawing->parts().size() - 4];
+            if (cap || leftmost) {
+                EXPECT_EQ(image.pixelColor(left, mid_y), QColor(Qt::black));
+            }
+            if (cap || (lead && !leftmost)) {
+                EXPECT_EQ(image.pixelColor(right, mid_y), QColor(Qt::black));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -156,19 +156,20 @@ TEST_F(Provider, DescribesGnomeShellResultsWithTheProgramsIcon) {
 TEST_F(Provider, OpensTheWindowOnAGnomeShellResult) {
     EXPECT_EQ(call(gnome(), "ActivateResult", {"value:4:4k7", QStringList{"4k7"}, 0u}).type(),
               QDBusMessage::ReplyMessage);
-    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t4k7"}));
+    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t--\t4k7"}));
     // A result the provider never gave starts nothing.
     const QDBusMessage forged =
         call(gnome(), "ActivateResult", {"value:4:-rf /", QStringList{}, 0u});
     EXPECT_EQ(forged.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs");
     call(gnome(), "ActivateResult",
          {"reversed:gold red violet yellow", QStringList{"gold red violet yellow"}, 0u});
-    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t4k7", "open\tyellow\tviolet\tred\tgold"}));
+    EXPECT_EVENTUALLY_EQ(opened(),
+                         QStringList({"open\t--\t4k7", "open\t--\tyellow\tviolet\tred\tgold"}));
 }
 
 TEST_F(Provider, LaunchesTheSearchInTheWindow) {
     call(gnome(), "LaunchSearch", {QStringList{"Brown", "black", "black", "red", "brown"}, 0u});
-    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\tbrown\tblack\tblack\tred\tbrown"}));
+    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t--\tbrown\tblack\tblack\tred\tbrown"}));
     // Nothing to show: the window alone.
     QFile::remove(qEnvironmentVariable("CHROMOHM_TEST_OPEN_LOG"));
     call(gnome(), "LaunchSearch", {QStringList{"nothing", "here"}, 0u});
@@ -235,7 +236,7 @@ TEST_F(Provider, RunsKRunnerMatchesAndOffersNoOtherActions) {
     ASSERT_EQ(actions.signature(), u"a(sss)") << actions.errorMessage().toStdString();
     call(krunner(), "Run", {"forged", ""});
     call(krunner(), "Run", {"bands:brown black black red brown", ""});
-    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\tbrown\tblack\tblack\tred\tbrown"}));
+    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t--\tbrown\tblack\tblack\tred\tbrown"}));
 }
 
 } // namespace

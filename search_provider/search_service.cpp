@@ -24,7 +24,9 @@ void SearchService::called() {
 bool SearchService::open(const std::optional<SearchResult>& result) const {
     QStringList arguments;
     if (result)
-        arguments << QStringLiteral("open") << result->open_arguments;
+        // "--" ends the options: a typed value such as "-0" is an argument, never an
+        // option of the command.
+        arguments << QStringLiteral("open") << QStringLiteral("--") << result->open_arguments;
     return QProcess::startDetached(program_, arguments);
 }
 

@@ -391,42 +391,42 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>«%1 --help» da más información.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="161"/>
+        <location filename="../cli/command_line.cpp" line="163"/>
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="200"/>
+        <location filename="../cli/command_line.cpp" line="202"/>
         <source>%1 is not an option</source>
         <translation>%1 no es una opción</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="206"/>
+        <location filename="../cli/command_line.cpp" line="208"/>
         <source>%1 is not a command</source>
         <translation>%1 no es una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="212"/>
+        <location filename="../cli/command_line.cpp" line="214"/>
         <source>a command is missing</source>
         <translation>falta una orden</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="224"/>
+        <location filename="../cli/command_line.cpp" line="226"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 no admite la opción --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="227"/>
+        <location filename="../cli/command_line.cpp" line="229"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 se da más de una vez</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="234"/>
+        <location filename="../cli/command_line.cpp" line="236"/>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="237"/>
+        <location filename="../cli/command_line.cpp" line="239"/>
         <source>too many arguments for %1: %2</source>
         <translation>demasiados argumentos para %1: %2</translation>
     </message>
@@ -859,25 +859,25 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="52"/>
+        <location filename="../search_provider/search_results.cpp" line="41"/>
         <source>%1 ±%2 %</source>
         <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1 ±%2 %</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="60"/>
+        <location filename="../search_provider/search_results.cpp" line="49"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="126"/>
+        <location filename="../search_provider/search_results.cpp" line="115"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Leído desde el otro extremo: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="162"/>
+        <location filename="../search_provider/search_results.cpp" line="151"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>Código de %1 bandas de %2</translation>

@@ -2,14 +2,18 @@
 // resistors paint their rectangles and lines on.
 #pragma once
 
+#include "bands/contrast.h"
+
 #include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace chromohm {
 
@@ -17,6 +21,23 @@ namespace chromohm {
 // lies on the drawing's own fixed colours (the pale body and end caps, the
 // swatches, the mode box), where the scheme's text colour may not show.
 inline const QColor kOutline(0, 0, 0);
+
+// The contrast a piece's edge needs against what lies around it: 3 : 1.
+inline constexpr double kEdgeContrast = 3.0;
+
+// The outline of a piece that lies on the window's background (a lead, a legend
+// swatch): black, unless the piece's fill is too near the background to show on
+// it (black on a dark scheme), when it is outlined in the scheme's text colour,
+// which shows on that background as the pale body does.
+inline QColor outline_on_window(const QColor& fill, const QPalette& palette) {
+    const auto rgb = [](const QColor& c) {
+        return bands::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+    };
+    const QColor window = palette.color(QPalette::Window);
+    if (bands::contrast_ratio(rgb(fill), rgb(window)) >= kEdgeContrast)
+        return kOutline;
+    return palette.color(QPalette::WindowText);
+}
 
 // Maps a widget's own coordinates to whole device pixels. At a fractional
 // scale a widget's corner may fall between two device pixels; rounding every
@@ -43,10 +64,11 @@ public:
 
     // A rectangle at r (widget coordinates) filled with fill inside a one-pixel
     // outline.
-    void fill_outlined(QPainter& p, const QRect& r, const QColor& fill) const {
+    void fill_outlined(QPainter& p, const QRect& r, const QColor& fill,
+                       const QColor& outline = kOutline) const {
         const QRectF device = rect(r);
         const int pixel = across(1);
-        p.fillRect(device, kOutline);
+        p.fillRect(device, outline);
         p.fillRect(device.adjusted(pixel, pixel, -pixel, -pixel), fill);
     }
 

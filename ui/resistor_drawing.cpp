@@ -383,7 +383,10 @@ void ResistorDrawing::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect().adjusted(-1, -1, 1, 1);
     for (const ResistorPart* part : parts_)
         if (!part->hidden_ && part->rect_.intersects(dirty))
-            grid.fill_outlined(p, part->rect_, part->fill_colour());
+            grid.fill_outlined(p, part->rect_, part->fill_colour(),
+                               part->piece_ == ResistorPart::Piece::Lead
+                                   ? outline_on_window(part->fill_colour(), palette())
+                                   : kOutline);
     if (BandLabels::instance().shown())
         paint_labels(p, grid, dirty);
 }

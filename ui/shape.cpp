@@ -41,7 +41,10 @@ void Shape::paintEvent(QPaintEvent*) {
     const int pixel = grid.across(1);
     switch (form_) {
     case Form::Rect:
-        grid.fill_outlined(p, rect(), fill_colour());
+        // A legend swatch lies on the window's background.
+        grid.fill_outlined(p, rect(), fill_colour(),
+                           role_ != BandRole::None ? outline_on_window(fill_colour(), palette())
+                                                   : kOutline);
         break;
     case Form::RoundRect: {
         p.setRenderHint(QPainter::Antialiasing);
