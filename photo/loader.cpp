@@ -18,9 +18,6 @@ QMutex mutex;
 const ModuleApi* loaded = nullptr;
 std::atomic<bool> tried{false};
 QString load_error;
-// The module's library, kept for the rest of the run (see load()); a module is
-// loaded when its library is.
-QLibrary* library_kept = nullptr;
 
 // The module lies in the program's own directory of libraries, found by its path from
 // the program's directory: the same in the build tree (build/app/chromohm,
@@ -53,7 +50,6 @@ const ModuleApi* load() {
             dlclose(handle);
             continue;
         }
-        library_kept = library;
         return api;
     }
     load_error = errors.isEmpty()
@@ -78,7 +74,7 @@ const ModuleApi* module(QString* error) {
 
 bool module_loaded() {
     QMutexLocker lock(&mutex);
-    return library_kept != nullptr;
+    return loaded != nullptr;
 }
 
 } // namespace photo
