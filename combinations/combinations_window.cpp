@@ -97,7 +97,7 @@ struct Outcome {
 
 } // namespace
 
-CombinationsWindow::CombinationsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+CombinationsWindow::CombinationsWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("CombinationsWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     //: Title of the window that finds networks of standard parts and voltage dividers.
@@ -117,7 +117,10 @@ bool CombinationsWindow::searching() const {
 }
 
 void CombinationsWindow::build() {
-    auto* layout = new QVBoxLayout(this);
+    auto* contents = new QWidget(this);
+    contents->setObjectName("contents");
+    setCentralWidget(contents);
+    auto* layout = new QVBoxLayout(contents);
     //: Group of the inputs that choose the parts the search may use.
     auto* parts = new QGroupBox(tr("Parts"), this);
     parts->setObjectName("grpParts");
@@ -136,8 +139,9 @@ void CombinationsWindow::build() {
     status_->setObjectName("lblStatus");
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    //: Spoken name of the line that says what the search is doing or what is wrong.
-    status_->setAccessibleName(tr("Search status"));
+    // Its text is its spoken name, read as it changes.
+    //: Spoken description of the line that says what the search is doing or what is wrong.
+    status_->setAccessibleDescription(tr("Search status"));
     layout->addWidget(status_);
 
     restart_ = new QTimer(this);
@@ -206,8 +210,9 @@ void CombinationsWindow::build_parts(QGroupBox* box) {
     list_problems_ = new QLabel(box);
     list_problems_->setObjectName("lblPartsProblems");
     list_problems_->setWordWrap(true);
-    //: Spoken name of the line naming the lines of the parts list that do not read.
-    list_problems_->setAccessibleName(tr("Problems of the parts list"));
+    //: Spoken description of the line naming the lines of the parts list that do not read.
+    list_problems_->setAccessibleDescription(tr("Problems of the parts list"));
+    list_problems_->hide(); // shown while there are any
     grid->addWidget(list_problems_, 2, 1);
     auto* source = new QButtonGroup(box);
     source->addButton(use_series_);
@@ -473,8 +478,13 @@ void CombinationsWindow::set_status(const QString& text) {
     status_->setText(text);
 }
 
+void CombinationsWindow::set_problems(const QString& text) {
+    list_problems_->setText(text);
+    list_problems_->setVisible(!text.isEmpty());
+}
+
 bool CombinationsWindow::read_parts(std::vector<bands::Magnitude>& parts, QString& problem) {
-    list_problems_->clear();
+    set_problems(QString());
     if (use_series_->isChecked()) {
         const auto low = read_value(from_->text());
         const auto high = read_value(to_->text());
@@ -498,7 +508,7 @@ bool CombinationsWindow::read_parts(std::vector<bands::Magnitude>& parts, QStrin
             //: After the first problems of the parts list: %1 how many lines do not read in
             //: all (more than five).
             lines << tr("Lines that do not read: %1 in all").arg(list.problems.size());
-        list_problems_->setText(lines.join('\n'));
+        set_problems(lines.join('\n'));
     }
     for (const QString& piece : exclude_->text().split(';', Qt::SkipEmptyParts)) {
         if (piece.trimmed().isEmpty())

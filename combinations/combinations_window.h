@@ -12,7 +12,7 @@
 
 #include "bands/combinations.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <memory>
 #include <stop_token>
 #include <vector>
@@ -33,7 +33,8 @@ class QTreeWidget;
 
 namespace chromohm {
 
-class CombinationsWindow : public QWidget {
+// A QMainWindow, so that a screen reader meets it as a window (a frame) of its own.
+class CombinationsWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit CombinationsWindow(QWidget* parent = nullptr);
@@ -67,6 +68,7 @@ private:
     void show_dividers(const bands::DividerResults& results);
     void show_chosen_parts();
     void set_status(const QString& text);
+    void set_problems(const QString& text);
 
     std::shared_ptr<const bands::CombinationSearch> search_;
     std::stop_source stop_;

@@ -17,8 +17,9 @@ values, range, markings, the marking's value, the backwards readings and the
 6-band code's bands; opens the About box and reads its version; opens Read a
 Resistor from the Tools menu, picks a part from its wrong end and reads which
 end is likelier, then opens a photo of a part through "Open Photo…" and its file
-dialog and reads the bands it put into the pickers; closes the program with its
-Exit button.
+dialog and reads the bands it put into the pickers; opens Combinations from the
+Tools menu, types a resistance and reads the networks found and the drawn parts;
+closes the program with its Exit button, which closes the tool windows with it.
 
 With CHROMOHM_E2E_LANGUAGE=de in the environment, the program is started in
 German (LANGUAGE=de) and a shorter run reads the translated names instead: a
@@ -472,6 +473,29 @@ def read_photo(r):
     r.find("the photo", lambda n: n.name == "Photo", window)
 
 
+def combinations(r):
+    """Combinations, from the Tools menu: the networks of E24 parts nearest 1.234 kΩ,
+    read from the list of networks found."""
+    print("Combinations")
+    r.act(r.by_role("menu item", "Tools"), "ShowMenu")
+    r.act(r.by_role("menu item", "Combinations..."), "Press")
+    window = r.find("the Combinations window",
+                    lambda n: n.getRoleName() == "frame" and n.name == "Combinations",
+                    showing_only=False)
+    expect_every_control_named(r, window, "the Combinations window")
+    target = r.by_role("text", "Wanted resistance", window)
+    target.queryEditableText().setTextContents("1k234")
+    status = r.find("the search status", lambda n: n.description == "Search status", window)
+    wait_for(lambda: status.name == "Networks found: 40",
+             f"the search to end (the status reads {status.name!r})")
+    print("  " + status.name)
+    for shown in ("1.2 kΩ", "1.3 kΩ ∥ 24 kΩ", "1.2 kΩ + (68 Ω ∥ 68 Ω)", "−2.755 %", "0 %"):
+        r.find(f"the result {shown!r}", lambda n: n.name == shown, window, showing_only=False)
+        print("  result:", shown)
+    # The chosen network's parts are drawn: the first, 1.2 kΩ, brown, red, red, gold.
+    r.expect_band("Band 3", "Band 3: Red, × 100", window)
+
+
 def open_about_box(r, help_menu, about_item, title):
     """Opens the About box from the Help menu, checks its names and version; returns it."""
     r.act(r.by_role("menu item", help_menu), "ShowMenu")
@@ -576,6 +600,7 @@ def main():
             about_box(r)
             read_resistor(r)
             read_photo(r)
+            combinations(r)
         print("Closing")
         exit_name = "Beenden" if language == "de" else "Exit"
         exit_button = r.find("the shown Exit button",

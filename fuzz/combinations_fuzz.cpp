@@ -7,6 +7,7 @@
 // ranking order; every divider has the output voltage, current and powers of its two
 // sides.
 #include "bands/combinations.h"
+#include "bands/entry.h"
 #include "reference.h"
 
 #include <algorithm>

@@ -1,10 +1,11 @@
-// Writes the screenshots of docs/: the three pages, the About box and Read a
-// Resistor, under the
+// Writes the screenshots of docs/: the three pages, the About box, Read a
+// Resistor and Combinations, under the
 // light and the dark scheme, as a user leaves them after a few picks, and the
 // same in German under the light scheme (de-*.png).
 //   docs_screenshots DIRECTORY
 #include "about/about_box.h"
 #include "app/translations.h"
+#include "combinations/combinations_window.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/standard_values_page.h"
@@ -21,8 +22,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdio>
 
 using namespace chromohm;
@@ -104,6 +107,27 @@ int main(int argc, char** argv) {
             BandLabels::instance().set_shown(false);
         }
         reader->close();
+
+        // Combinations: the networks of E24 parts nearest 1.234 kΩ, a four-part one
+        // chosen and drawn; then the dividers of 3.3 V from 12 V.
+        window.open_combinations();
+        auto* combinations = window.findChildren<CombinationsWindow*>().value(0);
+        ok &= QTest::qWaitForWindowExposed(combinations);
+        combinations->resize(900, 760);
+        combinations->findChild<QLineEdit*>("txtTarget")->setText("1k234");
+        ok &= QTest::qWaitFor([&] { return !combinations->searching(); }, 10000);
+        auto* results = combinations->findChild<QTreeWidget*>("lstResults");
+        if (results->topLevelItemCount() == 4) {
+            results->setCurrentItem(results->topLevelItem(3)->child(0));
+            results->scrollToItem(results->currentItem());
+        }
+        QTest::qWait(200);
+        ok &= tools::save_grab(combinations, dir->filePath(prefix + "combinations.png"));
+        combinations->findChild<QTabWidget*>("tabsModes")->setCurrentIndex(1);
+        ok &= QTest::qWaitFor([&] { return !combinations->searching(); }, 10000);
+        QTest::qWait(200);
+        ok &= tools::save_grab(combinations, dir->filePath(prefix + "combinations-divider.png"));
+        combinations->close();
     }
     return ok ? 0 : 1;
 }

@@ -1722,62 +1722,62 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>Combinaisons</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="122"/>
+        <location filename="../combinations/combinations_window.cpp" line="125"/>
         <source>Parts</source>
         <extracomment>Group of the inputs that choose the parts the search may use.</extracomment>
         <translation>Composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="130"/>
+        <location filename="../combinations/combinations_window.cpp" line="133"/>
         <source>&amp;Resistance</source>
         <extracomment>Tab of the search for a resistance made of several parts.</extracomment>
         <translation>&amp;Résistance</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="132"/>
+        <location filename="../combinations/combinations_window.cpp" line="135"/>
         <source>&amp;Voltage Divider</source>
         <extracomment>Tab of the search for voltage dividers.</extracomment>
         <translation>&amp;Diviseur de tension</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="140"/>
+        <location filename="../combinations/combinations_window.cpp" line="144"/>
         <source>Search status</source>
-        <extracomment>Spoken name of the line that says what the search is doing or what is wrong.</extracomment>
+        <extracomment>Spoken description of the line that says what the search is doing or what is wrong.</extracomment>
         <translation>État de la recherche</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="154"/>
+        <location filename="../combinations/combinations_window.cpp" line="158"/>
         <source>&amp;E series</source>
         <extracomment>Choice of parts: the members of an E series within a range.</extracomment>
         <translation>Série &amp;E</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="162"/>
+        <location filename="../combinations/combinations_window.cpp" line="166"/>
         <source>E series</source>
         <extracomment>Spoken name of the E series picker.</extracomment>
         <translation>Série E</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="166"/>
+        <location filename="../combinations/combinations_window.cpp" line="170"/>
         <source>Smallest part value</source>
         <extracomment>Spoken name of the entry of the least part value.</extracomment>
         <translation>Plus petite valeur de composant</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="170"/>
+        <location filename="../combinations/combinations_window.cpp" line="174"/>
         <source>Largest part value</source>
         <extracomment>Spoken name of the entry of the greatest part value.</extracomment>
         <translation>Plus grande valeur de composant</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="172"/>
+        <location filename="../combinations/combinations_window.cpp" line="176"/>
         <source>from</source>
         <extracomment>Between the two ends of the range of part values (&quot;from 1 to 10M&quot;).</extracomment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="175"/>
-        <location filename="../combinations/combinations_window.cpp" line="363"/>
+        <location filename="../combinations/combinations_window.cpp" line="179"/>
+        <location filename="../combinations/combinations_window.cpp" line="368"/>
         <source>to</source>
         <extracomment>Between the two ends of the range of part values (&quot;from 1 to 10M&quot;).
 ----------
@@ -1785,116 +1785,116 @@ Between the two bounds of the divider&apos;s total resistance.</extracomment>
         <translation>à</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="188"/>
+        <location filename="../combinations/combinations_window.cpp" line="192"/>
         <source>&amp;My parts</source>
         <extracomment>Choice of parts: the user&apos;s own list of values.</extracomment>
         <translation>&amp;Mes composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="191"/>
+        <location filename="../combinations/combinations_window.cpp" line="195"/>
         <source>&amp;Load from File...</source>
         <extracomment>Button that reads a list of parts from a text or CSV file.</extracomment>
         <translation>&amp;Charger d’un fichier...</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="196"/>
+        <location filename="../combinations/combinations_window.cpp" line="200"/>
         <source>One value a line: 4k7, 10 kΩ, 220R …</source>
         <extracomment>Placeholder of the user&apos;s parts list: one value a line.</extracomment>
         <translation>Une valeur par ligne : 4k7, 10 kΩ, 220R …</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="198"/>
+        <location filename="../combinations/combinations_window.cpp" line="202"/>
         <source>My parts, one value a line</source>
         <extracomment>Spoken name of the user&apos;s list of parts.</extracomment>
         <translation>Mes composants, une valeur par ligne</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="210"/>
+        <location filename="../combinations/combinations_window.cpp" line="214"/>
         <source>Problems of the parts list</source>
-        <extracomment>Spoken name of the line naming the lines of the parts list that do not read.</extracomment>
+        <extracomment>Spoken description of the line naming the lines of the parts list that do not read.</extracomment>
         <translation>Problèmes de la liste de composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="220"/>
+        <location filename="../combinations/combinations_window.cpp" line="225"/>
         <source>e.g. 4k7; 10k</source>
         <extracomment>Placeholder of the values to leave out, separated by semicolons.</extracomment>
         <translation>p. ex. 4k7; 10k</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="222"/>
+        <location filename="../combinations/combinations_window.cpp" line="227"/>
         <source>Values to leave out</source>
         <extracomment>Spoken name of the entry of values the search must not use.</extracomment>
         <translation>Valeurs à exclure</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="224"/>
+        <location filename="../combinations/combinations_window.cpp" line="229"/>
         <source>Leave &amp;out:</source>
         <extracomment>Label of the values the search must not use; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xclure :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="229"/>
+        <location filename="../combinations/combinations_window.cpp" line="234"/>
         <source>Usual for the series</source>
         <extracomment>The parts&apos; tolerance as the series usually has it (E24 5 %, E96 1 % …).</extracomment>
         <translation>Habituelle de la série</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="233"/>
+        <location filename="../combinations/combinations_window.cpp" line="238"/>
         <source>Tolerance of the parts</source>
         <extracomment>Spoken name of the parts&apos; tolerance picker.</extracomment>
         <translation>Tolérance des composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="235"/>
+        <location filename="../combinations/combinations_window.cpp" line="240"/>
         <source>&amp;Tolerance:</source>
         <extracomment>Label of the parts&apos; tolerance picker; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Tolérance :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="257"/>
+        <location filename="../combinations/combinations_window.cpp" line="262"/>
         <source>e.g. 1k234 or 1.234 kΩ</source>
         <extracomment>Placeholder of the wanted resistance.</extracomment>
         <translation>p. ex. 1k234 ou 1.234 kΩ</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="259"/>
+        <location filename="../combinations/combinations_window.cpp" line="264"/>
         <source>Wanted resistance</source>
         <extracomment>Spoken name of the entry of the wanted resistance.</extracomment>
         <translation>Résistance voulue</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="265"/>
+        <location filename="../combinations/combinations_window.cpp" line="270"/>
         <source>Most parts in a network</source>
         <extracomment>Spoken name of the most parts a network may have.</extracomment>
         <translation>Nombre maximal de composants d’un réseau</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="267"/>
+        <location filename="../combinations/combinations_window.cpp" line="272"/>
         <source>&amp;Wanted:</source>
         <extracomment>Label of the wanted resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Voulue :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="269"/>
+        <location filename="../combinations/combinations_window.cpp" line="274"/>
         <source>Up to how many &amp;parts:</source>
         <extracomment>Label of the most parts a network may have (1 to 4); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Jusqu’à combien de com&amp;posants :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="277"/>
+        <location filename="../combinations/combinations_window.cpp" line="282"/>
         <source>Network</source>
         <extracomment>Column of the results: the network of parts.</extracomment>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="279"/>
+        <location filename="../combinations/combinations_window.cpp" line="284"/>
         <source>Value</source>
         <extracomment>Column of the results: the network&apos;s exact value.</extracomment>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="281"/>
-        <location filename="../combinations/combinations_window.cpp" line="379"/>
+        <location filename="../combinations/combinations_window.cpp" line="286"/>
+        <location filename="../combinations/combinations_window.cpp" line="384"/>
         <source>Error</source>
         <extracomment>Column of the results: the error against the wanted value.
 ----------
@@ -1902,8 +1902,8 @@ Column of the dividers: the error of the output voltage.</extracomment>
         <translation>Écart</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="283"/>
-        <location filename="../combinations/combinations_window.cpp" line="381"/>
+        <location filename="../combinations/combinations_window.cpp" line="288"/>
+        <location filename="../combinations/combinations_window.cpp" line="386"/>
         <source>Worst case</source>
         <extracomment>Column of the results: the range from the parts&apos; tolerance.
 ----------
@@ -1911,276 +1911,276 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>Pire cas</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="289"/>
+        <location filename="../combinations/combinations_window.cpp" line="294"/>
         <source>Networks found</source>
         <extracomment>Spoken name of the list of networks found.</extracomment>
         <translation>Réseaux trouvés</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="293"/>
+        <location filename="../combinations/combinations_window.cpp" line="298"/>
         <source>Parts of the chosen network</source>
         <extracomment>Group of the drawings of the parts of the network chosen in the list.</extracomment>
         <translation>Composants du réseau choisi</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="309"/>
+        <location filename="../combinations/combinations_window.cpp" line="314"/>
         <source>Volta&amp;ges</source>
         <extracomment>Choice of the divider&apos;s input: the two voltages.</extracomment>
         <translation>Tensi&amp;ons</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="312"/>
+        <location filename="../combinations/combinations_window.cpp" line="317"/>
         <source>R&amp;atio</source>
         <extracomment>Choice of the divider&apos;s input: the ratio of output to input.</extracomment>
         <translation>R&amp;apport</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="325"/>
+        <location filename="../combinations/combinations_window.cpp" line="330"/>
         <source>Input voltage in volts</source>
         <extracomment>Spoken name of the divider&apos;s input voltage.</extracomment>
         <translation>Tension d’entrée en volts</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="327"/>
+        <location filename="../combinations/combinations_window.cpp" line="332"/>
         <source>Wanted output voltage in volts</source>
         <extracomment>Spoken name of the divider&apos;s wanted output voltage.</extracomment>
         <translation>Tension de sortie voulue en volts</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="329"/>
+        <location filename="../combinations/combinations_window.cpp" line="334"/>
         <source>Wanted ratio of output to input</source>
         <extracomment>Spoken name of the divider&apos;s wanted ratio of output to input.</extracomment>
         <translation>Rapport voulu de la sortie à l’entrée</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="331"/>
+        <location filename="../combinations/combinations_window.cpp" line="336"/>
         <source>Most current in amperes</source>
         <extracomment>Spoken name of the most current the divider may draw.</extracomment>
         <translation>Courant maximal en ampères</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="333"/>
+        <location filename="../combinations/combinations_window.cpp" line="338"/>
         <source>e.g. 1m for 1 mA</source>
         <extracomment>Placeholder of the most current: a value in amperes.</extracomment>
         <translation>p. ex. 1m pour 1 mA</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="335"/>
+        <location filename="../combinations/combinations_window.cpp" line="340"/>
         <source>Least R1 + R2</source>
         <extracomment>Spoken name of the least total resistance of the divider.</extracomment>
         <translation>R1 + R2 minimal</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="337"/>
+        <location filename="../combinations/combinations_window.cpp" line="342"/>
         <source>Greatest R1 + R2</source>
         <extracomment>Spoken name of the greatest total resistance of the divider.</extracomment>
         <translation>R1 + R2 maximal</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="346"/>
+        <location filename="../combinations/combinations_window.cpp" line="351"/>
         <source>V&amp;in:</source>
         <extracomment>Label of the divider&apos;s input voltage, in volts; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>V&amp;in :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="349"/>
+        <location filename="../combinations/combinations_window.cpp" line="354"/>
         <source>Vo&amp;ut:</source>
         <extracomment>Label of the divider&apos;s wanted output voltage; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Vo&amp;ut :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="353"/>
+        <location filename="../combinations/combinations_window.cpp" line="358"/>
         <source>Vout / Vin:</source>
         <extracomment>Label of the wanted ratio Vout / Vin (0 to 1).</extracomment>
         <translation>Vout / Vin :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="357"/>
+        <location filename="../combinations/combinations_window.cpp" line="362"/>
         <source>&amp;Current at most:</source>
         <extracomment>Label of the most current the divider may draw from the source; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Courant maxima&amp;l :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="360"/>
+        <location filename="../combinations/combinations_window.cpp" line="365"/>
         <source>R1 + R2 &amp;from:</source>
         <extracomment>Label of the bounds of the divider&apos;s total resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>R&amp;1 + R2 de :</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="373"/>
+        <location filename="../combinations/combinations_window.cpp" line="378"/>
         <source>R1</source>
         <extracomment>Column of the dividers: the part or pair from the input to the output.</extracomment>
         <translation>R1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="375"/>
+        <location filename="../combinations/combinations_window.cpp" line="380"/>
         <source>R2</source>
         <extracomment>Column of the dividers: the part or pair from the output to ground.</extracomment>
         <translation>R2</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="377"/>
+        <location filename="../combinations/combinations_window.cpp" line="382"/>
         <source>Vout</source>
         <extracomment>Column of the dividers: the output voltage.</extracomment>
         <translation>Vout</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="383"/>
+        <location filename="../combinations/combinations_window.cpp" line="388"/>
         <source>Current</source>
         <extracomment>Column of the dividers: the current through the divider.</extracomment>
         <translation>Courant</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="385"/>
+        <location filename="../combinations/combinations_window.cpp" line="390"/>
         <source>Power</source>
         <extracomment>Column of the dividers: the power in each part.</extracomment>
         <translation>Puissance</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="390"/>
+        <location filename="../combinations/combinations_window.cpp" line="395"/>
         <source>Dividers found</source>
         <extracomment>Spoken name of the list of dividers found.</extracomment>
         <translation>Diviseurs trouvés</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="414"/>
+        <location filename="../combinations/combinations_window.cpp" line="419"/>
         <source>Load Parts</source>
         <extracomment>Title of the dialog that picks a parts list to load.</extracomment>
         <translation>Charger des composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="416"/>
+        <location filename="../combinations/combinations_window.cpp" line="421"/>
         <source>Parts lists (*.txt *.csv);;All files (*)</source>
         <extracomment>File type filter of parts lists.</extracomment>
         <translation>Listes de composants (*.txt *.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="453"/>
+        <location filename="../combinations/combinations_window.cpp" line="458"/>
         <source>%1 cannot be read as a parts list</source>
         <extracomment>The parts file %1 could not be read (missing, unreadable or too large).</extracomment>
         <translation>%1 ne se lit pas comme une liste de composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="483"/>
+        <location filename="../combinations/combinations_window.cpp" line="493"/>
         <source>&apos;%1&apos; is not a part value</source>
         <extracomment>The range of part values does not read: %1 the text of its end.</extracomment>
         <translation>« %1 » n’est pas une valeur de composant</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="500"/>
+        <location filename="../combinations/combinations_window.cpp" line="510"/>
         <source>Lines that do not read: %1 in all</source>
         <extracomment>After the first problems of the parts list: %1 how many lines do not read in all (more than five).</extracomment>
         <translation>Lignes illisibles : %1 en tout</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="509"/>
+        <location filename="../combinations/combinations_window.cpp" line="519"/>
         <source>&apos;%1&apos; is not a value to leave out</source>
         <extracomment>A value to leave out does not read: %1 its text.</extracomment>
         <translation>« %1 » n’est pas une valeur à exclure</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="552"/>
+        <location filename="../combinations/combinations_window.cpp" line="562"/>
         <source>Type the resistance wanted.</source>
         <extracomment>Nothing to search for yet.</extracomment>
         <translation>Tapez la résistance voulue.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="561"/>
+        <location filename="../combinations/combinations_window.cpp" line="571"/>
         <source>&apos;%1&apos; is not a resistance above zero</source>
         <extracomment>The wanted resistance does not read as a value above zero: %1 its text.</extracomment>
         <translation>« %1 » n’est pas une résistance supérieure à zéro</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="587"/>
+        <location filename="../combinations/combinations_window.cpp" line="597"/>
         <source>Vout must lie between 0 and Vin.</source>
         <translation>Vout doit être entre 0 et Vin.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="589"/>
+        <location filename="../combinations/combinations_window.cpp" line="599"/>
         <source>The ratio must lie between 0 and 1.</source>
         <translation>Le rapport doit être entre 0 et 1.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="597"/>
+        <location filename="../combinations/combinations_window.cpp" line="607"/>
         <source>The current and the bounds of R1 + R2 must be values above zero.</source>
         <extracomment>The current or the bounds of R1 + R2 do not read.</extracomment>
         <translation>Le courant et les bornes de R1 + R2 doivent être des valeurs supérieures à zéro.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="616"/>
+        <location filename="../combinations/combinations_window.cpp" line="626"/>
         <source>Searching… (parts to choose from: %1)</source>
         <extracomment>The search runs: %1 how many parts it chooses from.</extracomment>
         <translation>Recherche… (composants au choix : %1)</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="646"/>
+        <location filename="../combinations/combinations_window.cpp" line="656"/>
         <source>1 part</source>
         <extracomment>Heading of the networks of one part.</extracomment>
         <translation>1 composant</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="648"/>
+        <location filename="../combinations/combinations_window.cpp" line="658"/>
         <source>%1 parts</source>
         <translation>%1 composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="666"/>
-        <location filename="../combinations/combinations_window.cpp" line="770"/>
+        <location filename="../combinations/combinations_window.cpp" line="676"/>
+        <location filename="../combinations/combinations_window.cpp" line="780"/>
         <source>No parts to choose from.</source>
         <extracomment>The chosen parts are none at all (an empty list, or all left out).</extracomment>
         <translation>Aucun composant au choix.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="669"/>
+        <location filename="../combinations/combinations_window.cpp" line="679"/>
         <source>Networks found: %1</source>
         <extracomment>The search is done: %1 how many networks are shown.</extracomment>
         <translation>Réseaux trouvés : %1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="672"/>
-        <location filename="../combinations/combinations_window.cpp" line="775"/>
+        <location filename="../combinations/combinations_window.cpp" line="682"/>
+        <location filename="../combinations/combinations_window.cpp" line="785"/>
         <source>Too many parts for networks of three or four: choose %1 or fewer.</source>
         <extracomment>Appended to the status: three and four parts were not searched.</extracomment>
         <translation>Trop de composants pour des réseaux de trois ou quatre : choisissez-en %1 au plus.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="718"/>
+        <location filename="../combinations/combinations_window.cpp" line="728"/>
         <source>Band %1</source>
         <extracomment>Title of a band in the drawings of the parts: %1 its place from the left.</extracomment>
         <translation>Anneau %1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="722"/>
+        <location filename="../combinations/combinations_window.cpp" line="732"/>
         <source>Part of %1</source>
         <extracomment>Spoken name of the drawing of one part: %1 its value.</extracomment>
         <translation>Composant de %1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="750"/>
+        <location filename="../combinations/combinations_window.cpp" line="760"/>
         <source>%1 to %2</source>
         <extracomment>A worst-case range of output voltages: from %1 to %2 (&quot;3.2 V&quot;, &quot;3.4 V&quot;).</extracomment>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="761"/>
+        <location filename="../combinations/combinations_window.cpp" line="771"/>
         <source>R1: %1; R2: %2</source>
         <extracomment>The power in each part: %1 those of R1, %2 those of R2 (each list joined by &quot;, &quot;).</extracomment>
         <translation>R1 : %1 ; R2 : %2</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="767"/>
+        <location filename="../combinations/combinations_window.cpp" line="777"/>
         <source>2 parts</source>
         <extracomment>Heading of the dividers of one part a side.</extracomment>
         <translation>2 composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="769"/>
+        <location filename="../combinations/combinations_window.cpp" line="779"/>
         <source>3 or 4 parts</source>
         <extracomment>Heading of the dividers with a pair on one side or both.</extracomment>
         <translation>3 ou 4 composants</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="773"/>
+        <location filename="../combinations/combinations_window.cpp" line="783"/>
         <source>Dividers found: %1</source>
         <translation>Diviseurs trouvés : %1</translation>
     </message>
