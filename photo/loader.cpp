@@ -2,22 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMutex>
 #include <atomic>
+#include <dlfcn.h>
 
 namespace photo {
 
 namespace {
 
 QMutex mutex;
+// The module stays loaded for the rest of the run: readings hold no pointers into it,
+// but its functions are called from any thread at any time.
 const ModuleApi* loaded = nullptr;
 std::atomic<bool> tried{false};
 QString load_error;
-// The module's library, kept for the rest of the run (see load()); a module is
-// loaded when its library is.
-QLibrary* library_kept = nullptr;
 
 // The module lies in the program's own directory of libraries, found by its path from
 // the program's directory: the same in the build tree (build/app/chromohm,
@@ -35,25 +35,21 @@ const ModuleApi* load() {
         const QString path = QDir(place).filePath(QStringLiteral("chromohm_photo.so"));
         if (!QFileInfo::exists(path))
             continue;
-        // The library stays loaded for the rest of the run: readings hold no pointers
-        // into it, but its functions are called from any thread at any time.
-        auto* library = new QLibrary(path);
-        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        using Entry = const ModuleApi* (*)();
-        auto entry = reinterpret_cast<Entry>(library->resolve(kModuleEntry));
-        if (entry == nullptr) {
-            errors << library->errorString();
-            delete library;
+        // dlopen rather than QLibrary: the module is never unloaded, not even as Qt
+        // tears its library store down at exit.
+        void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            errors << QString::fromLocal8Bit(dlerror());
             continue;
         }
-        const ModuleApi* api = entry();
+        using Entry = const ModuleApi* (*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(handle, kModuleEntry));
+        const ModuleApi* api = entry != nullptr ? entry() : nullptr;
         if (api == nullptr || api->version != kModuleApiVersion) {
             errors << QStringLiteral("%1 is of another version of the program").arg(path);
-            library->unload();
-            delete library;
+            dlclose(handle);
             continue;
         }
-        library_kept = library;
         return api;
     }
     load_error = errors.isEmpty()
@@ -78,7 +74,7 @@ const ModuleApi* module(QString* error) {
 
 bool module_loaded() {
     QMutexLocker lock(&mutex);
-    return library_kept != nullptr;
+    return loaded != nullptr;
 }
 
 } // namespace photo
