@@ -202,7 +202,10 @@ std::variant<Body, Problem> find_body(const cv::Mat& foreground, const cv::Mat& 
         inner(cv::Rect(margin, margin, size.width - 2 * margin, size.height - 2 * margin)) = 255;
     double radius = 0;
     cv::minMaxLoc(dist, nullptr, &radius, nullptr, nullptr, inner);
-    if (radius < 3)
+    // Where nothing is background the transform has no edge to measure from and
+    // answers its own "far" (8192), and the kernels below would grow with it: a body
+    // is never thicker than the photo.
+    if (radius < 3 || radius > 0.5 * std::min(size.width, size.height))
         return Problem::NoResistor;
     checkpoint();
     // Bands as colourless as the board cut a body in pieces: they are closed over.
