@@ -39,42 +39,34 @@ QJsonObject json_of(const Reading& r) {
             {"tempco_ppm", r.tempco ? QJsonValue(QString::number(*r.tempco)) : QJsonValue()}};
 }
 
-// "4.7 kΩ ±5 %", "47.5 kΩ ±1 % 50 ppm/K"
-QString words_of(const Reading& r) {
-    QString text = CommandLine::tr("%1 ±%2 %").arg(resistance_text(r.value), r.tolerance_percent);
-    if (r.tempco)
-        text = CommandLine::tr("%1, %2 ppm/K").arg(text).arg(*r.tempco);
-    return text;
-}
-
 Reply run(const Invocation& invocation) {
     QString error;
     int status = kSuccess;
     const std::optional<bands::ColourCode> code = read_code(invocation.arguments, 6, error, status);
     if (!code)
         return status == kUsage ? usage_error(error) : unreadable(error);
-    const Reading forwards = reading_of(*code);
     // Only 4- and 5-band codes are read from the other end: a 3-band code would start
     // with its missing tolerance band, a 6-band one with its temperature coefficient.
-    std::optional<Reading> backwards;
+    std::optional<bands::ColourCode> backwards;
     std::vector<int> backwards_bands;
     if (!code->temperature_coefficient && code->tolerance != bands::kNoBand) {
         const bands::BackwardsReading read = bands::read_backwards(*code);
         if (read.code) {
-            backwards = reading_of(*read.code);
+            backwards = read.code;
             backwards_bands = read.bands;
         }
     }
 
     if (invocation.json) {
-        QJsonObject object = json_of(forwards);
-        object.insert("reversed", backwards ? QJsonValue(json_of(*backwards)) : QJsonValue());
+        QJsonObject object = json_of(reading_of(*code));
+        object.insert("reversed",
+                      backwards ? QJsonValue(json_of(reading_of(*backwards))) : QJsonValue());
         return printed(json_line(object));
     }
-    QString text = words_of(forwards) + u'\n';
+    QString text = colour_code_text(*code) + u'\n';
     if (backwards) {
         text += CommandLine::tr("from the other end (%1): %2")
-                    .arg(band_list_text(backwards_bands), words_of(*backwards)) +
+                    .arg(band_list_text(backwards_bands), colour_code_text(*backwards)) +
                 u'\n';
     }
     return printed(text);

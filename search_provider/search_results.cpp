@@ -32,25 +32,6 @@ QString english_name(int index) {
     return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
 }
 
-// "4.7 kΩ ±5 %", and the temperature coefficient where the code has one.
-QString value_text(const bands::Magnitude& value, const bands::ColourCode& code) {
-    const std::string_view percent = bands::tolerance_of(code.tolerance.value_or(bands::kNoBand))
-                                         .value_or(bands::Tolerance{"20", 'M'})
-                                         .percent;
-    //: A resistance with its tolerance: "4.7 kΩ ±5 %".
-    QString text = QCoreApplication::translate("SearchResults", "%1 ±%2 %")
-                       .arg(resistance_text(value),
-                            QString::fromLatin1(percent.data(), qsizetype(percent.size())));
-    if (code.temperature_coefficient) {
-        const int ppm =
-            bands::temperature_coefficient_of(*code.temperature_coefficient).value_or(0);
-        //: A resistance and tolerance (%1), with the temperature coefficient of its
-        //: 6-band code: "10 kΩ ±1 %, 100 ppm/K".
-        text = QCoreApplication::translate("SearchResults", "%1, %2 ppm/K").arg(text).arg(ppm);
-    }
-    return text;
-}
-
 // The code of bands read from the first: 3 bands (no tolerance band), 4, 5, or 6
 // with a temperature coefficient; none where a band has no meaning in its place.
 std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
@@ -107,7 +88,7 @@ QList<SearchResult> colour_results(const std::vector<int>& typed) {
             continue;
         SearchResult result;
         result.id = (from_other_end ? kReversedKind : kBandsKind) + u':' + typed_names;
-        result.name = value_text(*bands::value_of(*code), *code);
+        result.name = colour_code_text(*code);
         const QString listed = band_list_text(*read);
         result.description =
             from_other_end
@@ -150,7 +131,7 @@ QList<SearchResult> value_results(const QString& text) {
         //: Under the bands of a typed value: "4-band code of 4.7 kΩ ±5 %".
         result.description = QCoreApplication::translate("SearchResults", "%1-band code of %2")
                                  .arg(band_count)
-                                 .arg(value_text(value, *code));
+                                 .arg(colour_code_text(*code));
         result.clipboard_text = result.name;
         result.open_arguments = {text};
         result.bare_number = is_bare_number(text);

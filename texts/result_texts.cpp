@@ -186,6 +186,24 @@ QString membership_text(const bands::StandardValuesAnswer& answer) {
     return membership(resistance_text(answer.value, answer.negative), answer);
 }
 
+QString colour_code_text(const bands::ColourCode& code) {
+    const int tolerance_band = code.tolerance.value_or(bands::kNoBand);
+    const bands::Tolerance tolerance =
+        bands::tolerance_of(tolerance_band).value_or(*bands::tolerance_of(bands::kNoBand));
+    //: A resistance with its tolerance: "4.7 kΩ ±5 %".
+    QString text = StandardValuesResults::tr("%1 ±%2 %")
+                       .arg(resistance_text(bands::value_of(code).value_or(bands::Magnitude{})),
+                            qstr(tolerance.percent));
+    if (code.temperature_coefficient) {
+        const int ppm =
+            bands::temperature_coefficient_of(*code.temperature_coefficient).value_or(0);
+        //: A resistance and tolerance (%1), with the temperature coefficient of its
+        //: 6-band code: "10 kΩ ±1 %, 100 ppm/K".
+        text = StandardValuesResults::tr("%1, %2 ppm/K").arg(text).arg(ppm);
+    }
+    return text;
+}
+
 QString marking_text(const std::optional<std::string>& marking) {
     return marking ? qstr(*marking) : none_text();
 }

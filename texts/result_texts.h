@@ -44,6 +44,11 @@ QString series_list_text(std::span<const bands::Series> series);
 // E96, E192", "0 Ω is in no E series", "−4.7 kΩ is below zero: not a resistance".
 QString membership_text(const bands::StandardValuesAnswer& answer);
 
+// A colour code's value and tolerance, with the temperature coefficient of a 6-band
+// code: "4.7 kΩ ±5 %", "47.5 kΩ ±1 %, 50 ppm/K"; a code without a tolerance band is
+// ±20 %.
+QString colour_code_text(const bands::ColourCode& code);
+
 // A marking in one SMD code, or "none".
 QString marking_text(const std::optional<std::string>& marking);
 

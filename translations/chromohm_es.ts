@@ -16,7 +16,7 @@
         <translation> (IEC 60062:2016; ±%1 % en ediciones anteriores)</translation>
     </message>
     <message>
-        <location filename="../ui/resistor_drawing.cpp" line="62"/>
+        <location filename="../ui/resistor_drawing.cpp" line="63"/>
         <source>Colour band</source>
         <extracomment>Spoken description of a drawn band of a resistor.</extracomment>
         <translation>Banda de color</translation>
@@ -73,7 +73,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1: × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="318"/>
+        <location filename="../main_window/accessibility.cpp" line="304"/>
         <source>Colour legend</source>
         <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
         <translation>Leyenda de colores</translation>
@@ -103,198 +103,198 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>CodeReadingTexts</name>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="33"/>
+        <location filename="../texts/code_reading_texts.cpp" line="30"/>
         <source>±%1 %</source>
         <extracomment>A tolerance: %1 the percentage as the program writes numbers (&quot;0.5&quot;).</extracomment>
         <translation>±%1 %</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="45"/>
+        <location filename="../texts/code_reading_texts.cpp" line="42"/>
         <source>× %1</source>
         <extracomment>A multiplier band&apos;s meaning: %1 its factor as the program writes numbers (&quot;1,000&quot;).</extracomment>
         <translation>× %1</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="53"/>
-        <location filename="../texts/code_reading_texts.cpp" line="273"/>
+        <location filename="../texts/code_reading_texts.cpp" line="50"/>
+        <location filename="../texts/code_reading_texts.cpp" line="270"/>
         <source>%1 ppm/K</source>
         <extracomment>A temperature coefficient: %1 in parts per million per kelvin (&quot;100&quot;).</extracomment>
         <translation>%1 ppm/K</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="62"/>
+        <location filename="../texts/code_reading_texts.cpp" line="59"/>
         <source>zero-ohm link</source>
         <extracomment>The place of a lone band: it makes the part a zero-ohm link.</extracomment>
         <translation>puente de cero ohmios</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="65"/>
+        <location filename="../texts/code_reading_texts.cpp" line="62"/>
         <source>first digit</source>
         <extracomment>A band&apos;s place in a colour code.</extracomment>
         <translation>primera cifra</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="66"/>
+        <location filename="../texts/code_reading_texts.cpp" line="63"/>
         <source>second digit</source>
         <translation>segunda cifra</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="67"/>
+        <location filename="../texts/code_reading_texts.cpp" line="64"/>
         <source>third digit</source>
         <translation>tercera cifra</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="72"/>
+        <location filename="../texts/code_reading_texts.cpp" line="69"/>
         <source>multiplier</source>
         <extracomment>A band&apos;s place in a colour code.</extracomment>
         <translation>multiplicador</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="75"/>
+        <location filename="../texts/code_reading_texts.cpp" line="72"/>
         <source>tolerance</source>
         <extracomment>A band&apos;s place in a colour code.</extracomment>
         <translation>tolerancia</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="80"/>
+        <location filename="../texts/code_reading_texts.cpp" line="77"/>
         <source>temperature coefficient</source>
         <extracomment>A band&apos;s place in a colour code.</extracomment>
         <translation>coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="98"/>
+        <location filename="../texts/code_reading_texts.cpp" line="95"/>
         <source>%1 %2</source>
         <extracomment>A value with its tolerance: %1 the value (&quot;10 kΩ&quot;), %2 the tolerance (&quot;±1 %&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="114"/>
+        <location filename="../texts/code_reading_texts.cpp" line="111"/>
         <source>a single band can only be black, a zero-ohm link</source>
         <extracomment>Why a single band that is not black is no code.</extracomment>
         <translation>una banda sola solo puede ser negra, un puente de cero ohmios</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="118"/>
+        <location filename="../texts/code_reading_texts.cpp" line="115"/>
         <source>band %1, %2, cannot be the %3</source>
         <extracomment>Why a reading is no code: %1 the band&apos;s place from that end (1 is the first band read), %2 its colour, %3 the place it would have (&quot;tolerance&quot;).</extracomment>
         <translation>la banda %1 (%2) no puede ser %3</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="127"/>
+        <location filename="../texts/code_reading_texts.cpp" line="124"/>
         <source>no code: %1</source>
         <extracomment>A reading that is no code: %1 says why (&quot;band 4, white, cannot be the tolerance&quot;).</extracomment>
         <translation>ningún código: %1</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="132"/>
+        <location filename="../texts/code_reading_texts.cpp" line="129"/>
         <source>%1, a value of %2</source>
         <translation>%1, un valor de la serie %2</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="135"/>
+        <location filename="../texts/code_reading_texts.cpp" line="132"/>
         <source>%1, not a value of %2</source>
         <extracomment>%1 a value and tolerance (&quot;120 Ω ±1 %&quot;), %2 the series of the tolerance (&quot;E96&quot;).</extracomment>
         <translation>%1, no es un valor de la serie %2</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="142"/>
+        <location filename="../texts/code_reading_texts.cpp" line="139"/>
         <source>To tell them apart, look at the ends of the body: the first band sits nearer its end than the last band does.</source>
         <extracomment>What to look at on a 3-band part whose two readings are both standard values.</extracomment>
         <translation>Para distinguirlas, mire los extremos del cuerpo: la primera banda está más cerca de su extremo que la última del suyo.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="151"/>
+        <location filename="../texts/code_reading_texts.cpp" line="148"/>
         <source>To tell them apart, look for the wider gap between two bands: it stands before the tolerance band, the last one (%1 read from the left, %2 read from the right).</source>
         <extracomment>What to look at when both readings are possible: %1 the colour of the tolerance band read from the left (it is then at the right end), %2 read from the right.</extracomment>
         <translation>Para distinguirlas, busque el hueco más ancho entre dos bandas: está antes de la banda de tolerancia, la última (%1 leída desde la izquierda, %2 leída desde la derecha).</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="167"/>
+        <location filename="../texts/code_reading_texts.cpp" line="164"/>
         <source>A single band can only be black: a zero-ohm link.</source>
         <translation>Una banda sola solo puede ser negra: un puente de cero ohmios.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="171"/>
+        <location filename="../texts/code_reading_texts.cpp" line="168"/>
         <source>These bands are no code from either end: from the left, %1; from the right, %2.</source>
         <extracomment>Neither reading is a code: %1 and %2 say why (&quot;band 1, gold, cannot be the first digit&quot;).</extracomment>
         <translation>Estas bandas no forman un código desde ningún extremo: desde la izquierda, %1; desde la derecha, %2.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="177"/>
+        <location filename="../texts/code_reading_texts.cpp" line="174"/>
         <source>A single black band is a zero-ohm link: 0 Ω.</source>
         <translation>Una banda negra sola es un puente de cero ohmios: 0 Ω.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="180"/>
+        <location filename="../texts/code_reading_texts.cpp" line="177"/>
         <source>The bands read the same from both ends: %1.</source>
         <extracomment>%1 the value and tolerance both readings give (&quot;2.2 kΩ ±2 %&quot;).</extracomment>
         <translation>Las bandas se leen igual desde ambos extremos: %1.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="186"/>
+        <location filename="../texts/code_reading_texts.cpp" line="183"/>
         <source>%1 at the right end marks that end as the last: read from the left, the bands are %2. Read from the right, they are no code.</source>
         <extracomment>%1 the colour at the right end (&quot;Gold&quot;), %2 the code read from the left.</extracomment>
         <translation>%1 en el extremo derecho indica que ese extremo es el último: leídas desde la izquierda, las bandas dan %2. Leídas desde la derecha, no forman ningún código.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="191"/>
+        <location filename="../texts/code_reading_texts.cpp" line="188"/>
         <source>%1 at the left end marks that end as the last: read from the right, the bands are %2. Read from the left, they are no code.</source>
         <translation>%1 en el extremo izquierdo indica que ese extremo es el último: leídas desde la derecha, las bandas dan %2. Leídas desde la izquierda, no forman ningún código.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="199"/>
+        <location filename="../texts/code_reading_texts.cpp" line="196"/>
         <source>Only the reading from the left is a code: %1. From the right, %2.</source>
         <extracomment>%1 the code read from the left, %2 why the other end reads as none.</extracomment>
         <translation>Solo la lectura desde la izquierda es un código: %1. Desde la derecha, %2.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="203"/>
+        <location filename="../texts/code_reading_texts.cpp" line="200"/>
         <source>Only the reading from the right is a code: %1. From the left, %2.</source>
         <translation>Solo la lectura desde la derecha es un código: %1. Desde la izquierda, %2.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="211"/>
+        <location filename="../texts/code_reading_texts.cpp" line="208"/>
         <source>Read from the left, %1 is a value of %2; read from the right, %3 is not a value of %4. The reading from the left is likelier.</source>
         <extracomment>%1 and %3 values with tolerances, %2 the series of the first one&apos;s tolerance (&quot;E96&quot;), %4 the other one&apos;s.</extracomment>
         <translation>Leído desde la izquierda, %1 es un valor de la serie %2; leído desde la derecha, %3 no es un valor de la serie %4. La lectura desde la izquierda es la más probable.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="217"/>
+        <location filename="../texts/code_reading_texts.cpp" line="214"/>
         <source>Read from the right, %1 is a value of %2; read from the left, %3 is not a value of %4. The reading from the right is likelier.</source>
         <translation>Leído desde la derecha, %1 es un valor de la serie %2; leído desde la izquierda, %3 no es un valor de la serie %4. La lectura desde la derecha es la más probable.</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="227"/>
+        <location filename="../texts/code_reading_texts.cpp" line="224"/>
         <source>Both ends give standard values: %1 from the left (%2), %3 from the right (%4). %5</source>
         <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 their series; %5 what to look at.</extracomment>
         <translation>Ambos extremos dan valores normalizados: %1 desde la izquierda (%2), %3 desde la derecha (%4). %5</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="238"/>
+        <location filename="../texts/code_reading_texts.cpp" line="235"/>
         <source>Neither end gives a standard value: %1 from the left is not in %2, %3 from the right not in %4. %5</source>
         <extracomment>%1 and %3 values with tolerances read from the left and right, %2 and %4 the series they are not in; %5 what to look at.</extracomment>
         <translation>Ningún extremo da un valor normalizado: %1 desde la izquierda no está en %2, %3 desde la derecha no está en %4. %5</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="249"/>
+        <location filename="../texts/code_reading_texts.cpp" line="246"/>
         <source>%1 (%2)</source>
         <extracomment>A picker item and swatch tooltip: %1 the colour, %2 its meaning in the band&apos;s place.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="260"/>
+        <location filename="../texts/code_reading_texts.cpp" line="257"/>
         <source>none (a zero-ohm link)</source>
         <extracomment>The tolerance of a zero-ohm link.</extracomment>
         <translation>ninguna (un puente de cero ohmios)</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="263"/>
+        <location filename="../texts/code_reading_texts.cpp" line="260"/>
         <source>%1: %2 to %3</source>
         <extracomment>A tolerance and its range: %1 the tolerance (&quot;±1 %&quot;), %2 and %3 the least and the greatest value it allows.</extracomment>
         <translation>%1: de %2 a %3</translation>
     </message>
     <message>
-        <location filename="../texts/code_reading_texts.cpp" line="271"/>
+        <location filename="../texts/code_reading_texts.cpp" line="268"/>
         <source>not given (no temperature-coefficient band)</source>
         <extracomment>A code without a temperature-coefficient band.</extracomment>
         <translation>no indicado (sin banda de coeficiente de temperatura)</translation>
@@ -588,32 +588,22 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>el valor de la marca de una resistencia SMD</translation>
     </message>
     <message>
-        <location filename="../cli/value_command.cpp" line="44"/>
-        <source>%1 ±%2 %</source>
-        <translation>%1 ±%2 %</translation>
-    </message>
-    <message>
-        <location filename="../cli/value_command.cpp" line="46"/>
-        <source>%1, %2 ppm/K</source>
-        <translation>%1, %2 ppm/K</translation>
-    </message>
-    <message>
-        <location filename="../cli/value_command.cpp" line="76"/>
+        <location filename="../cli/value_command.cpp" line="68"/>
         <source>from the other end (%1): %2</source>
         <translation>leído desde el otro extremo (%1): %2</translation>
     </message>
     <message>
-        <location filename="../cli/value_command.cpp" line="88"/>
+        <location filename="../cli/value_command.cpp" line="80"/>
         <source>the value of a code of 3 to 6 bands, named from the first band</source>
         <translation>el valor de un código de 3 a 6 bandas, nombradas desde la primera</translation>
     </message>
     <message>
-        <location filename="../cli/words.cpp" line="18"/>
+        <location filename="../cli/words.cpp" line="11"/>
         <source>no %1-band code</source>
         <translation>ningún código de %1 bandas</translation>
     </message>
     <message>
-        <location filename="../cli/words.cpp" line="19"/>
+        <location filename="../cli/words.cpp" line="12"/>
         <source>%1-band: %2</source>
         <translation>%1 bandas: %2</translation>
     </message>
@@ -793,55 +783,55 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>EntryReading</name>
     <message>
-        <location filename="../texts/result_texts.cpp" line="254"/>
+        <location filename="../texts/result_texts.cpp" line="272"/>
         <source>not a number</source>
         <extracomment>Beside an entry whose text begins with no number (&quot;abc&quot;).</extracomment>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="263"/>
+        <location filename="../texts/result_texts.cpp" line="281"/>
         <source>%1: a resistance cannot be negative</source>
         <extracomment>Beside the entry: %1 the value read, below zero (&quot;−5 Ω&quot;).</extracomment>
         <translation>%1: una resistencia no puede ser negativa</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="267"/>
+        <location filename="../texts/result_texts.cpp" line="285"/>
         <source>%1 is below the smallest 4-band code, %2</source>
         <extracomment>Beside the entry: %1 the value read (&quot;0.001 Ω&quot;), %2 the smallest value a 4-band code carries (&quot;0.01 Ω&quot;); the code shown means 0 Ω.</extracomment>
         <translation>%1 es menor que el menor código de 4 bandas, %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="271"/>
+        <location filename="../texts/result_texts.cpp" line="289"/>
         <source>read as %1</source>
         <extracomment>Beside the entry: the value it was read as, %1 (&quot;4.7 kΩ&quot;).</extracomment>
         <translation>leído como %1</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="275"/>
+        <location filename="../texts/result_texts.cpp" line="293"/>
         <source>“%1” not read</source>
         <extracomment>Beside the entry, after &quot;−5 Ω: a resistance cannot be negative&quot;: %1 the text after the number that was not read (&quot;x&quot;). Short: the line has room for little more.</extracomment>
         <translation>«%1» sin leer</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="279"/>
+        <location filename="../texts/result_texts.cpp" line="297"/>
         <source>“%1” after %2 was not read</source>
         <extracomment>Beside the entry, after what it was read as: %1 the text after the number that was not read (&quot;k&quot;), %2 the text that was read (&quot;4k7&quot;).</extracomment>
         <translation>«%1» después de %2 no se leyó</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="283"/>
+        <location filename="../texts/result_texts.cpp" line="301"/>
         <source>; </source>
         <extracomment>Joins the parts of the line beside an entry: &quot;read as 4.7 kΩ; “k” after 4k7 was not read&quot;.</extracomment>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="291"/>
+        <location filename="../texts/result_texts.cpp" line="309"/>
         <source>Band %1 is not picked yet</source>
         <extracomment>Beside the Colors to Value results while a digit band is not picked: %1 its number, 1 to 3.</extracomment>
         <translation>La banda %1 aún no está elegida</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="293"/>
+        <location filename="../texts/result_texts.cpp" line="311"/>
         <source>The multiplier is not picked yet</source>
         <extracomment>Beside the Colors to Value results while the multiplier band is not picked.</extracomment>
         <translation>El multiplicador aún no está elegido</translation>
@@ -859,25 +849,13 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="41"/>
-        <source>%1 ±%2 %</source>
-        <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
-        <translation>%1 ±%2 %</translation>
-    </message>
-    <message>
-        <location filename="../search_provider/search_results.cpp" line="49"/>
-        <source>%1, %2 ppm/K</source>
-        <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
-        <translation>%1, %2 ppm/K</translation>
-    </message>
-    <message>
-        <location filename="../search_provider/search_results.cpp" line="115"/>
+        <location filename="../search_provider/search_results.cpp" line="96"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Leído desde el otro extremo: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="151"/>
+        <location filename="../search_provider/search_results.cpp" line="132"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>Código de %1 bandas de %2</translation>
@@ -886,7 +864,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="225"/>
+        <location filename="../texts/band_texts.cpp" line="226"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>sin banda</translation>
@@ -976,37 +954,49 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>sin código de 5 bandas</translation>
     </message>
     <message>
+        <location filename="../texts/result_texts.cpp" line="194"/>
+        <source>%1 ±%2 %</source>
+        <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
+        <translation>%1 ±%2 %</translation>
+    </message>
+    <message>
         <location filename="../texts/result_texts.cpp" line="202"/>
+        <source>%1, %2 ppm/K</source>
+        <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
+        <translation>%1, %2 ppm/K</translation>
+    </message>
+    <message>
+        <location filename="../texts/result_texts.cpp" line="220"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como dígito)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="207"/>
+        <location filename="../texts/result_texts.cpp" line="225"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como multiplicador)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="216"/>
+        <location filename="../texts/result_texts.cpp" line="234"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como tolerancia)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="223"/>
+        <location filename="../texts/result_texts.cpp" line="241"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="226"/>
+        <location filename="../texts/result_texts.cpp" line="244"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, no en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="239"/>
+        <location filename="../texts/result_texts.cpp" line="257"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 y %2</translation>
@@ -1021,409 +1011,409 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>bands</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="20"/>
+        <location filename="../texts/band_texts.cpp" line="21"/>
         <source>Black</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Negro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="22"/>
+        <location filename="../texts/band_texts.cpp" line="23"/>
         <source>Brown</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Marrón</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="24"/>
+        <location filename="../texts/band_texts.cpp" line="25"/>
         <source>Red</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Rojo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="26"/>
+        <location filename="../texts/band_texts.cpp" line="27"/>
         <source>Orange</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Naranja</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="28"/>
+        <location filename="../texts/band_texts.cpp" line="29"/>
         <source>Yellow</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Amarillo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="30"/>
+        <location filename="../texts/band_texts.cpp" line="31"/>
         <source>Green</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Verde</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="32"/>
+        <location filename="../texts/band_texts.cpp" line="33"/>
         <source>Blue</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Azul</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="34"/>
+        <location filename="../texts/band_texts.cpp" line="35"/>
         <source>Violet</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Violeta</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="36"/>
+        <location filename="../texts/band_texts.cpp" line="37"/>
         <source>Grey</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="38"/>
+        <location filename="../texts/band_texts.cpp" line="39"/>
         <source>White</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Blanco</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="40"/>
+        <location filename="../texts/band_texts.cpp" line="41"/>
         <source>Gold</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Oro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="42"/>
+        <location filename="../texts/band_texts.cpp" line="43"/>
         <source>Silver</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 1: Yellow, 4&quot;)</extracomment>
         <translation>Plata</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="45"/>
+        <location filename="../texts/band_texts.cpp" line="46"/>
         <source>Pink</source>
         <extracomment>Colour name, alone or in a spoken band name (&quot;Band 3: Pink, × 0.001&quot;): the multiplier band of IEC 60062:2016 for a thousandth.</extracomment>
         <translation>Rosa</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="48"/>
+        <location filename="../texts/band_texts.cpp" line="49"/>
         <source>0 - Black</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>0 - Negro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="51"/>
+        <location filename="../texts/band_texts.cpp" line="52"/>
         <source>1 - Brown</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>1 - Marrón</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="54"/>
+        <location filename="../texts/band_texts.cpp" line="55"/>
         <source>2 - Red</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>2 - Rojo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="57"/>
+        <location filename="../texts/band_texts.cpp" line="58"/>
         <source>3 - Orange</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>3 - Naranja</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="60"/>
+        <location filename="../texts/band_texts.cpp" line="61"/>
         <source>4 - Yellow</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>4 - Amarillo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="63"/>
+        <location filename="../texts/band_texts.cpp" line="64"/>
         <source>5 - Green</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>5 - Verde</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="66"/>
+        <location filename="../texts/band_texts.cpp" line="67"/>
         <source>6 - Blue</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>6 - Azul</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="69"/>
+        <location filename="../texts/band_texts.cpp" line="70"/>
         <source>7 - Violet</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>7 - Violeta</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="72"/>
+        <location filename="../texts/band_texts.cpp" line="73"/>
         <source>8 - Grey</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>8 - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="75"/>
+        <location filename="../texts/band_texts.cpp" line="76"/>
         <source>9 - White</source>
         <extracomment>Digit picker item: the digit, &quot; - &quot; and the colour. Keep the digit. Its field shows 54 px (about 10 characters); keep the form &quot;0 - Schwarz&quot;: a wider item is set a little narrower.</extracomment>
         <translation>9 - Blanco</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="78"/>
+        <location filename="../texts/band_texts.cpp" line="79"/>
         <source>0.1 - Gold</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
         <translation>0.1 - Oro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="81"/>
+        <location filename="../texts/band_texts.cpp" line="82"/>
         <source>0.01 - Silver</source>
         <extracomment>Multiplier picker item: the factor as the program writes numbers (a point, not a comma), &quot; - &quot; and the colour. Its field shows 62 px; keep the form &quot;0.01 - Argent&quot; (set narrower).</extracomment>
         <translation>0.01 - Plata</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="84"/>
+        <location filename="../texts/band_texts.cpp" line="85"/>
         <source>No Band</source>
         <extracomment>Tolerance picker item on Colors to Value: a resistor with no tolerance band. Its field shows 54 px; the same words end &quot;20% - No Band&quot;.</extracomment>
         <translation>Sin banda</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="87"/>
+        <location filename="../texts/band_texts.cpp" line="88"/>
         <source>1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 1%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="90"/>
+        <location filename="../texts/band_texts.cpp" line="91"/>
         <source>2% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 2%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="93"/>
+        <location filename="../texts/band_texts.cpp" line="94"/>
         <source>5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 5%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="96"/>
+        <location filename="../texts/band_texts.cpp" line="97"/>
         <source>10% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 10%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="99"/>
+        <location filename="../texts/band_texts.cpp" line="100"/>
         <source>20% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 20%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="102"/>
+        <location filename="../texts/band_texts.cpp" line="103"/>
         <source>0.5% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 0.5%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="105"/>
+        <location filename="../texts/band_texts.cpp" line="106"/>
         <source>0.25% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 0.25%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="108"/>
+        <location filename="../texts/band_texts.cpp" line="109"/>
         <source>0.1% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 0.1%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="111"/>
+        <location filename="../texts/band_texts.cpp" line="112"/>
         <source>0.05% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 0.05%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="114"/>
+        <location filename="../texts/band_texts.cpp" line="115"/>
         <source>0.02% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 0.02%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="117"/>
+        <location filename="../texts/band_texts.cpp" line="118"/>
         <source>0.01% Tolerance</source>
         <extracomment>Tolerance caption under the drawn resistor. Keep the percentage as it is. Up to three lines of 145 px.</extracomment>
         <translation>Tolerancia 0.01%</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="120"/>
+        <location filename="../texts/band_texts.cpp" line="121"/>
         <source>1% - Brown</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>1% - Marrón</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="123"/>
+        <location filename="../texts/band_texts.cpp" line="124"/>
         <source>2% - Red</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>2% - Rojo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="126"/>
+        <location filename="../texts/band_texts.cpp" line="127"/>
         <source>5% - Gold</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>5% - Oro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="129"/>
+        <location filename="../texts/band_texts.cpp" line="130"/>
         <source>10% - Silver</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>10% - Plata</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="132"/>
+        <location filename="../texts/band_texts.cpp" line="133"/>
         <source>20% - No Band</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>20% - Sin banda</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="135"/>
+        <location filename="../texts/band_texts.cpp" line="136"/>
         <source>0.5% - Green</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.5% - Verde</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="138"/>
+        <location filename="../texts/band_texts.cpp" line="139"/>
         <source>0.25% - Blue</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.25% - Azul</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="141"/>
+        <location filename="../texts/band_texts.cpp" line="142"/>
         <source>0.1% - Violet</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.1% - Violeta</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="144"/>
+        <location filename="../texts/band_texts.cpp" line="145"/>
         <source>0.05% - Orange</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.05% - Naranja</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="147"/>
+        <location filename="../texts/band_texts.cpp" line="148"/>
         <source>0.02% - Yellow</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.02% - Amarillo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="150"/>
+        <location filename="../texts/band_texts.cpp" line="151"/>
         <source>0.01% - Grey</source>
         <extracomment>Tolerance picker item on Value to Colors: the percentage as it is, &quot; - &quot; and the colour (&quot;No Band&quot;: none). Its field shows 86 px.</extracomment>
         <translation>0.01% - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="160"/>
+        <location filename="../texts/band_texts.cpp" line="161"/>
         <source>±20 % M - No Band</source>
         <extracomment>Tolerance picker item on Standard Values: the tolerance as it is, its letter, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>±20 % M - Sin banda</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="162"/>
+        <location filename="../texts/band_texts.cpp" line="163"/>
         <source>±10 % K - Silver</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±10 % K - Plata</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="164"/>
+        <location filename="../texts/band_texts.cpp" line="165"/>
         <source>±5 % J - Gold</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±5 % J - Oro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="166"/>
+        <location filename="../texts/band_texts.cpp" line="167"/>
         <source>±2 % G - Red</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±2 % G - Rojo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="168"/>
+        <location filename="../texts/band_texts.cpp" line="169"/>
         <source>±1 % F - Brown</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±1 % F - Marrón</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="170"/>
+        <location filename="../texts/band_texts.cpp" line="171"/>
         <source>±0.5 % D - Green</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.5 % D - Verde</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="172"/>
+        <location filename="../texts/band_texts.cpp" line="173"/>
         <source>±0.25 % C - Blue</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.25 % C - Azul</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="174"/>
+        <location filename="../texts/band_texts.cpp" line="175"/>
         <source>±0.1 % B - Violet</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.1 % B - Violeta</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="176"/>
+        <location filename="../texts/band_texts.cpp" line="177"/>
         <source>±0.05 % W - Orange</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.05 % W - Naranja</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="178"/>
+        <location filename="../texts/band_texts.cpp" line="179"/>
         <source>±0.02 % P - Yellow</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.02 % P - Amarillo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="180"/>
+        <location filename="../texts/band_texts.cpp" line="181"/>
         <source>±0.01 % L - Grey</source>
         <extracomment>Tolerance picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>±0.01 % L - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="183"/>
+        <location filename="../texts/band_texts.cpp" line="184"/>
         <source>250 ppm/K - Black</source>
         <extracomment>Temperature-coefficient picker item on Standard Values: the coefficient as it is, &quot; - &quot; and the colour. Its field shows 102 px.</extracomment>
         <translation>250 ppm/K - Negro</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="185"/>
+        <location filename="../texts/band_texts.cpp" line="186"/>
         <source>100 ppm/K - Brown</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>100 ppm/K - Marrón</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="187"/>
+        <location filename="../texts/band_texts.cpp" line="188"/>
         <source>50 ppm/K - Red</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>50 ppm/K - Rojo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="189"/>
+        <location filename="../texts/band_texts.cpp" line="190"/>
         <source>15 ppm/K - Orange</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>15 ppm/K - Naranja</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="191"/>
+        <location filename="../texts/band_texts.cpp" line="192"/>
         <source>25 ppm/K - Yellow</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>25 ppm/K - Amarillo</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="193"/>
+        <location filename="../texts/band_texts.cpp" line="194"/>
         <source>20 ppm/K - Green</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>20 ppm/K - Verde</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="195"/>
+        <location filename="../texts/band_texts.cpp" line="196"/>
         <source>10 ppm/K - Blue</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>10 ppm/K - Azul</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="197"/>
+        <location filename="../texts/band_texts.cpp" line="198"/>
         <source>5 ppm/K - Violet</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>5 ppm/K - Violeta</translation>
     </message>
     <message>
-        <location filename="../texts/band_texts.cpp" line="199"/>
+        <location filename="../texts/band_texts.cpp" line="200"/>
         <source>1 ppm/K - Grey</source>
         <extracomment>Temperature-coefficient picker item on Standard Values. Its field shows 102 px.</extracomment>
         <translation>1 ppm/K - Gris</translation>
@@ -2367,7 +2357,7 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
     </message>
     <message>
         <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="347"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
         <source>Reading the photo was cancelled.</source>
         <extracomment>Shown when the user cancelled reading a photo.</extracomment>
         <translation>Se canceló la lectura de la foto.</translation>
@@ -2379,89 +2369,89 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>O suelte aquí la foto de una resistencia, o péguela (Ctrl+V).</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="288"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="286"/>
         <source>Reading the photo…</source>
         <extracomment>Shown while a photo is read.</extracomment>
         <translation>Leyendo la foto…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="330"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="327"/>
         <source>The file is empty.</source>
         <extracomment>Why a photo gave no reading.</extracomment>
         <translation>El archivo está vacío.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="332"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="329"/>
         <source>That is not an image that can be read.</source>
         <translation>No es una imagen legible.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="334"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
         <source>The image is damaged and cannot be decoded.</source>
         <translation>La imagen está dañada y no se puede decodificar.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="336"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="333"/>
         <source>The image is too large to read.</source>
         <translation>La imagen es demasiado grande para leerla.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="335"/>
         <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
         <translation>No se encontró ninguna resistencia. Trace una línea a lo largo de su cuerpo en la foto para leer a lo largo de ella.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
         <source>More than one resistor. Drag a line along the body of the one to read.</source>
         <translation>Más de una resistencia. Trace una línea a lo largo del cuerpo de la que desea leer.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
         <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
         <translation>Las bandas no forman ningún código. Trace una línea a lo largo del cuerpo para leer a lo largo de ella.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="358"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
         <source>The photo reader cannot be loaded: %1</source>
         <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
         <translation>No se puede cargar el lector de fotos: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="390"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="387"/>
         <source>sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
         <translation>seguro</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="395"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="392"/>
         <source>not sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
         <translation>no es seguro</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="396"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="393"/>
         <source>not sure: or %1?</source>
         <translation>no es seguro: ¿o %1?</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="408"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="405"/>
         <source>From the photo: %1.</source>
         <translation>Según la foto: %1.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="407"/>
         <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
         <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
         <translation>Según la foto, no es seguro: %1. Compruebe las bandas marcadas «no es seguro».</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="413"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
         <source>%1 It may also be %2.</source>
         <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
         <translation>%1 También puede ser %2.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="437"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2469,8 +2459,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="443"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="649"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="646"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2478,31 +2468,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Banda %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="510"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="507"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Colores que puede tener la banda %1 como %2:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="585"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="582"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>La banda %1 aún no está elegida.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="611"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Leído desde la izquierda: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Leído desde la derecha: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="620"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (más probable)</translation>
