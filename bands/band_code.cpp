@@ -87,4 +87,18 @@ std::vector<int> bands_of(const ColourCode& code) {
     return out;
 }
 
+std::optional<ColourCode> code_in_bands(std::span<const int> bands) {
+    const std::size_t n = bands.size();
+    if (n < 3 || n > 6)
+        return std::nullopt;
+    const std::size_t digit_count = n <= 4 ? 2 : 3;
+    ColourCode code;
+    code.digits.assign(bands.begin(), bands.begin() + std::ptrdiff_t(digit_count));
+    code.multiplier = bands[digit_count];
+    code.tolerance = n > 3 ? bands[digit_count + 1] : kNoBand;
+    if (n == 6)
+        code.temperature_coefficient = bands[5];
+    return code;
+}
+
 } // namespace bands
