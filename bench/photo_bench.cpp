@@ -38,11 +38,8 @@ std::vector<Photo>& photos() {
             photo::Scene scene;
             scene.bands = {4, 7, 2, bands::kGold};
             scene.angle = 20;
-            const auto pixels = photo::render(scene);
             Photo p;
-            p.rgb = QImage(pixels.data(), scene.width, scene.height, scene.width * 3,
-                           QImage::Format_RGB888)
-                        .copy();
+            p.rgb = photo::render_image(scene);
             QBuffer buffer(&p.jpeg);
             buffer.open(QIODevice::WriteOnly);
             p.rgb.save(&buffer, "JPEG", 85);

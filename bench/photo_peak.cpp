@@ -71,9 +71,7 @@ void make(const QString& dir) {
     photo::Scene scene;
     scene.bands = {4, 7, 2, bands::kGold};
     scene.angle = 20;
-    const auto pixels = photo::render(scene);
-    const QImage small(pixels.data(), scene.width, scene.height, scene.width * 3,
-                       QImage::Format_RGB888);
+    const QImage small = photo::render_image(scene);
     small.save(dir + "/photo-640x480.jpg", "JPEG", 85);
     small.scaled(6000, 4000, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .save(dir + "/photo-6000x4000.jpg", "JPEG", 85);

@@ -38,10 +38,7 @@ TEST_F(PhotoCommand, ReadsAPhoto) {
     photo::Scene scene;
     scene.bands = {4, 7, 2, bands::kGold};
     scene.angle = 25;
-    const auto pixels = photo::render(scene);
-    const QImage image(pixels.data(), scene.width, scene.height, scene.width * 3,
-                       QImage::Format_RGB888);
-    ASSERT_TRUE(image.save(file("part.jpg"), "JPEG", 85));
+    ASSERT_TRUE(photo::render_image(scene).save(file("part.jpg"), "JPEG", 85));
 
     const Reply json = answer({"photo", file("part.jpg"), "--json"});
     EXPECT_EQ(json.status, kSuccess) << json.err.toStdString();

@@ -392,16 +392,23 @@ def standard_values(r):
     print("  Read backwards:", " / ".join(r.text(backwards).split("\n")))
 
 
+def open_tool_window(r, title):
+    """Opens the tool window of this title from the Tools menu (its item is the
+    title and "..."), and expects every control in it to be named."""
+    r.act(r.by_role("menu item", "Tools"), "ShowMenu")
+    r.act(r.by_role("menu item", title + "..."), "Press")
+    window = r.find(f"the {title} window",
+                    lambda n: n.getRoleName() == "frame" and n.name == title,
+                    showing_only=False)
+    expect_every_control_named(r, window, f"the {title} window")
+    return window
+
+
 def read_resistor(r):
     """Read a Resistor, from the Tools menu: a 2.49 kΩ ±1 % part picked from its
     wrong end reads as 1.19 MΩ ±2 %, and the window says the other end is likelier."""
     print("Read a Resistor")
-    r.act(r.by_role("menu item", "Tools"), "ShowMenu")
-    r.act(r.by_role("menu item", "Read a Resistor..."), "Press")
-    window = r.find("the Read a Resistor window",
-                    lambda n: n.getRoleName() == "frame" and n.name == "Read a Resistor",
-                    showing_only=False)
-    expect_every_control_named(r, window, "the Read a Resistor window")
+    window = open_tool_window(r, "Read a Resistor")
 
     def pick(name, item):
         picker = r.by_role("combo box", name, window)
@@ -477,12 +484,7 @@ def combinations(r):
     """Combinations, from the Tools menu: the networks of E24 parts nearest 1.234 kΩ,
     read from the list of networks found."""
     print("Combinations")
-    r.act(r.by_role("menu item", "Tools"), "ShowMenu")
-    r.act(r.by_role("menu item", "Combinations..."), "Press")
-    window = r.find("the Combinations window",
-                    lambda n: n.getRoleName() == "frame" and n.name == "Combinations",
-                    showing_only=False)
-    expect_every_control_named(r, window, "the Combinations window")
+    window = open_tool_window(r, "Combinations")
     target = r.by_role("text", "Wanted resistance", window)
     target.queryEditableText().setTextContents("1k234")
     status = r.find("the search status", lambda n: n.description == "Search status", window)

@@ -3,6 +3,7 @@
 #include "main_window/tab_control.h"
 #include "ui/controls.h"
 #include "ui/link_label.h"
+#include "ui/listed_accessible.h"
 #include "ui/resistor_drawing.h"
 #include "ui/shape.h"
 
@@ -159,27 +160,12 @@ private:
 
 // A page whose purely drawn parts are left out of the accessibility tree; the
 // bands of its drawn resistors are its own children, in the drawing's place.
-class PageAccessible : public QAccessibleWidget {
+class PageAccessible : public ListedAccessible {
 public:
-    explicit PageAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Pane) {}
+    explicit PageAccessible(QWidget* w) : ListedAccessible(w, QAccessible::Pane) {}
 
-    int childCount() const override { return int(heard().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const auto children = heard();
-        if (index < 0 || index >= int(children.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(children[std::size_t(index)]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child)
-            return -1;
-        const auto children = heard();
-        const auto it = std::find(children.begin(), children.end(), child->object());
-        return it == children.end() ? -1 : int(it - children.begin());
-    }
-
-private:
-    std::vector<QObject*> heard() const {
+protected:
+    std::vector<QObject*> listed() const override {
         std::vector<QObject*> out;
         for (QObject* o : widget()->children()) {
             if (auto* drawing = qobject_cast<ResistorDrawing*>(o))

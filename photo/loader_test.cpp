@@ -21,10 +21,7 @@ TEST(PhotoModule, LoadsWhenFirstAskedForAndReads) {
 
     Scene scene;
     scene.bands = {2, 7, 3, bands::kGold};
-    const auto pixels = render(scene);
-    const QImage image(pixels.data(), scene.width, scene.height, scene.width * 3,
-                       QImage::Format_RGB888);
-    const Reading reading = api->read_image(image, {});
+    const Reading reading = api->read_image(render_image(scene), {});
     ASSERT_FALSE(reading.candidates.empty());
     EXPECT_EQ(reading.candidates.front().value_ohms, "27000");
     EXPECT_EQ(api->read_bytes(QByteArray("not a photo"), {}).problem, Problem::NotAnImage);

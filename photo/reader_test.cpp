@@ -25,12 +25,6 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
-QImage image_of(const Scene& scene) {
-    const auto pixels = render(scene);
-    return QImage(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888)
-        .copy();
-}
-
 Scene part(std::vector<int> bands, float angle = 20) {
     Scene scene;
     scene.bands = std::move(bands);
@@ -61,7 +55,7 @@ QByteArray png_header(quint32 width, quint32 height) {
 
 // A JPEG whose frame header says it is width x height pixels.
 QByteArray jpeg_header(quint16 width, quint16 height) {
-    QByteArray jpeg = encoded(image_of(part({1, 0, 2, kGold})), "JPEG");
+    QByteArray jpeg = encoded(render_image(part({1, 0, 2, kGold})), "JPEG");
     for (int i = 0; i + 8 < jpeg.size(); ++i)
         if (static_cast<quint8>(jpeg[i]) == 0xFF && static_cast<quint8>(jpeg[i + 1]) == 0xC0) {
             qToBigEndian(height, jpeg.data() + i + 5);
@@ -84,7 +78,7 @@ struct BadInput {
 };
 
 TEST(ReaderBadInput, GivesAProblemAndNothingSure) {
-    const QByteArray jpeg = encoded(image_of(part({4, 7, 2, kGold})), "JPEG");
+    const QByteArray jpeg = encoded(render_image(part({4, 7, 2, kGold})), "JPEG");
     Scene two = part({4, 7, 2, kGold}, 0);
     two.centre_y = 170;
     two.second_resistor = true;
@@ -102,8 +96,8 @@ TEST(ReaderBadInput, GivesAProblemAndNothingSure) {
         {"JPEG of 30000 x 30000", jpeg_header(30000, 30000), {Problem::TooLarge}},
         {"PNG of 0 x 0", png_header(0, 0), {Problem::Damaged, Problem::Empty, Problem::NotAnImage}},
         {"a blank wall", encoded(blank_wall(), "PNG"), {Problem::NoResistor}},
-        {"the board alone", encoded(image_of(board), "JPEG"), {Problem::NoResistor}},
-        {"two resistors", encoded(image_of(two), "JPEG"), {Problem::SeveralResistors}},
+        {"the board alone", encoded(render_image(board), "JPEG"), {Problem::NoResistor}},
+        {"two resistors", encoded(render_image(two), "JPEG"), {Problem::SeveralResistors}},
     };
     for (const BadInput& c : cases) {
         const Reading reading = read_bytes(c.bytes);
@@ -126,7 +120,7 @@ TEST(ReaderBadInput, PixelsItCannotTake) {
 }
 
 TEST(Reader, ReadsAPartAndSaysWhereItLies) {
-    const QImage image = image_of(part({4, 7, 2, kGold}, 30));
+    const QImage image = render_image(part({4, 7, 2, kGold}, 30));
     const Reading reading = read_image(image);
     ASSERT_EQ(reading.problem, Problem::None);
     ASSERT_FALSE(reading.candidates.empty());
@@ -155,7 +149,7 @@ TEST(Reader, ReadsAPartAndSaysWhereItLies) {
 
 TEST(Reader, ReadsAlongTheUsersLine) {
     Scene scene = part({2, 2, 3, kGold}, -15);
-    const QImage image = image_of(scene);
+    const QImage image = render_image(scene);
     const float a = -15 * 3.14159265f / 180, half = scene.length / 2;
     const Line line{{320 - std::cos(a) * half, 240 - std::sin(a) * half},
                     {320 + std::cos(a) * half, 240 + std::sin(a) * half}};
@@ -169,7 +163,8 @@ TEST(Reader, ReadsAlongTheUsersLine) {
 
 TEST(Reader, StopsWhenCancelled) {
     std::atomic<bool> cancel{true};
-    const Reading reading = read_image(image_of(part({1, 0, 2, kGold})), {std::nullopt, &cancel});
+    const Reading reading =
+        read_image(render_image(part({1, 0, 2, kGold})), {std::nullopt, &cancel});
     EXPECT_EQ(reading.problem, Problem::Cancelled);
     EXPECT_TRUE(reading.candidates.empty());
 }

@@ -128,4 +128,10 @@ std::vector<std::uint8_t> render(const Scene& scene) {
     return pixels;
 }
 
+QImage render_image(const Scene& scene) {
+    const auto pixels = render(scene);
+    return QImage(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888)
+        .copy();
+}
+
 } // namespace photo

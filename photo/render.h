@@ -4,6 +4,7 @@
 // light; the caller adds JPEG's artefacts by saving it.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <vector>
 
@@ -26,5 +27,8 @@ struct Scene {
 
 // The pixels, 8-bit RGB, width * 3 bytes a row.
 std::vector<std::uint8_t> render(const Scene& scene);
+
+// The same pixels as an image of its own (Format_RGB888).
+QImage render_image(const Scene& scene);
 
 } // namespace photo

@@ -17,9 +17,7 @@ namespace photo {
 namespace {
 
 QByteArray jpeg_of(const Scene& scene, int quality) {
-    const auto pixels = render(scene);
-    const QImage image(pixels.data(), scene.width, scene.height, scene.width * 3,
-                       QImage::Format_RGB888);
+    const QImage image = render_image(scene);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

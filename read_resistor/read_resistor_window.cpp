@@ -273,7 +273,6 @@ void ReadResistorWindow::cancel_photo() {
         photo_cancel_->store(true);
     photo_cancel_.reset();
     ++photo_request_; // a reading still under way is not shown
-    photo_busy_ = false;
     cancel_photo_->hide();
 }
 
@@ -282,7 +281,6 @@ void ReadResistorWindow::start_reading(PhotoRequest request) {
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     photo_cancel_ = cancel;
     const int id = photo_request_;
-    photo_busy_ = true;
     cancel_photo_->show();
     //: Shown while a photo is read.
     photo_status_->setText(tr("Reading the photo…"));
@@ -310,7 +308,6 @@ void ReadResistorWindow::start_reading(PhotoRequest request) {
     connect(thread, &QThread::finished, this, [this, id, result] {
         if (id != photo_request_)
             return; // cancelled, or another photo came since
-        photo_busy_ = false;
         cancel_photo_->hide();
         photo_cancel_.reset();
         show_photo_reading(result->image, result->reading, result->error);

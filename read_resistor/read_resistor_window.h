@@ -69,7 +69,7 @@ public:
     // reading before. The bands it reads are put into the pickers in reading order.
     void open_photo(const QString& path);
     void read_photo(const QImage& image);
-    bool reading_photo() const { return photo_busy_; }
+    bool reading_photo() const { return photo_cancel_ != nullptr; }
     PhotoView* photo_view() const { return photo_view_; }
 
 signals:
@@ -131,9 +131,8 @@ private:
     QLabel* photo_status_ = nullptr;
     PhotoView* photo_view_ = nullptr;
     std::array<QLabel*, kMostBands> photo_notes_{};
-    std::shared_ptr<std::atomic<bool>> photo_cancel_;
+    std::shared_ptr<std::atomic<bool>> photo_cancel_; // set while a photo is read
     int photo_request_ = 0;
-    bool photo_busy_ = false;
 };
 
 } // namespace chromohm

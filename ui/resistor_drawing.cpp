@@ -4,6 +4,7 @@
 #include "ui/band_labels.h"
 #include "ui/band_names.h"
 #include "ui/device_grid.h"
+#include "ui/listed_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -96,23 +97,14 @@ private:
 };
 
 // The drawing itself: a group of its bands.
-class DrawingAccessible : public QAccessibleWidget {
+class DrawingAccessible : public ListedAccessible {
 public:
-    explicit DrawingAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+    explicit DrawingAccessible(QWidget* w) : ListedAccessible(w, QAccessible::Grouping) {}
 
-    int childCount() const override { return int(drawing()->bands().size()); }
-    QAccessibleInterface* child(int index) const override {
+protected:
+    std::vector<QObject*> listed() const override {
         const auto bands = drawing()->bands();
-        if (index < 0 || index >= int(bands.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(bands[std::size_t(index)]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child)
-            return -1;
-        const auto bands = drawing()->bands();
-        const auto it = std::find(bands.begin(), bands.end(), child->object());
-        return it == bands.end() ? -1 : int(it - bands.begin());
+        return {bands.begin(), bands.end()};
     }
 
 private:
