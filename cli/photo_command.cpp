@@ -3,8 +3,8 @@
 // for this command alone (photo/loader.h).
 #include "cli/command.h"
 #include "cli/json.h"
-#include "cli/words.h"
 #include "photo/loader.h"
+#include "texts/band_texts.h"
 #include "texts/result_texts.h"
 
 namespace chromohm::cli {
@@ -64,7 +64,7 @@ QJsonObject json_of(const photo::Candidate& c) {
 
 // "4.7 kΩ: yellow, violet, red, gold"
 QString words_of(const photo::Candidate& c) {
-    return CommandLine::tr("%1: %2").arg(resistance_text(c.value), colour_list(c.bands));
+    return CommandLine::tr("%1: %2").arg(resistance_text(c.value), band_list_text(c.bands));
 }
 
 Reply run(const Invocation& invocation) {

@@ -5,7 +5,7 @@
 #include "cli/command.h"
 #include "cli/json.h"
 #include "cli/readers.h"
-#include "cli/words.h"
+#include "texts/band_texts.h"
 #include "texts/result_texts.h"
 
 #include <climits>
@@ -74,7 +74,7 @@ Reply run(const Invocation& invocation) {
     QString text = words_of(forwards) + u'\n';
     if (backwards) {
         text += CommandLine::tr("from the other end (%1): %2")
-                    .arg(colour_list(backwards_bands), words_of(*backwards)) +
+                    .arg(band_list_text(backwards_bands), words_of(*backwards)) +
                 u'\n';
     }
     return printed(text);

@@ -5,18 +5,13 @@
 
 namespace chromohm::cli {
 
-QString colour_list(std::span<const int> palette_indices) {
-    QStringList names;
-    for (const int index : palette_indices)
-        names << band_name_text(index);
-    return names.join(QStringLiteral(", "));
-}
-
 QString code_line(int digit_count, const std::optional<bands::ColourCode>& code) {
     const int band_count = digit_count + 2;
     if (!code)
         return CommandLine::tr("no %1-band code").arg(band_count);
-    return CommandLine::tr("%1-band: %2").arg(band_count).arg(colour_list(bands::bands_of(*code)));
+    return CommandLine::tr("%1-band: %2")
+        .arg(band_count)
+        .arg(band_list_text(bands::bands_of(*code)));
 }
 
 } // namespace chromohm::cli

@@ -1,6 +1,7 @@
 #include "texts/band_texts.h"
 
 #include "bands/palette.h"
+#include "texts/utf8.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -212,7 +213,7 @@ QString bands_text(std::string_view english) {
         if (marked != marked_texts.end())
             return QCoreApplication::translate(kBandsContext, *marked);
     }
-    return QString::fromUtf8(english.data(), qsizetype(english.size()));
+    return qstr(english);
 }
 
 std::span<const char* const> marked_bands_texts() {

@@ -3,15 +3,12 @@
 
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
+#include "texts/utf8.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace chromohm {
-
-static QString qstr(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString colour_text(int colour) {
     const bands::PaletteEntry* entry = bands::colour_entry(colour);
