@@ -19,14 +19,6 @@ namespace {
 constexpr int kLowestPower = -2; // silver
 constexpr int kHighestPower = 9; // white
 
-int palette_of_power(int e) {
-    if (e == -2)
-        return kSilver;
-    if (e == -1)
-        return kGold;
-    return e;
-}
-
 } // namespace
 
 std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count) {
@@ -47,7 +39,7 @@ std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count
     const std::size_t first = static_cast<std::size_t>(digit_count) - integer_digits;
     for (std::size_t i = 0; i < integer_digits && i < value.digits.size(); ++i)
         code.digits[first + i] = value.digits[i] - '0';
-    code.multiplier = palette_of_power(static_cast<int>(e));
+    code.multiplier = *multiplier_band_of(static_cast<int>(e));
     return code;
 }
 
@@ -85,6 +77,20 @@ std::vector<int> bands_of(const ColourCode& code) {
     if (code.temperature_coefficient)
         out.push_back(*code.temperature_coefficient);
     return out;
+}
+
+std::optional<ColourCode> code_in_bands(std::span<const int> bands) {
+    const std::size_t n = bands.size();
+    if (n < 3 || n > 6)
+        return std::nullopt;
+    const std::size_t digit_count = n <= 4 ? 2 : 3;
+    ColourCode code;
+    code.digits.assign(bands.begin(), bands.begin() + std::ptrdiff_t(digit_count));
+    code.multiplier = bands[digit_count];
+    code.tolerance = n > 3 ? bands[digit_count + 1] : kNoBand;
+    if (n == 6)
+        code.temperature_coefficient = bands[5];
+    return code;
 }
 
 } // namespace bands

@@ -63,4 +63,11 @@ std::optional<Magnitude> value_of(const ColourCode& code);
 // then the tolerance and the temperature coefficient where given.
 std::vector<int> bands_of(const ColourCode& code);
 
+// The code of bands in the order they sit on the resistor, by their places alone:
+// 3 bands (two digits, a multiplier and no tolerance band, kNoBand), 4 (two digits),
+// 5 or 6 (three digits; the sixth band is the temperature coefficient). Whether each
+// band means anything in its place is left to value_of, tolerance_of and
+// temperature_coefficient_of. None for any other count.
+std::optional<ColourCode> code_in_bands(std::span<const int> bands);
+
 } // namespace bands

@@ -91,6 +91,26 @@ TEST(BandCode, BandsInResistorOrder) {
     EXPECT_EQ(bands_of(ColourCode{{Ye, Vi}, Rd, {}, {}}), (std::vector<int>{Ye, Vi, Rd}));
 }
 
+// Bands split by their places; what each band means there is left to the callers.
+TEST(BandCode, CodeInBandsByCount) {
+    const struct {
+        std::vector<int> bands;
+        std::optional<ColourCode> code;
+    } cases[] = {
+        {{Ye, Vi}, std::nullopt},
+        {{Ye, Vi, Rd}, ColourCode{{Ye, Vi}, Rd, kNoBand, {}}},
+        {{Ye, Vi, Rd, Au}, ColourCode{{Ye, Vi}, Rd, Au, {}}},
+        {{Ye, Vi, Gn, Rd, Br}, ColourCode{{Ye, Vi, Gn}, Rd, Br, {}}},
+        {{Ye, Vi, Gn, Rd, Br, Rd}, ColourCode{{Ye, Vi, Gn}, Rd, Br, Rd}},
+        {{Au, Au, Au, Au}, ColourCode{{Au, Au}, Au, Au, {}}},
+        {{Ye, Vi, Gn, Rd, Br, Rd, Rd}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bands));
+        EXPECT_EQ(code_in_bands(c.bands), c.code);
+    }
+}
+
 TEST(BandCode, DigitsValueDropsLeadingBlack) {
     EXPECT_EQ(digits_value(std::vector<int>{Bk, Vi}), 7);
     EXPECT_EQ(digits_value(std::vector<int>{Ye, Vi, Gn}), 475);

@@ -31,19 +31,6 @@ constexpr std::array<int, 9> kTemperatureCoefficientColours{0, 1, 2, 3, 4, 5, 6,
 constexpr int kLowestPower = -3; // pink
 constexpr int kHighestPower = 9; // white
 
-int colour_of_power(int e) {
-    switch (e) {
-    case -3:
-        return kPink;
-    case -2:
-        return kSilver;
-    case -1:
-        return kGold;
-    default:
-        return e;
-    }
-}
-
 } // namespace
 
 std::span<const BandRole> band_roles(int band_count) {
@@ -225,7 +212,7 @@ std::optional<std::vector<int>> bands_for_value(const Magnitude& value, int band
             out.push_back(digits[out.size()] - '0');
             break;
         case R::Multiplier:
-            out.push_back(colour_of_power(e));
+            out.push_back(*multiplier_band_of(e));
             break;
         case R::Tolerance:
             out.push_back(tolerance_band);

@@ -72,6 +72,9 @@ Rgb palette_colour(int index);
 std::optional<int> digit_of(int index);
 // Power of ten of a multiplier band: 0..9 for 0..9, -1 for gold, -2 for silver, -3 for pink.
 std::optional<int> multiplier_exponent_of(int index);
+// The multiplier band of a power of ten, as multiplier_exponent_of reads it back:
+// 0..9 for 0..9, gold for -1, silver for -2, pink for -3; none for any other power.
+std::optional<int> multiplier_band_of(int exponent);
 // Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver,
 // 0.001 for pink.
 std::optional<Multiplier> multiplier_of(int index);

@@ -73,6 +73,14 @@ TEST(Palette, IndicesOutsideThePaletteHaveNoMeaning) {
         EXPECT_FALSE(tolerance_of(i).has_value()) << i;
 }
 
+// Every multiplier band is the band of its power, and no other power has a band.
+TEST(Palette, MultiplierBandOfItsPower) {
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kGold, kSilver, kPink})
+        EXPECT_EQ(multiplier_band_of(*multiplier_exponent_of(i)), i) << i;
+    for (int e : {-4, 10})
+        EXPECT_FALSE(multiplier_band_of(e).has_value()) << e;
+}
+
 // Pink (IEC 60062:2016) is a multiplier and nothing else, and stays out of the twelve.
 TEST(Palette, PinkIsTheThousandthMultiplierOnly) {
     ASSERT_NE(colour_entry(kPink), nullptr);

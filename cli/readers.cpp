@@ -82,13 +82,8 @@ std::optional<bands::ColourCode> read_code(const QStringList& words, int most, Q
         return std::nullopt;
     }
     const std::vector<int>& c = *colours;
-    const int digit_count = count >= 5 ? 3 : 2;
-    bands::ColourCode code;
-    code.digits.assign(c.begin(), c.begin() + digit_count);
-    code.multiplier = c[std::size_t(digit_count)];
-    code.tolerance = count == 3 ? bands::kNoBand : c[std::size_t(digit_count) + 1];
-    if (count == 6)
-        code.temperature_coefficient = c[5];
+    const bands::ColourCode code = *bands::code_in_bands(c);
+    const int digit_count = int(code.digits.size());
 
     // The first band without a meaning in its place.
     const auto refuse = [&](int position, const char* role) {

@@ -35,19 +35,10 @@ QString english_name(int index) {
 // The code of bands read from the first: 3 bands (no tolerance band), 4, 5, or 6
 // with a temperature coefficient; none where a band has no meaning in its place.
 std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
-    const std::size_t n = read.size();
-    if (n < 3 || n > 6)
-        return std::nullopt;
-    const std::size_t digit_count = n <= 4 ? 2 : 3;
-    bands::ColourCode code;
-    code.digits.assign(read.begin(), read.begin() + std::ptrdiff_t(digit_count));
-    code.multiplier = read[digit_count];
-    code.tolerance = n > 3 ? read[digit_count + 1] : bands::kNoBand;
-    if (n == 6)
-        code.temperature_coefficient = read[5];
-    if (!bands::value_of(code) || !bands::tolerance_of(*code.tolerance) ||
-        (code.temperature_coefficient &&
-         !bands::temperature_coefficient_of(*code.temperature_coefficient)))
+    std::optional<bands::ColourCode> code = bands::code_in_bands(read);
+    if (!code || !bands::value_of(*code) || !bands::tolerance_of(*code->tolerance) ||
+        (code->temperature_coefficient &&
+         !bands::temperature_coefficient_of(*code->temperature_coefficient)))
         return std::nullopt;
     return code;
 }
