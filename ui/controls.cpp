@@ -387,6 +387,9 @@ QFont ui_font(FontKind kind) {
         break;
     case FontKind::OhmSign:
         set_first_installed_family(f, {"Liberation Sans", "DejaVu Sans"});
+        // The hint the sign takes from the pages it sits on (their sans): left open, the
+        // label measured before its page is placed would load an engine of its own.
+        f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(32);
         f.setBold(true);
         break;
