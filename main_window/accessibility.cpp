@@ -254,12 +254,16 @@ void choose_selected_row(QComboBox* picker) {
 }
 
 void let_lists_be_chosen_from(QComboBox* picker) {
-    QObject::connect(picker->view()->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     picker, [picker] {
-                         // After the whole change: a selection made in two steps
-                         // (clear, then select) is judged once it is complete.
-                         QTimer::singleShot(0, picker, [picker] { choose_selected_row(picker); });
-                     });
+    // Once the list exists: a picker makes its list when first needed.
+    when_list_made(picker, [picker] {
+        QObject::connect(picker->view()->selectionModel(), &QItemSelectionModel::selectionChanged,
+                         picker, [picker] {
+                             // After the whole change: a selection made in two steps
+                             // (clear, then select) is judged once it is complete.
+                             QTimer::singleShot(0, picker,
+                                                [picker] { choose_selected_row(picker); });
+                         });
+    });
 }
 
 // Windows shown after start-up (the About box) get their names when first shown.
