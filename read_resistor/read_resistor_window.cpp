@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -391,6 +392,19 @@ QString problem_text(photo::Problem problem) {
 
 } // namespace
 
+void ReadResistorWindow::show_photo_whole() {
+    // The layout only grows the window to the photo's smallest size, where its bands
+    // cannot be told apart: the window grows to show it at its own size, as far as the
+    // screen has room.
+    layout()->activate();
+    QSize want = size().expandedTo(sizeHint());
+    if (const QScreen* shown_on = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        want = want.boundedTo(shown_on->availableGeometry().size() - frame);
+    }
+    resize(want.expandedTo(minimumSize()));
+}
+
 void ReadResistorWindow::show_photo_reading(const QImage& image, const photo::Reading& reading,
                                             const QString& error) {
     for (QLabel* note : photo_notes_)
@@ -404,7 +418,10 @@ void ReadResistorWindow::show_photo_reading(const QImage& image, const photo::Re
     if (!image.isNull()) {
         if (photo_view_->photo().cacheKey() != image.cacheKey())
             photo_view_->set_photo(image);
-        photo_view_->show();
+        if (photo_view_->isHidden()) {
+            photo_view_->show();
+            show_photo_whole();
+        }
     }
     photo_view_->set_reading(reading);
     if (reading.problem != photo::Problem::None || reading.candidates.empty()) {

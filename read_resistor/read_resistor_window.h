@@ -109,6 +109,7 @@ private:
     void show_photo_reading(const QImage& image, const photo::Reading& reading,
                             const QString& error);
     void cancel_photo();
+    void show_photo_whole();
     void paste_photo();
     void look_for_cameras();
 
