@@ -253,8 +253,8 @@ void ReadResistorWindow::showEvent(QShowEvent* event) {
 
 void ReadResistorWindow::look_for_cameras() {
     // Without a video device there is no camera to list: Qt Multimedia is not loaded.
-    // With one, the camera module loads once the window has been drawn, and from then
-    // on "Camera…" follows the cameras that come and go.
+    // With one, the camera module loads on the event loop's next turn, after the window
+    // is shown, and from then on "Camera…" follows the cameras that come and go.
     if (cameras_watched_ || !camera::devices_present())
         return;
     cameras_watched_ = true;
