@@ -395,7 +395,9 @@ QString problem_text(photo::Problem problem) {
 void ReadResistorWindow::show_photo_whole() {
     // The layout only grows the window to the photo's smallest size, where its bands
     // cannot be told apart: the window grows to show it at its own size, as far as the
-    // screen has room.
+    // screen has room. A maximised window is left as it is.
+    if (isMaximized() || isFullScreen())
+        return;
     layout()->activate();
     QSize want = size().expandedTo(sizeHint());
     if (const QScreen* shown_on = screen()) {
