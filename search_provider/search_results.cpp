@@ -27,11 +27,6 @@ bool is_bare_number(const QString& text) {
     return form.match(text).hasMatch();
 }
 
-QString english_name(int index) {
-    const std::string_view name = bands::palette()[std::size_t(index)].colour;
-    return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
-}
-
 // The code of bands read from the first: 3 bands (no tolerance band), 4, 5, or 6
 // with a temperature coefficient; none where a band has no meaning in its place.
 std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
@@ -46,7 +41,7 @@ std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
 QStringList english_names(const std::vector<int>& read) {
     QStringList names;
     for (const int band : read)
-        names << english_name(band);
+        names << colour_key(band);
     return names;
 }
 
@@ -110,11 +105,11 @@ QList<SearchResult> value_results(const QString& text) {
     const bands::Magnitude& value = entry.magnitude;
     QList<SearchResult> results;
     for (const bands::CodeKind& kind : {bands::kFourBand, bands::kFiveBand}) {
-        std::optional<bands::ColourCode> code = bands::code_for_value(value, kind.digit_count);
         // Only a code that carries the value itself: 4.75 kΩ has no 4-band code.
-        if (!code || bands::value_of(*code) != value)
+        const std::optional<bands::ColourCode> code =
+            bands::exact_code_for_value(value, kind.digit_count, bands::kGold);
+        if (!code)
             continue;
-        code->tolerance = bands::kGold;
         const int band_count = kind.digit_count + 2;
         SearchResult result;
         result.id = kValueKind + u':' + QString::number(band_count) + u':' + text;
