@@ -57,8 +57,7 @@ const ValueOption kPartsFileOption{
 const ValueOption kRangeOption{
     "range", "LOW-HIGH",
     QT_TRANSLATE_NOOP("CommandLine", "the series' parts from LOW to HIGH ohms (default: 1-10M)")};
-const ValueOption kVinOption{"vin", "VOLTS",
-                             QT_TRANSLATE_NOOP("CommandLine", "the input voltage")};
+const ValueOption kVinOption{"vin", "VOLTS", QT_TRANSLATE_NOOP("CommandLine", "the input voltage")};
 const ValueOption kVoutOption{"vout", "VOLTS",
                               QT_TRANSLATE_NOOP("CommandLine", "the output voltage wanted")};
 const ValueOption kExcludeOption{

@@ -25,8 +25,8 @@ enum Status : int {
 // tab), and the parts, an E series from one value to another. What is not given
 // stays as the window keeps it between runs.
 struct CombinationsRequest {
-    std::optional<QString> target = {};            // "1k234"
-    std::optional<QString> vin = {}, vout = {};    // "12", "3.3V"
+    std::optional<QString> target = {};         // "1k234"
+    std::optional<QString> vin = {}, vout = {}; // "12", "3.3V"
     std::optional<bands::Series> series = {};
     std::optional<QString> range_low = {}, range_high = {}; // "1", "10M"
     bool operator==(const CombinationsRequest&) const = default;

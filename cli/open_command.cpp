@@ -27,9 +27,9 @@ Reply combinations(const Invocation& invocation) {
     CombinationsRequest request;
     QString error;
     if (invocation.arguments.size() > 1)
-        return usage_error(CommandLine::tr("too many arguments for %1: %2")
-                               .arg(QStringLiteral("open --combinations"),
-                                    quoted(invocation.arguments.last())));
+        return usage_error(
+            CommandLine::tr("too many arguments for %1: %2")
+                .arg(QStringLiteral("open --combinations"), quoted(invocation.arguments.last())));
     const auto vin = invocation.value("vin"), vout = invocation.value("vout");
     if (bool(vin) != bool(vout))
         return usage_error(CommandLine::tr("--vin and --vout are given together"));
