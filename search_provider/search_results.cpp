@@ -4,6 +4,7 @@
 #include "bands/entry.h"
 #include "bands/magnitude.h"
 #include "bands/palette.h"
+#include "combination_results.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
 
@@ -126,15 +127,20 @@ QList<SearchResult> value_results(const QString& text) {
     return results;
 }
 
-} // namespace
-
-QList<SearchResult> search(const QString& query) {
-    const QString text = query.simplified();
+QList<SearchResult> read_query(const QString& text) {
     if (text.isEmpty())
         return {};
     if (const std::optional<std::vector<int>> typed = read_colour_words(text))
         return colour_results(*typed);
+    if (std::optional<QList<SearchResult>> parts = combination_results(text))
+        return *parts;
     return value_results(text);
+}
+
+} // namespace
+
+QList<SearchResult> search(const QString& query) {
+    return read_query(query.simplified());
 }
 
 std::optional<SearchResult> result_for_id(const QString& id) {
@@ -143,6 +149,8 @@ std::optional<SearchResult> result_for_id(const QString& id) {
         query = id.section(u':', 2);
     else if (id.startsWith(kBandsKind + u':') || id.startsWith(kReversedKind + u':'))
         query = id.section(u':', 1);
+    else if (id.startsWith(QLatin1String("combine:")) || id.startsWith(QLatin1String("divider:")))
+        query = id.section(u':', 2);
     else
         return std::nullopt;
     for (const SearchResult& result : search(query)) {
