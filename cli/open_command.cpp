@@ -17,8 +17,8 @@ namespace {
 
 constexpr SwitchOption kSwitches[] = {
     {"combinations",
-     QT_TRANSLATE_NOOP("CommandLine",
-                       "opens a Combinations window too, on TARGET or on --vin and --vout")},
+     QT_TRANSLATE_NOOP("CommandLine", "opens a Combinations window too, on VALUE as the resistance "
+                                      "wanted or on --vin and --vout")},
 };
 const ValueOption kOptions[] = {kSeriesOption, kRangeOption, kVinOption, kVoutOption};
 
@@ -110,7 +110,7 @@ Reply run(const Invocation& invocation) {
 
 const Command kOpenCommand{
     "open",
-    "[VALUE | COLOUR... | TARGET]",
+    "[VALUE | COLOUR...]",
     QT_TRANSLATE_NOOP("CommandLine",
                       "opens the window with a value on Value to Colors, or with bands on "
                       "Colors to Value; with --combinations, a Combinations window over it"),

@@ -19,6 +19,12 @@ namespace {
 const QString kCombineKind = QStringLiteral("combine");
 const QString kDividerKind = QStringLiteral("divider");
 
+// The translation context of the search's texts.
+class SearchResults {
+    Q_DECLARE_TR_FUNCTIONS(SearchResults)
+};
+
+// A text marked with QT_TRANSLATE_NOOP("SearchResults", ...), translated.
 QString translated(const char* text) {
     return QCoreApplication::translate("SearchResults", text);
 }
@@ -263,8 +269,8 @@ QList<SearchResult> networks(const Asked& asked, const QString& query) {
         SearchResult result = result_of(asked, kCombineKind, count.parts, query);
         //: A desktop search's network of parts for a wanted resistance, and its error:
         //: "1.2 kΩ + 33 Ω (−0.08104 %)".
-        result.name =
-            translated("%1 (%2)").arg(network_text(best.network), error_percent_text(best.error));
+        result.name = SearchResults::tr("%1 (%2)").arg(network_text(best.network),
+                                                       error_percent_text(best.error));
         const QString series = series_text(asked.series),
                       target = resistance_text(asked.target_ohms),
                       value = fraction_ohms_text(best.value, 6);
@@ -272,10 +278,10 @@ QList<SearchResult> networks(const Asked& asked, const QString& query) {
             count.parts == 1
                 //: Under a desktop search's single part: %1 the E series, %2 the wanted
                 //: resistance, %3 the part's value.
-                ? translated("1 part from %1 for %2: %3").arg(series, target, value)
+                ? SearchResults::tr("1 part from %1 for %2: %3").arg(series, target, value)
                 //: Under a desktop search's network: %1 how many parts (2 to 4), %2 the E
                 //: series, %3 the wanted resistance, %4 the network's exact value.
-                : translated("%1 parts from %2 for %3: %4")
+                : SearchResults::tr("%1 parts from %2 for %3: %4")
                       .arg(QString::number(count.parts), series, target, value);
         result.clipboard_text = network_text(best.network);
         results << result;
@@ -314,18 +320,18 @@ QList<SearchResult> dividers(const Asked& asked, const QString& query) {
         //: A desktop search's voltage divider and the error of its output: "R1 27 kΩ,
         //: R2 10 kΩ (−1.729 %)".
         result.name =
-            translated("R1 %1, R2 %2 (%3)")
+            SearchResults::tr("R1 %1, R2 %2 (%3)")
                 .arg(network_text(best.r1), network_text(best.r2), error_percent_text(best.error));
         //: Under a desktop search's voltage divider: %1 how many parts (2 to 4), %2 the E
         //: series, %3 the input voltage, %4 the output wanted, %5 the divider's output.
-        result.description = translated("Divider of %1 %2 parts, %3 to %4: %5")
+        result.description = SearchResults::tr("Divider of %1 %2 parts, %3 to %4: %5")
                                  .arg(QString::number(best.parts), series_text(asked.series),
                                       si_text(bands::exact(asked.vin_volts), QStringLiteral("V")),
                                       si_text(bands::exact(asked.vout_volts), QStringLiteral("V")),
                                       si_text(best.vout, QStringLiteral("V"), 6));
         //: A voltage divider to copy: "R1 27 kΩ, R2 10 kΩ".
         result.clipboard_text =
-            translated("R1 %1, R2 %2").arg(network_text(best.r1), network_text(best.r2));
+            SearchResults::tr("R1 %1, R2 %2").arg(network_text(best.r1), network_text(best.r2));
         results << result;
     }
     return results;

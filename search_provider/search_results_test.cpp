@@ -269,6 +269,16 @@ TEST(Query, InGerman) {
     ASSERT_EQ(value.size(), 2);
     EXPECT_EQ(value[0].name, u"gelb, violett, rot, gold");
     EXPECT_EQ(value[0].description, u"4-Ring-Code von 4.7 kΩ ±5 %");
+    // Asking for parts in German words, or in English ones.
+    for (const char* query : {"kombiniere 1k234 aus E12", "make 1k234 from e12"}) {
+        const QList<SearchResult> parts = search(QString::fromUtf8(query));
+        ASSERT_EQ(parts.size(), 3) << query;
+        EXPECT_EQ(parts[1].name, u"33 Ω + 1.2 kΩ (−0.08104 %)");
+        EXPECT_EQ(parts[1].description, u"2 Bauteile aus E12 für 1.234 kΩ: 1.233 kΩ");
+    }
+    const QList<SearchResult> divider = search(QStringLiteral("Teiler 12 V nach 3.3 V"));
+    ASSERT_EQ(divider.size(), 2);
+    EXPECT_EQ(divider[0].description, u"Teiler aus 2 E24-Bauteilen, 12 V auf 3.3 V: 3.29909 V");
 }
 
 } // namespace
