@@ -4,7 +4,6 @@
 // same in German under the light scheme (de-*.png).
 //   docs_screenshots DIRECTORY
 #include "about/about_box.h"
-#include "app/translations.h"
 #include "combinations/combinations_window.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
@@ -14,6 +13,7 @@
 #include "read_resistor/read_resistor_window.h"
 #include "testing/schemes.h"
 #include "tools/page_driving.h"
+#include "translations/translations.h"
 #include "ui/band_labels.h"
 
 #include <QApplication>
