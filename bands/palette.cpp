@@ -131,21 +131,6 @@ std::optional<int> multiplier_exponent_of(int index) {
     return e ? std::optional<int>(e->multiplier_exponent) : std::nullopt;
 }
 
-std::optional<int> multiplier_band_of(int exponent) {
-    switch (exponent) {
-    case -3:
-        return kPink;
-    case -2:
-        return kSilver;
-    case -1:
-        return kGold;
-    default:
-        if (exponent < 0 || exponent > 9)
-            return std::nullopt;
-        return exponent;
-    }
-}
-
 std::optional<Multiplier> multiplier_of(int index) {
     const std::optional<int> exponent = multiplier_exponent_of(index);
     if (!exponent)

@@ -74,7 +74,20 @@ std::optional<int> digit_of(int index);
 std::optional<int> multiplier_exponent_of(int index);
 // The multiplier band of a power of ten, as multiplier_exponent_of reads it back:
 // 0..9 for 0..9, gold for -1, silver for -2, pink for -3; none for any other power.
-std::optional<int> multiplier_band_of(int exponent);
+constexpr std::optional<int> multiplier_band_of(int exponent) {
+    switch (exponent) {
+    case -3:
+        return kPink;
+    case -2:
+        return kSilver;
+    case -1:
+        return kGold;
+    default:
+        if (exponent < 0 || exponent > 9)
+            return std::nullopt;
+        return exponent;
+    }
+}
 // Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver,
 // 0.001 for pink.
 std::optional<Multiplier> multiplier_of(int index);

@@ -545,7 +545,8 @@ protected:
         const std::string text = entry_->text().toUtf8().toStdString();
         const bands::BandCode code = bands::value_to_colours(text, value_code_.multipliers);
         ASSERT_FALSE(code.too_long) << "the warning left a too-long entry behind";
-        EXPECT_EQ(find<QLabel>("vtoc_abbrev")->text(), value_in_ohms_text(code.abbreviated));
+        EXPECT_EQ(find<QLabel>("vtoc_abbrev")->text(),
+                  value_in_ohms_text(bands::abbreviated_single(code.value)));
 
         const QImage page = test::grab_image(value_page_);
         const QRgb unpainted = rgb(bands::kEndCapColour);

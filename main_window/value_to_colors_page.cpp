@@ -270,7 +270,9 @@ void ValueToColorsPage::paint_reading() {
 void ValueToColorsPage::paint_abbreviated() {
     // A long text widens the label from its own place, so a shorter one later
     // takes back the narrow box.
-    const QString abbreviated = value_in_ohms_text(model_.abbreviated());
+    const std::optional<float> value = model_.value();
+    const QString abbreviated =
+        value ? value_in_ohms_text(bands::abbreviated_single(*value)) : QString();
     if (abbreviated_label_->text() != abbreviated) {
         abbreviated_label_->setGeometry(kAbbrevRect);
         set_text_if_changed(abbreviated_label_, abbreviated);
