@@ -239,9 +239,8 @@ void ValueToColorsPage::paint() {
     const auto& read = model_.digits_read();
     for (std::size_t i = 0; i < digit_labels_.size(); ++i) {
         digit_labels_[i]->setVisible(model_.digit_labels_shown());
-        if (read[i])
-            set_text_if_changed(digit_labels_[i],
-                                qstr(bands::general_text(*read[i], bands::Precision::Single)));
+        if (read[i]) // a digit band's palette index is its digit
+            set_text_if_changed(digit_labels_[i], QString::number(*read[i]));
     }
     // 2. The bands of every drawing; a negative value has no code, and the
     // drawings show none.
