@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
@@ -214,6 +215,15 @@ public:
         return style;
     }
 };
+
+// Stands in as a picker's completer while its text field is handed to it: a field without
+// one would be given a completer over the picker's items (a proxy model and its
+// connections), which the picker never uses, since typed text is not completed, and
+// removes again. One, shared by every picker, attached to a field only for that hand-over.
+QCompleter* stand_in_completer() {
+    static QCompleter* completer = new QCompleter(qApp);
+    return completer;
+}
 
 constexpr const char* kDecorativeProperty = "chromohm_decorative";
 
@@ -593,7 +603,11 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         c->setStyle(PickerStyle::instance());
         // setLineEdit makes the list editable by itself; setEditable(true) first would
         // build a line edit, a completer and the popup only to replace them.
-        c->setLineEdit(new PickerEdit(c));
+        auto* edit = new PickerEdit(c);
+        edit->setCompleter(stand_in_completer());
+        c->setLineEdit(edit);
+        // Typed text is not completed.
+        c->setCompleter(nullptr);
         // The field's text may run up to the arrow: a text that would touch it is
         // set narrower (PickerEdit) rather than scrolled.
         c->lineEdit()->setTextMargins(-1, 0, -6, 0);
@@ -601,7 +615,6 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         // nor chooses a matching one, and nothing completes it.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setDuplicatesEnabled(true);
-        c->setCompleter(nullptr);
         c->setMaxVisibleItems(12);
         c->setEditText(text);
         c->setProperty(kUnpickedTextProperty, text);
