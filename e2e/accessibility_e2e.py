@@ -263,6 +263,9 @@ def colors_to_value(r):
     box = r.find("the 5-band check box", lambda n: n.getRoleName() == "check box", page)
     r.act(box, "Toggle")
     wait_for(lambda: box.getState().contains(r.pyatspi.STATE_CHECKED), "5-band mode")
+    # The first item of a list, which the list opens on while nothing is picked.
+    r.choose("Band 3 Value", "0 - Black", page)
+    r.expect_band("Band 3", "Band 3: Black, 0", page)
     r.choose("Band 3 Value", "2 - Red", page)
     r.expect_band("Band 3", "Band 3: Red, 2", page)
     r.choose("Multiplier", "0.1 - Gold", page)

@@ -235,31 +235,85 @@ void describe_shape(Shape* shape, const QString& text, const char* kind) {
         show_tips_over_shapes_of(host);
 }
 
-// Takes the row selected in the picker's list as the choice. The list's own
-// highlight (pointer or arrow keys) moves its current row along with the
-// selection; a selection that leaves the current row behind was made through
-// the accessibility interface.
-void choose_selected_row(QComboBox* picker) {
-    QAbstractItemView* view = picker->view();
-    QItemSelectionModel* selection = view->selectionModel();
-    const QModelIndexList selected = selection->selectedIndexes();
-    if (selected.size() != 1 || selected.front() == view->currentIndex())
-        return;
-    const int row = selected.front().row();
-    selection->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
-    picker->hidePopup();
-    picker->setCurrentIndex(row);
-    emit picker->activated(row);
-    emit picker->textActivated(picker->itemText(row));
-}
+// Takes a row selected in a picker's open list through the accessibility
+// interface (the list item's action) as the choice, as a click or Enter in the
+// list is. The list's own highlight selects rows too, as the pointer moves over
+// it or the arrow keys move in it: a selection made while the list handles such
+// input is that highlight, and no choice. The current row cannot tell the two
+// apart: the list opens on its first item while nothing is picked yet, and that
+// item, chosen through the interface, stays the current row.
+class ListChooser : public QObject {
+public:
+    explicit ListChooser(QComboBox* picker) : QObject(picker), picker_(picker) {
+        // After the list's own filters (the last installed is asked first): the
+        // input is seen before the list acts on it.
+        QAbstractItemView* view = picker->view();
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (in_input_)
+                return;
+            // After the whole change: a selection made in two steps (clear, then
+            // select) is judged once it is complete.
+            QTimer::singleShot(0, this, [this] { choose_selected_row(); });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!in_input_ && is_input(event->type())) {
+            in_input_ = true;
+            // Whatever the input selects, it does while it is handled.
+            QTimer::singleShot(0, this, [this] { in_input_ = false; });
+        }
+        return false;
+    }
+
+private:
+    static bool is_input(QEvent::Type type) {
+        switch (type) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void choose_selected_row() {
+        QAbstractItemView* view = picker_->view();
+        QItemSelectionModel* selection = view->selectionModel();
+        const QModelIndexList selected = selection->selectedIndexes();
+        // The picker's own choice shown selected (as the list opens on it) is
+        // no new choice.
+        if (!view->isVisible() || selected.size() != 1 ||
+            selected.front().row() == picker_->currentIndex())
+            return;
+        const int row = selected.front().row();
+        selection->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
+        picker_->hidePopup();
+        picker_->setCurrentIndex(row);
+        emit picker_->activated(row);
+        emit picker_->textActivated(picker_->itemText(row));
+    }
+
+    QComboBox* picker_;
+    bool in_input_ = false;
+};
 
 void let_lists_be_chosen_from(QComboBox* picker) {
-    QObject::connect(picker->view()->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     picker, [picker] {
-                         // After the whole change: a selection made in two steps
-                         // (clear, then select) is judged once it is complete.
-                         QTimer::singleShot(0, picker, [picker] { choose_selected_row(picker); });
-                     });
+    new ListChooser(picker);
 }
 
 // Windows shown after start-up (the About box) get their names when first shown.

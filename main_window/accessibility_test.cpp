@@ -270,36 +270,54 @@ TEST_F(Accessibility, CheckBoxToggleSwitchesTheMode) {
 }
 
 // An item chosen through the list's accessible action is a pick, as a click
-// in the list is.
+// in the list is: the first item too, on which the list opens while nothing is
+// picked yet, and an item of a picker that holds a pick already.
 TEST_F(Accessibility, ListItemActionChoosesTheItem) {
-    auto* band1 = find<QComboBox>("band1");
-    QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(band1);
-    ASSERT_NE(picker, nullptr);
-    ASSERT_TRUE(picker->actionInterface());
-    picker->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return band1->view()->isVisible(); }));
+    const struct {
+        const char* picker;
+        int row;
+        const char* item;
+        const char* band;
+        const char* spoken;
+        int digit;
+    } cases[] = {
+        {"band1", 4, "4 - Yellow", "bnd1fill", "Band 1: Yellow, 4", 4},
+        {"band2", 0, "0 - Black", "bnd2fill", "Band 2: Black, 0", 0},
+        {"band1", 0, "0 - Black", "bnd1fill", "Band 1: Black, 0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker + std::string(" row ") + std::to_string(c.row));
+        auto* combo = find<QComboBox>(c.picker);
+        QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(combo);
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->actionInterface());
+        picker->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
 
-    QAccessibleInterface* list = picker->child(0);
-    ASSERT_TRUE(list && list->role() == QAccessible::List);
-    QAccessibleInterface* item = list->child(4);
-    ASSERT_TRUE(item && item->actionInterface());
-    EXPECT_EQ(item->text(QAccessible::Name), "4 - Yellow");
-    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QAccessibleInterface* list = picker->child(0);
+        ASSERT_TRUE(list && list->role() == QAccessible::List);
+        QAccessibleInterface* item = list->child(c.row);
+        ASSERT_TRUE(item && item->actionInterface());
+        EXPECT_EQ(item->text(QAccessible::Name), c.item);
+        item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 
-    EXPECT_EVENTUALLY(!band1->view()->isVisible());
-    EXPECT_EVENTUALLY_EQ(band_name("bnd1fill"), std::string("Band 1: Yellow, 4"));
-    EXPECT_EQ(band1->currentText(), "4 - Yellow");
-    EXPECT_EQ(window.colors_to_value_model().digit(0), 4);
+        EXPECT_EVENTUALLY(!combo->view()->isVisible());
+        EXPECT_EVENTUALLY_EQ(band_name(c.band), std::string(c.spoken));
+        EXPECT_EQ(combo->currentText(), c.item);
+        const int band = c.picker[4] - '1';
+        EXPECT_EQ(window.colors_to_value_model().digit(band), c.digit);
+    }
 }
 
-// Moving over the open list, by pointer or arrow keys, only highlights.
+// Moving over the open list, by pointer or arrow keys, only highlights: the
+// first item too, the row the list opens on while nothing is picked yet.
 TEST_F(Accessibility, HighlightInTheListIsNoPick) {
     auto* band2 = find<QComboBox>("band2");
     band2->setFocus();
     QTest::keyClick(band2, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* view = band2->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
-    for (int row : {1, 5, 3})
+    for (int row : {0, 1, 5, 3})
         QTest::mouseMove(view->viewport(),
                          view->visualRect(band2->model()->index(row, 0)).center());
     QTest::keyClick(view, Qt::Key_Down);

@@ -82,13 +82,15 @@ for size in 16 32 48 64 128 256; do
     file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
 done
 
-# The photo reader's module, which the program loads when it first reads a photo.
-module=$(find "$root/usr/lib" -name chromohm_photo.so -print -quit 2>/dev/null || true)
-if [[ -z $module ]]; then
-    fail "the package lacks the photo reader (chromohm_photo.so under /usr/lib)"
-elif ldd "$module" | grep 'not found'; then
-    fail "$module needs libraries that are not installed"
-fi
+# The modules the program loads when first used: the photo reader, the camera.
+for name in chromohm_photo chromohm_camera; do
+    module=$(find "$root/usr/lib" -name "$name.so" -print -quit 2>/dev/null || true)
+    if [[ -z $module ]]; then
+        fail "the package lacks the module $name.so under /usr/lib"
+    elif ldd "$module" | grep 'not found'; then
+        fail "$module needs libraries that are not installed"
+    fi
+done
 
 # The window module, which the program loads from its own directory of libraries.
 module=$(compgen -G "$root/usr/lib*/chromohm/chromohm_window.so" || true)

@@ -1,6 +1,8 @@
 // "Read a Resistor" fed a photo: the bands read into the pickers in reading order, how
 // sure of each, the photo shown with what was found, a line drawn along the body, a
 // photo that is none, and the photo reader loaded only when a photo is first read.
+#include "camera/loader.h"
+#include "camera/test_frame.h"
 #include "photo/loader.h"
 #include "photo/render.h"
 #include "read_resistor/photo_view.h"
@@ -11,7 +13,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QVideoSink>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,9 +29,7 @@ QImage image_of(std::vector<int> bands, float angle) {
     photo::Scene scene;
     scene.bands = std::move(bands);
     scene.angle = angle;
-    const auto pixels = photo::render(scene);
-    return QImage(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888)
-        .copy();
+    return photo::render_image(scene);
 }
 
 class PhotoInput : public ::testing::Test {
@@ -46,6 +49,13 @@ protected:
 
 TEST_F(PhotoInput, TheReaderIsLoadedOnlyForTheFirstPhoto) {
     EXPECT_FALSE(photo::module_loaded()); // the window is open, no photo read yet
+    test::wait_for_posted_events();
+    // No camera is listed where the system has no video device, and Qt Multimedia is
+    // not loaded to ask.
+    if (!camera::devices_present()) {
+        EXPECT_FALSE(camera::module_loaded());
+        EXPECT_FALSE(window->findChild<QPushButton*>("camera")->isVisible());
+    }
     window->read_photo(image_of({Rd, Rd, Or, Au}, 10));
     wait();
     EXPECT_TRUE(photo::module_loaded());
@@ -76,10 +86,7 @@ TEST_F(PhotoInput, ReadsAlongALineDrawnOnThePhoto) {
     scene.bands = {Br, Bk, Rd, Au};
     scene.centre_y = 170;
     scene.second_resistor = true;
-    const auto pixels = photo::render(scene);
-    window->read_photo(
-        QImage(pixels.data(), scene.width, scene.height, scene.width * 3, QImage::Format_RGB888)
-            .copy());
+    window->read_photo(photo::render_image(scene));
     wait();
     EXPECT_TRUE(status().contains(QStringLiteral("More than one resistor")))
         << status().toStdString();
@@ -114,6 +121,22 @@ TEST_F(PhotoInput, PastedImageAndANewPhotoCancelsTheOneBefore) {
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     wait();
     EXPECT_EQ(window->picks(), (std::vector<std::optional<int>>{Gn, Bl, Rd, Au}));
+}
+
+TEST_F(PhotoInput, ReadsTheCamerasFrame) {
+    test::ExpectModal modal; // the camera's window is modal to this one
+    window->open_camera();
+    QPointer<QWidget> camera = QApplication::activeModalWidget();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->objectName(), QStringLiteral("CameraWindow"));
+    // There is no camera here: the frame comes as the camera's would.
+    camera->findChild<QVideoSink*>("cameraSink")
+        ->setVideoFrame(camera::frame_of(image_of({Or, Or, Br, Au}, 15)));
+    QTest::mouseClick(camera->findChild<QPushButton*>("takePicture"), Qt::LeftButton);
+    EXPECT_EVENTUALLY(camera.isNull()); // closed, and the camera released
+    wait();
+    EXPECT_EQ(window->picks(), (std::vector<std::optional<int>>{Or, Or, Br, Au}));
+    EXPECT_TRUE(window->photo_view()->isVisible());
 }
 
 } // namespace

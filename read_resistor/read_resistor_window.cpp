@@ -1,6 +1,7 @@
 #include "read_resistor/read_resistor_window.h"
 
 #include "bands/magnitude.h"
+#include "camera/loader.h"
 #include "photo/loader.h"
 #include "read_resistor/photo_view.h"
 #include "texts/code_reading_texts.h"
@@ -25,8 +26,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -197,6 +200,14 @@ void ReadResistorWindow::build_photo_row(QVBoxLayout* top) {
         if (!path.isEmpty())
             open_photo(path);
     });
+    //: Opens the camera's live picture to take a photo of a resistor; & marks the Alt key's
+    //: letter.
+    camera_ = new QPushButton(tr("&Camera…"), this);
+    camera_->setObjectName("camera");
+    //: For a screen reader: what "Camera…" does.
+    camera_->setAccessibleDescription(tr("Takes a picture with the camera and reads it."));
+    camera_->hide(); // until Qt Multimedia lists a camera
+    connect(camera_, &QPushButton::clicked, this, &ReadResistorWindow::open_camera);
     //: Stops reading a photo.
     cancel_photo_ = new QPushButton(tr("Cancel"), this);
     cancel_photo_->setObjectName("cancelPhoto");
@@ -215,6 +226,7 @@ void ReadResistorWindow::build_photo_row(QVBoxLayout* top) {
     //: Shown beside "Open Photo…" before any photo is read.
     photo_status_->setText(tr("Or drop a photo of a resistor here, or paste one (Ctrl+V)."));
     row->addWidget(open_photo_);
+    row->addWidget(camera_);
     row->addWidget(cancel_photo_);
     row->addWidget(photo_status_, 1);
     top->addLayout(row);
@@ -232,6 +244,40 @@ void ReadResistorWindow::open_photo(const QString& path) {
 
 void ReadResistorWindow::read_photo(const QImage& image) {
     start_reading({QString(), image, std::nullopt});
+}
+
+void ReadResistorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    look_for_cameras();
+}
+
+void ReadResistorWindow::look_for_cameras() {
+    // Without a video device there is no camera to list: Qt Multimedia is not loaded.
+    // With one, the camera module loads once the window has been drawn, and from then
+    // on "Camera…" follows the cameras that come and go.
+    if (cameras_watched_ || !camera::devices_present())
+        return;
+    cameras_watched_ = true;
+    QTimer::singleShot(0, this, [this] {
+        QString error;
+        const camera::ModuleApi* api = camera::module(&error);
+        if (api == nullptr) {
+            qWarning("Read a Resistor: no camera: %s", qUtf8Printable(error));
+            return;
+        }
+        api->watch_cameras(this, [this](bool present) { camera_->setVisible(present); });
+    });
+}
+
+void ReadResistorWindow::open_camera() {
+    QString error;
+    const camera::ModuleApi* api = camera::module(&error);
+    if (api == nullptr) {
+        //: The camera module is missing from the installation: %1 the technical detail.
+        photo_status_->setText(tr("The camera cannot be loaded: %1").arg(error));
+        return;
+    }
+    api->open_window(this, [this](const QImage& frame) { read_photo(frame); });
 }
 
 void ReadResistorWindow::paste_photo() {
@@ -346,6 +392,19 @@ QString problem_text(photo::Problem problem) {
 
 } // namespace
 
+void ReadResistorWindow::show_photo_whole() {
+    // The layout only grows the window to the photo's smallest size, where its bands
+    // cannot be told apart: the window grows to show it at its own size, as far as the
+    // screen has room.
+    layout()->activate();
+    QSize want = size().expandedTo(sizeHint());
+    if (const QScreen* shown_on = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        want = want.boundedTo(shown_on->availableGeometry().size() - frame);
+    }
+    resize(want.expandedTo(minimumSize()));
+}
+
 void ReadResistorWindow::show_photo_reading(const QImage& image, const photo::Reading& reading,
                                             const QString& error) {
     for (QLabel* note : photo_notes_)
@@ -359,7 +418,10 @@ void ReadResistorWindow::show_photo_reading(const QImage& image, const photo::Re
     if (!image.isNull()) {
         if (photo_view_->photo().cacheKey() != image.cacheKey())
             photo_view_->set_photo(image);
-        photo_view_->show();
+        if (photo_view_->isHidden()) {
+            photo_view_->show();
+            show_photo_whole();
+        }
     }
     photo_view_->set_reading(reading);
     if (reading.problem != photo::Problem::None || reading.candidates.empty()) {

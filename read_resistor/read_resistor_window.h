@@ -70,6 +70,10 @@ public:
     void open_photo(const QString& path);
     void read_photo(const QImage& image);
     bool reading_photo() const { return photo_cancel_ != nullptr; }
+    // Opens the camera's window (camera/), whose "Take Picture" reads the frame it
+    // shows as read_photo does. "Camera" offers it only while Qt Multimedia lists a
+    // camera.
+    void open_camera();
     PhotoView* photo_view() const { return photo_view_; }
 
 signals:
@@ -81,6 +85,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -104,7 +109,9 @@ private:
     void show_photo_reading(const QImage& image, const photo::Reading& reading,
                             const QString& error);
     void cancel_photo();
+    void show_photo_whole();
     void paste_photo();
+    void look_for_cameras();
 
     int band_count_ = 4;
     int current_ = 0;
@@ -127,6 +134,8 @@ private:
     QCheckBox* labels_ = nullptr;
 
     QPushButton* open_photo_ = nullptr;
+    QPushButton* camera_ = nullptr;
+    bool cameras_watched_ = false;
     QPushButton* cancel_photo_ = nullptr;
     QLabel* photo_status_ = nullptr;
     PhotoView* photo_view_ = nullptr;

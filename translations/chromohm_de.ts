@@ -471,37 +471,37 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>ein Code hat %1 bis %2 Ringe, nicht %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="95"/>
+        <location filename="../cli/readers.cpp" line="90"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>Ring %1 ist %2 und kann nicht %3 sein</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="103"/>
+        <location filename="../cli/readers.cpp" line="98"/>
         <source>a digit</source>
         <translation>eine Ziffer</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="106"/>
+        <location filename="../cli/readers.cpp" line="101"/>
         <source>a multiplier</source>
         <translation>ein Multiplikator</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="108"/>
+        <location filename="../cli/readers.cpp" line="103"/>
         <source>a tolerance</source>
         <translation>eine Toleranz</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="110"/>
+        <location filename="../cli/readers.cpp" line="105"/>
         <source>a temperature coefficient</source>
         <translation>ein Temperaturkoeffizient</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="139"/>
+        <location filename="../cli/readers.cpp" line="134"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 ist keine Toleranz, die ein Ring trägt (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="158"/>
+        <location filename="../cli/readers.cpp" line="153"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 ist keine E-Reihe (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -849,13 +849,13 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="96"/>
+        <location filename="../search_provider/search_results.cpp" line="87"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Vom anderen Ende gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="132"/>
+        <location filename="../search_provider/search_results.cpp" line="123"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1-Ring-Code von %2</translation>
@@ -1459,6 +1459,75 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 Ohm</translation>
+    </message>
+</context>
+<context>
+    <name>camera::CameraWindow</name>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="54"/>
+        <location filename="../camera/camera_window.cpp" line="64"/>
+        <source>Camera</source>
+        <extracomment>Title of the window with the camera&apos;s live picture.</extracomment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="61"/>
+        <source>C&amp;amera:</source>
+        <extracomment>Caption of the chooser of which camera to use; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Kamera:</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="74"/>
+        <source>Camera status</source>
+        <extracomment>The camera window&apos;s line that says what it is doing, for a screen reader.</extracomment>
+        <translation>Kamerastatus</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="79"/>
+        <source>Camera picture</source>
+        <extracomment>The camera&apos;s live picture, for a screen reader.</extracomment>
+        <translation>Kamerabild</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="84"/>
+        <source>&amp;Take Picture</source>
+        <extracomment>Takes the camera&apos;s picture shown and reads the resistor&apos;s bands from it.</extracomment>
+        <translation>Bild &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="86"/>
+        <source>Take picture</source>
+        <translation>Bild aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="92"/>
+        <source>Cancel</source>
+        <extracomment>Closes the camera window without taking a picture.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="129"/>
+        <source>No camera is connected.</source>
+        <extracomment>In the camera window when no camera is connected (any more).</extracomment>
+        <translation>Keine Kamera ist angeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="147"/>
+        <source>The camera cannot be used: %1</source>
+        <extracomment>In the camera window when the camera fails; %1 the system&apos;s reason.</extracomment>
+        <translation>Die Kamera kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="151"/>
+        <source>Starting the camera…</source>
+        <extracomment>In the camera window until the camera&apos;s first picture arrives.</extracomment>
+        <translation>Die Kamera wird gestartet…</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="165"/>
+        <source>Hold the resistor in the light, its bands facing the camera, and take the picture.</source>
+        <extracomment>In the camera window once its picture shows.</extracomment>
+        <translation>Halten Sie den Widerstand ins Licht, die Ringe zur Kamera, und nehmen Sie das Bild auf.</translation>
     </message>
 </context>
 <context>
@@ -2274,184 +2343,202 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 <context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="62"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="64"/>
         <source>Read a Resistor</source>
         <translation>Widerstand ablesen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="81"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Anzahl der &amp;Ringe:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="84"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (Null-Ohm-Brücke)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="90"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="92"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (mit Temperaturkoeffizient)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="105"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="107"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="153"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Wert:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Toleranz:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="159"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Temperaturkoeffizient:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="170"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="172"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Die &amp;Ziffer jeder Farbe auf ihren Ring schreiben</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="191"/>
         <source>Open &amp;Photo…</source>
         <extracomment>Opens a file dialog to read the bands from a photo; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Foto öffnen…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="193"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
         <source>Open Photo</source>
         <translation>Foto öffnen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="197"/>
         <source>Images (%1)</source>
         <extracomment>The file dialog&apos;s filter of photos; %1 the patterns.</extracomment>
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="201"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="204"/>
+        <source>&amp;Camera…</source>
+        <extracomment>Opens the camera&apos;s live picture to take a photo of a resistor; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Kamera…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
+        <source>Takes a picture with the camera and reads it.</source>
+        <extracomment>For a screen reader: what &quot;Camera…&quot; does.</extracomment>
+        <translation>Nimmt ein Bild mit der Kamera auf und liest es.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="211"/>
         <source>Cancel</source>
         <extracomment>Stops reading a photo.</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="217"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
         <source>Reading the photo was cancelled.</source>
         <extracomment>Shown when the user cancelled reading a photo.</extracomment>
         <translation>Das Lesen des Fotos wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="216"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="226"/>
         <source>Or drop a photo of a resistor here, or paste one (Ctrl+V).</source>
         <extracomment>Shown beside &quot;Open Photo…&quot; before any photo is read.</extracomment>
         <translation>Oder ein Foto eines Widerstands hier ablegen oder einfügen (Strg+V).</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="286"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="276"/>
+        <source>The camera cannot be loaded: %1</source>
+        <extracomment>The camera module is missing from the installation: %1 the technical detail.</extracomment>
+        <translation>Die Kamera kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
         <source>Reading the photo…</source>
         <extracomment>Shown while a photo is read.</extracomment>
         <translation>Foto wird gelesen…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="327"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="372"/>
         <source>The file is empty.</source>
         <extracomment>Why a photo gave no reading.</extracomment>
         <translation>Die Datei ist leer.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="329"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="374"/>
         <source>That is not an image that can be read.</source>
         <translation>Das ist kein lesbares Bild.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="376"/>
         <source>The image is damaged and cannot be decoded.</source>
         <translation>Das Bild ist beschädigt und lässt sich nicht decodieren.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="333"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="378"/>
         <source>The image is too large to read.</source>
         <translation>Das Bild ist zu groß zum Lesen.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="335"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="380"/>
         <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
         <translation>Kein Widerstand gefunden. Eine Linie entlang seines Körpers auf dem Foto ziehen, um entlang dieser zu lesen.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="383"/>
         <source>More than one resistor. Drag a line along the body of the one to read.</source>
         <translation>Mehr als ein Widerstand. Eine Linie entlang des Körpers des zu lesenden ziehen.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="386"/>
         <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
         <translation>Die Ringe ergeben keinen Code. Eine Linie entlang des Körpers ziehen, um entlang dieser zu lesen.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="400"/>
         <source>The photo reader cannot be loaded: %1</source>
         <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
         <translation>Der Fotoleser lässt sich nicht laden: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="387"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="432"/>
         <source>sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
         <translation>sicher</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="392"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="437"/>
         <source>not sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
         <translation>nicht sicher</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="393"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="438"/>
         <source>not sure: or %1?</source>
         <translation>nicht sicher: oder %1?</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="405"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="450"/>
         <source>From the photo: %1.</source>
         <translation>Vom Foto: %1.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="407"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="452"/>
         <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
         <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
         <translation>Vom Foto, nicht sicher: %1. Die mit „nicht sicher“ markierten Ringe prüfen.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="455"/>
         <source>%1 It may also be %2.</source>
         <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
         <translation>%1 Es kann auch %2 sein.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="437"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="482"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2459,8 +2546,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="646"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="485"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="691"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2468,31 +2555,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Ring %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="507"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="552"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Farben, die Ring %1 als %2 haben kann:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="582"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="627"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>Ring %1 ist noch nicht ausgewählt.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="611"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="656"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Von links gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="659"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Von rechts gelesen: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="662"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (wahrscheinlicher)</translation>

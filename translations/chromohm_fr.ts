@@ -471,37 +471,37 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>un code a de %1 à %2 anneaux, pas %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="95"/>
+        <location filename="../cli/readers.cpp" line="90"/>
         <source>band %1 is %2, which cannot be %3</source>
         <translation>l’anneau %1 est %2, qui ne peut pas être %3</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="103"/>
+        <location filename="../cli/readers.cpp" line="98"/>
         <source>a digit</source>
         <translation>un chiffre</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="106"/>
+        <location filename="../cli/readers.cpp" line="101"/>
         <source>a multiplier</source>
         <translation>un multiplicateur</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="108"/>
+        <location filename="../cli/readers.cpp" line="103"/>
         <source>a tolerance</source>
         <translation>une tolérance</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="110"/>
+        <location filename="../cli/readers.cpp" line="105"/>
         <source>a temperature coefficient</source>
         <translation>un coefficient de température</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="139"/>
+        <location filename="../cli/readers.cpp" line="134"/>
         <source>%1 is not a tolerance a band carries (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</source>
         <translation>%1 n’est pas une tolérance que porte un anneau (20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1%, 0.05%, 0.02%, 0.01%)</translation>
     </message>
     <message>
-        <location filename="../cli/readers.cpp" line="158"/>
+        <location filename="../cli/readers.cpp" line="153"/>
         <source>%1 is not an E series (E3, E6, E12, E24, E48, E96, E192)</source>
         <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
@@ -849,13 +849,13 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="96"/>
+        <location filename="../search_provider/search_results.cpp" line="87"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Lu depuis l’autre bout : %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="132"/>
+        <location filename="../search_provider/search_results.cpp" line="123"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>Code à %1 anneaux de %2</translation>
@@ -1459,6 +1459,75 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 ohms</translation>
+    </message>
+</context>
+<context>
+    <name>camera::CameraWindow</name>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="54"/>
+        <location filename="../camera/camera_window.cpp" line="64"/>
+        <source>Camera</source>
+        <extracomment>Title of the window with the camera&apos;s live picture.</extracomment>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="61"/>
+        <source>C&amp;amera:</source>
+        <extracomment>Caption of the chooser of which camera to use; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Caméra :</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="74"/>
+        <source>Camera status</source>
+        <extracomment>The camera window&apos;s line that says what it is doing, for a screen reader.</extracomment>
+        <translation>État de la caméra</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="79"/>
+        <source>Camera picture</source>
+        <extracomment>The camera&apos;s live picture, for a screen reader.</extracomment>
+        <translation>Image de la caméra</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="84"/>
+        <source>&amp;Take Picture</source>
+        <extracomment>Takes the camera&apos;s picture shown and reads the resistor&apos;s bands from it.</extracomment>
+        <translation>&amp;Prendre la photo</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="86"/>
+        <source>Take picture</source>
+        <translation>Prendre la photo</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="92"/>
+        <source>Cancel</source>
+        <extracomment>Closes the camera window without taking a picture.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="129"/>
+        <source>No camera is connected.</source>
+        <extracomment>In the camera window when no camera is connected (any more).</extracomment>
+        <translation>Aucune caméra n’est branchée.</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="147"/>
+        <source>The camera cannot be used: %1</source>
+        <extracomment>In the camera window when the camera fails; %1 the system&apos;s reason.</extracomment>
+        <translation>La caméra ne peut pas être utilisée : %1</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="151"/>
+        <source>Starting the camera…</source>
+        <extracomment>In the camera window until the camera&apos;s first picture arrives.</extracomment>
+        <translation>Démarrage de la caméra…</translation>
+    </message>
+    <message>
+        <location filename="../camera/camera_window.cpp" line="165"/>
+        <source>Hold the resistor in the light, its bands facing the camera, and take the picture.</source>
+        <extracomment>In the camera window once its picture shows.</extracomment>
+        <translation>Tenez la résistance à la lumière, ses anneaux face à la caméra, et prenez la photo.</translation>
     </message>
 </context>
 <context>
@@ -2274,184 +2343,202 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 <context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="62"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="64"/>
         <source>Read a Resistor</source>
         <translation>Lire une résistance</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="79"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="81"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Nombre d&apos;&amp;anneaux :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="84"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (pont de zéro ohm)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="90"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="92"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (avec coefficient de température)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="105"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="107"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="153"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolérance :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="159"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coefficient de température :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="170"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="172"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="189"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="191"/>
         <source>Open &amp;Photo…</source>
         <extracomment>Opens a file dialog to read the bands from a photo; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ouvrir une &amp;photo…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="193"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
         <source>Open Photo</source>
         <translation>Ouvrir une photo</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="197"/>
         <source>Images (%1)</source>
         <extracomment>The file dialog&apos;s filter of photos; %1 the patterns.</extracomment>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="201"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="204"/>
+        <source>&amp;Camera…</source>
+        <extracomment>Opens the camera&apos;s live picture to take a photo of a resistor; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Ca&amp;méra…</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
+        <source>Takes a picture with the camera and reads it.</source>
+        <extracomment>For a screen reader: what &quot;Camera…&quot; does.</extracomment>
+        <translation>Prend une photo avec la caméra et la lit.</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="211"/>
         <source>Cancel</source>
         <extracomment>Stops reading a photo.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="344"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="217"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
         <source>Reading the photo was cancelled.</source>
         <extracomment>Shown when the user cancelled reading a photo.</extracomment>
         <translation>La lecture de la photo a été annulée.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="216"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="226"/>
         <source>Or drop a photo of a resistor here, or paste one (Ctrl+V).</source>
         <extracomment>Shown beside &quot;Open Photo…&quot; before any photo is read.</extracomment>
         <translation>Ou déposez ici la photo d’une résistance, ou collez-la (Ctrl+V).</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="286"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="276"/>
+        <source>The camera cannot be loaded: %1</source>
+        <extracomment>The camera module is missing from the installation: %1 the technical detail.</extracomment>
+        <translation>La caméra ne peut pas être chargée : %1</translation>
+    </message>
+    <message>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
         <source>Reading the photo…</source>
         <extracomment>Shown while a photo is read.</extracomment>
         <translation>Lecture de la photo…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="327"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="372"/>
         <source>The file is empty.</source>
         <extracomment>Why a photo gave no reading.</extracomment>
         <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="329"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="374"/>
         <source>That is not an image that can be read.</source>
         <translation>Ce n’est pas une image lisible.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="376"/>
         <source>The image is damaged and cannot be decoded.</source>
         <translation>L’image est endommagée et ne peut être décodée.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="333"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="378"/>
         <source>The image is too large to read.</source>
         <translation>L’image est trop grande pour être lue.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="335"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="380"/>
         <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
         <translation>Aucune résistance trouvée. Tracez une ligne le long de son corps sur la photo pour lire le long de celle-ci.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="338"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="383"/>
         <source>More than one resistor. Drag a line along the body of the one to read.</source>
         <translation>Plus d’une résistance. Tracez une ligne le long du corps de celle à lire.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="341"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="386"/>
         <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
         <translation>Les anneaux ne forment aucun code. Tracez une ligne le long du corps pour lire le long de celle-ci.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="355"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="400"/>
         <source>The photo reader cannot be loaded: %1</source>
         <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
         <translation>Le lecteur de photos ne peut être chargé : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="387"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="432"/>
         <source>sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
         <translation>sûr</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="392"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="437"/>
         <source>not sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
         <translation>pas sûr</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="393"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="438"/>
         <source>not sure: or %1?</source>
         <translation>pas sûr : ou %1 ?</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="405"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="450"/>
         <source>From the photo: %1.</source>
         <translation>D’après la photo : %1.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="407"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="452"/>
         <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
         <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
         <translation>D’après la photo, pas sûr : %1. Vérifiez les anneaux marqués « pas sûr ».</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="410"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="455"/>
         <source>%1 It may also be %2.</source>
         <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
         <translation>%1 Ce peut aussi être %2.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="437"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="482"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2459,8 +2546,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="440"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="646"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="485"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="691"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2468,31 +2555,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Anneau %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="507"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="552"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="582"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="627"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="611"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="656"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Lu depuis la gauche : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="614"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="659"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Lu depuis la droite : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="617"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="662"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (plus probable)</translation>
