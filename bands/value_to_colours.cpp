@@ -96,6 +96,15 @@ std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count
     return code;
 }
 
+std::optional<ColourCode> exact_code_for_value(const Magnitude& value, int digit_count,
+                                               int tolerance) {
+    std::optional<ColourCode> code = code_for_value(value, digit_count);
+    if (!code || value_of(*code) != value)
+        return std::nullopt;
+    code->tolerance = tolerance;
+    return code;
+}
+
 Magnitude smallest_code_value() {
     // 0.1 x 10^(kLowestPower + 1) = 10^kLowestPower.
     return Magnitude{"1", kLowestPower + 1};
