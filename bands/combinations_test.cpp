@@ -1,6 +1,6 @@
 #include "bands/combinations.h"
 #include "bands/entry.h"
-#include "testing/network_oracle.h"
+#include "bands/testing/network_oracle.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -192,9 +192,9 @@ TEST(Combinations, SeriesPartsWithinTheirRange) {
 }
 
 TEST(Combinations, PartsListsNameEveryBadLineAndKeepTheRest) {
-    const PartsList list = read_parts_list(
-        "4k7\n\n# drawer 2\nabc\n 10 kΩ \n0\n-5\n1e20\n2,2k\n1O0\n220 # spare\n",
-        ListFormat::Lines);
+    const PartsList list =
+        read_parts_list("4k7\n\n# drawer 2\nabc\n 10 kΩ \n0\n-5\n1e20\n2,2k\n1O0\n220 # spare\n",
+                        ListFormat::Lines);
     EXPECT_EQ(list.values, (std::vector<Magnitude>{m("4k7"), m("10k"), m("2.2k"), m("220")}));
     using K = PartsListProblem::Kind;
     EXPECT_EQ(list.problems, (std::vector<PartsListProblem>{{4, "abc", K::NotAValue},

@@ -145,8 +145,4 @@ EntryValue read_entry(std::string_view text) {
     return entry;
 }
 
-bool is_negative(const EntryValue& entry) {
-    return entry.negative && !entry.magnitude.digits.empty();
-}
-
 } // namespace bands

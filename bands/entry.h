@@ -60,6 +60,8 @@ struct EntryValue {
 EntryValue read_entry(std::string_view text);
 
 // A resistance cannot be negative: a number below zero was read ("-5"; "-0" is zero).
-bool is_negative(const EntryValue& entry);
+inline bool is_negative(const EntryValue& entry) {
+    return entry.negative && !entry.magnitude.digits.empty();
+}
 
 } // namespace bands

@@ -2,8 +2,8 @@
 #include "bands/magnitude.h"
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "bands/testing/abbreviated_words.h"
 #include "bands/value_to_colours.h"
-#include "testing/abbreviated_words.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/translations.h"
 #include "bands/palette.h"
 #include "cli/command_line.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The results of the desktop's search, read from queries as people type them.
-#include "app/translations.h"
 #include "search_results.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
