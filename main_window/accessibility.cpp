@@ -313,8 +313,7 @@ private:
 };
 
 void let_lists_be_chosen_from(QComboBox* picker) {
-    // Once the list exists: a picker makes its list when first needed.
-    when_list_made(picker, [picker] { new ListChooser(picker); });
+    new ListChooser(picker);
 }
 
 // Windows shown after start-up (the About box) get their names when first shown.

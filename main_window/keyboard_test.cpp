@@ -140,26 +140,6 @@ TEST(Pickers, OpenListsShowTheirItemsWhole) {
     }
 }
 
-// A picker's list is made as it first opens (a window with a list view and scroll bars
-// for each picker, none of them needed for the first frame), and it is the list the pickers
-// have always shown: its items drawn as a menu's, not as a plain list's.
-TEST(Pickers, ListsAreMadeAsTheyFirstOpen) {
-    MainWindow window;
-    ASSERT_TRUE(test::show_and_activate(&window));
-    for (int page = 0; page < window.tab_control()->count(); ++page)
-        for (auto* picker : window.tab_control()->page(page)->findChildren<QComboBox*>())
-            EXPECT_EQ(picker->findChild<QAbstractItemView*>(), nullptr)
-                << picker->objectName().toStdString();
-    auto* band1 = control<QComboBox>(window.colors_to_value_page(), "band1");
-    band1->setFocus();
-    QTest::keyClick(band1, Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView* view = band1->findChild<QAbstractItemView*>();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
-    EXPECT_FALSE(view->itemDelegate()->inherits("QItemDelegate"));
-    band1->hidePopup();
-}
-
 TEST(WindowSize, CannotShrinkBelowItsContents) {
     MainWindow window;
     ASSERT_TRUE(test::show_and_activate(&window));

@@ -10,7 +10,6 @@
 #include "ui/shape.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -31,11 +30,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComplex>
-#include <QWheelEvent>
 #include <algorithm>
-#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace chromohm {
@@ -189,8 +185,6 @@ QStringList forms_of(const QString& text) {
     return forms;
 }
 
-class Picker;
-
 // Pickers with a narrow drop-down button, so that the longest item texts
 // ("3 - Orange" in 73 pixels, "0.01 - Silver" in 81) show whole in the field
 // beside it.
@@ -211,9 +205,6 @@ public:
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override;
-
     // One for every picker, living as long as the application.
     static QStyle* instance() {
         static PickerStyle* style = [] {
@@ -224,134 +215,6 @@ public:
         return style;
     }
 };
-
-// The open list is as wide as its longest item needs, so no item is cut short there
-// ("3 - Orange" is wider than its picker's list would be).
-void fit_list_width(QComboBox* picker) {
-    QAbstractItemView* view = picker->view();
-    int needed = view->sizeHintForColumn(0) + 2 * view->frameWidth();
-    if (picker->count() > picker->maxVisibleItems())
-        needed += view->verticalScrollBar()->sizeHint().width();
-    view->setMinimumWidth(needed);
-}
-
-// A picker, in the PickerStyle, whose drop-down list is made when it is first needed: as
-// it opens (by key, pointer, wheel or call), or when an assistive technology runs (from
-// the start, when one is running as the picker is made). A combo box
-// otherwise makes its list, a pop-up window with a list view, its viewport and scroll
-// bars, as soon as its style or font changes, to pass the change on to it; the pickers'
-// style and font are set as they are made and again as their page is placed, long before
-// any list opens. Until the list exists those changes have nothing of it to update, and the
-// list takes the picker's font as it opens; what waits for the list (when_list_made, such as
-// choosing from it through the accessibility interface) is set up as it is made.
-//
-// The list is made as the pickers' lists have always been made: as a plain picker's, a
-// menu's list (menu items, a frame with scroll arrows), though the picker has a text field
-// (for which a combo box makes a plain list view).
-class Picker : public QComboBox {
-public:
-    explicit Picker(QWidget* parent) : QComboBox(parent) {
-        watch_for_assistive_technology();
-        setStyle(PickerStyle::instance());
-        if (QAccessible::isActive())
-            make_list();
-    }
-
-    // While the list is made its style asks for a menu's list.
-    bool making_list() const { return making_list_; }
-
-    void make_list() {
-        if (!findChild<QAbstractItemView*>()) {
-            making_list_ = true;
-            view();
-            making_list_ = false;
-        }
-        // Also for a list made by a call of view() before it first opened.
-        for (const std::function<void()>& made : std::exchange(on_list_made_, {}))
-            made();
-    }
-
-    void when_list_made(std::function<void()> made) {
-        on_list_made_.push_back(std::move(made));
-        if (findChild<QAbstractItemView*>())
-            make_list();
-    }
-
-    void showPopup() override {
-        make_list();
-        QAbstractItemView* list = view();
-        QWidget* frame = list->parentWidget();
-        if (frame->font() != font()) {
-            frame->setFont(font());
-            list->doItemsLayout();
-        }
-        fit_list_width(this);
-        QComboBox::showPopup();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        const bool passed_to_list =
-            event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
-        if (passed_to_list && !findChild<QAbstractItemView*>()) {
-            QWidget::changeEvent(event);
-            return;
-        }
-        QComboBox::changeEvent(event);
-    }
-    // A press or release on the picker looks at its list (open already?) before opening it.
-    void mousePressEvent(QMouseEvent* event) override {
-        make_list();
-        QComboBox::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        make_list();
-        QComboBox::mouseReleaseEvent(event);
-    }
-#if QT_CONFIG(wheelevent)
-    void wheelEvent(QWheelEvent* event) override {
-        make_list();
-        QComboBox::wheelEvent(event);
-    }
-#endif
-
-private:
-    // An assistive technology reads the lists (their items, whether they are open) without
-    // opening them: as one starts, every picker makes its list.
-    class ListsForAssistiveTechnology : public QAccessible::ActivationObserver {
-    public:
-        void accessibilityActiveChanged(bool active) override {
-            if (!active)
-                return;
-            for (QWidget* window : QApplication::topLevelWidgets())
-                for (QComboBox* combo : window->findChildren<QComboBox*>())
-                    if (auto* picker = dynamic_cast<Picker*>(combo))
-                        picker->make_list();
-        }
-    };
-    static void watch_for_assistive_technology() {
-        // Lives as long as the program: the list of observers outlives any object here.
-        static const auto* observer = [] {
-            auto* o = new ListsForAssistiveTechnology;
-            QAccessible::installActivationObserver(o);
-            return o;
-        }();
-        (void)observer;
-    }
-
-    bool making_list_ = false;
-    std::vector<std::function<void()>> on_list_made_;
-};
-
-int PickerStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                           QStyleHintReturn* returned) const {
-    if (hint == SH_ComboBox_Popup) {
-        const auto* picker = dynamic_cast<const Picker*>(widget);
-        if (picker && picker->making_list())
-            return 1;
-    }
-    return QProxyStyle::styleHint(hint, option, widget, returned);
-}
 
 // Stands in as a picker's completer while its text field is handed to it: a field without
 // one would be given a completer over the picker's items (a proxy model and its
@@ -469,9 +332,13 @@ void fill_picker_with(QComboBox* picker, const Items& items, TextOf text_of) {
     }
     picker->setCurrentIndex(-1);
     picker->setEditText(text);
-    // A Picker fits its list as the list opens.
-    if (!dynamic_cast<Picker*>(picker))
-        fit_list_width(picker);
+    // The open list is as wide as its longest item needs, so no item is cut
+    // short there ("3 - Orange" is wider than its picker's list would be).
+    QAbstractItemView* view = picker->view();
+    int needed = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (picker->count() > picker->maxVisibleItems())
+        needed += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(needed);
 }
 
 } // namespace
@@ -652,15 +519,6 @@ void CellLabel::paintEvent(QPaintEvent* event) {
     p.drawGlyphRun(QPointF(0, 0), run);
 }
 
-void when_list_made(QComboBox* picker, std::function<void()> made) {
-    if (auto* lazy = dynamic_cast<Picker*>(picker)) {
-        lazy->when_list_made(std::move(made));
-        return;
-    }
-    picker->view();
-    made();
-}
-
 void fill_picker(QComboBox* picker, std::span<const std::string_view> items) {
     fill_picker_with(picker, items, [](std::string_view item) { return item; });
 }
@@ -744,7 +602,8 @@ QWidget* make_control(const ControlRow& row, QWidget* parent, const char* contex
         break;
     }
     case Kind::Picker: {
-        auto* c = new Picker(parent);
+        auto* c = new QComboBox(parent);
+        c->setStyle(PickerStyle::instance());
         // setLineEdit makes the list editable by itself; setEditable(true) first would
         // build a line edit, a completer and the popup only to replace them.
         auto* edit = new PickerEdit(c);

@@ -34,7 +34,6 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -298,10 +297,6 @@ private:
     const Glyphs& glyphs();
     std::unique_ptr<Glyphs> glyphs_; // of the current font; made at the first paint
 };
-
-// Calls made once the picker's drop-down list exists: at once if it does, else as the list
-// is made (a picker made from a ControlRow makes its list when it is first needed).
-void when_list_made(QComboBox* picker, std::function<void()> made);
 
 // Appends the items to a picker, each shown in the program's language
 // (bands_text) with its English text as item data, and leaves no item chosen,
