@@ -7,7 +7,7 @@ never on one that leans back on it. The check reads every C++ file under the giv
 root, finds each pair of rooms that include each other and each longer ring of
 rooms, and names a file on each side of every lean that closes one.
 
-    check_rooms.py [ROOT]     (ROOT: the source tree, the parent folder by default)
+    check_rooms.py [ROOT]     (ROOT: the source tree; by default the one holding this script)
 """
 
 import collections
