@@ -179,6 +179,13 @@ TEST(Combinations, EdgesOfTheInput) {
     stop.request_stop();
     for (const auto& count : some.find({m("1k"), 4, 10, {}}, stop.get_token()))
         EXPECT_EQ(count.outcome, SearchOutcome::Cancelled);
+    DividerQuery divider;
+    divider.vin = m("12");
+    divider.vout = m("3.3");
+    const DividerResults stopped = some.dividers(divider, stop.get_token());
+    EXPECT_EQ(stopped.two_parts_outcome, SearchOutcome::Cancelled);
+    EXPECT_EQ(stopped.three_or_four_outcome, SearchOutcome::Cancelled);
+    EXPECT_TRUE(stopped.two_parts.empty() && stopped.three_or_four.empty());
 }
 
 TEST(Combinations, SeriesPartsWithinTheirRange) {

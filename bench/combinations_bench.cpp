@@ -6,6 +6,7 @@
 // and the whole is extrapolated from it. Memory: the tables' bytes and the growth of
 // the peak resident set over the search.
 #include "bands/combinations.h"
+#include "bands/entry.h"
 #include "bands/testing/network_oracle.h"
 
 #include <algorithm>

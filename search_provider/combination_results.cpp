@@ -300,8 +300,20 @@ QList<SearchResult> dividers(const Asked& asked, const QString& query) {
     wanted.best = 1;
     wanted.tolerance_percent = bands::usual_tolerance_percent(asked.series);
     wanted.max_parts = most_parts(asked.series);
-    const auto found = within_budget<bands::DividerResults>(
-        key_of(asked), [&](std::stop_token stop) { return search->dividers(wanted, stop); });
+    const auto found =
+        within_budget<bands::DividerResults>(key_of(asked), [&](std::stop_token stop) {
+            // Two parts first, to the end (a few milliseconds over any series): a stop
+            // in the search of three or four leaves them.
+            bands::DividerQuery two = wanted;
+            two.max_parts = 2;
+            bands::DividerResults out = search->dividers(two);
+            if (wanted.max_parts > 2) {
+                bands::DividerResults more = search->dividers(wanted, stop);
+                out.three_or_four_outcome = more.three_or_four_outcome;
+                out.three_or_four = std::move(more.three_or_four);
+            }
+            return out;
+        });
     QList<SearchResult> results;
     std::optional<mpq_class> nearest;
     const std::pair<bands::SearchOutcome, const std::vector<bands::Divider>*> groups[] = {

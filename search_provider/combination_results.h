@@ -21,7 +21,7 @@ namespace chromohm {
 
 // The longest a query's search may run; what it has not found by then (the networks
 // of the most parts) is left out. E24 with four parts takes a few milliseconds.
-inline constexpr std::chrono::milliseconds kCombinationBudget{40};
+inline constexpr std::chrono::milliseconds kCombinationBudget{30};
 
 // The results for a query in one of these forms, best first: for each count of parts
 // the best network where it comes nearer than fewer parts do, or the best divider of

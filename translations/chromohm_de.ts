@@ -73,7 +73,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1: × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="304"/>
+        <location filename="../main_window/accessibility.cpp" line="358"/>
         <source>Colour legend</source>
         <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
         <translation>Farblegende</translation>
@@ -928,19 +928,19 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 Bauteile aus %2 für %3: %4</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="323"/>
+        <location filename="../search_provider/combination_results.cpp" line="335"/>
         <source>R1 %1, R2 %2 (%3)</source>
         <extracomment>A desktop search&apos;s voltage divider and the error of its output: &quot;R1 27 kΩ, R2 10 kΩ (−1.729 %)&quot;.</extracomment>
         <translation>R1 %1, R2 %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="327"/>
+        <location filename="../search_provider/combination_results.cpp" line="339"/>
         <source>Divider of %1 %2 parts, %3 to %4: %5</source>
         <extracomment>Under a desktop search&apos;s voltage divider: %1 how many parts (2 to 4), %2 the E series, %3 the input voltage, %4 the output wanted, %5 the divider&apos;s output.</extracomment>
         <translation>Teiler aus %1 %2-Bauteilen, %3 auf %4: %5</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="334"/>
+        <location filename="../search_provider/combination_results.cpp" line="346"/>
         <source>R1 %1, R2 %2</source>
         <extracomment>A voltage divider to copy: &quot;R1 27 kΩ, R2 10 kΩ&quot;.</extracomment>
         <translation>R1 %1, R2 %2</translation>
