@@ -273,3 +273,31 @@ TEST_F(ReadResistor, DrawingsShowWhole) {
 
 } // namespace
 } // namespace chromohm
+
+namespace chromohm {
+namespace {
+
+// Made as small as it goes, the window still has room for all it shows: the
+// drawings keep their size, and each wrapping text has the lines it takes at
+// its width (a long verdict wraps in a narrow window).
+TEST_F(ReadResistor, SmallestWindowSqueezesNothing) {
+    window->set_band_count(5);
+    for (int i = 0; i < 5; ++i)
+        window->pick(i, std::vector<int>{Br, Bk, Bk, Rd, Br}[std::size_t(i)]);
+    test::wait_for_posted_events();
+    window->resize(window->minimumSize());
+    test::wait_for_posted_events();
+    for (const char* name : {"drawingLeft", "drawingRight"}) {
+        const auto* drawing = get<ResistorDrawing>(name);
+        EXPECT_EQ(drawing->width(), drawing->sizeHint().width()) << name;
+        EXPECT_EQ(drawing->height(), drawing->sizeHint().height()) << name;
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->objectName().toStdString();
+        }
+}
+
+} // namespace
+} // namespace chromohm
