@@ -3,7 +3,7 @@
 // loads the window module (window_module.h) and starts the window.
 #include "app/window_module.h"
 #include "cli/command_line.h"
-#include "translations.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <climits>

@@ -1,13 +1,17 @@
 #include "app/open_request.h"
 
 #include "bands/palette.h"
+#include "combinations/combinations_window.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/value_to_colors_page.h"
+#include "texts/utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 
 namespace chromohm {
 
@@ -47,6 +51,45 @@ void pick_bands(ColorsToValuePage* page, const bands::ColourCode& code) {
     }
 }
 
+void type(QWidget* window, const char* entry_name, const std::optional<QString>& text) {
+    if (!text)
+        return;
+    if (auto* entry = window->findChild<QLineEdit*>(QLatin1String(entry_name)))
+        entry->setText(*text);
+}
+
+void check(QWidget* window, const char* button_name) {
+    if (auto* button = window->findChild<QRadioButton*>(QLatin1String(button_name)))
+        button->setChecked(true);
+}
+
+// Enters what the request gives in a new Combinations window, over the main window.
+void open_combinations(MainWindow& window, const cli::CombinationsRequest& request) {
+    window.show();
+    CombinationsWindow* combinations = window.open_combinations();
+    if (request.series) {
+        check(combinations, "optSeries");
+        if (auto* picker = combinations->findChild<QComboBox*>(QStringLiteral("cboSeries")))
+            picker->setCurrentText(qstr(bands::series_name(*request.series)));
+    }
+    if (request.range_low || request.range_high)
+        check(combinations, "optSeries");
+    type(combinations, "txtFrom", request.range_low);
+    type(combinations, "txtTo", request.range_high);
+    auto* modes = combinations->findChild<QTabWidget*>(QStringLiteral("tabsModes"));
+    if (request.vin || request.vout) {
+        if (modes)
+            modes->setCurrentIndex(1);
+        check(combinations, "optVoltages");
+        type(combinations, "txtVin", request.vin);
+        type(combinations, "txtVout", request.vout);
+    } else {
+        if (modes)
+            modes->setCurrentIndex(0);
+        type(combinations, "txtTarget", request.target);
+    }
+}
+
 } // namespace
 
 void open_request(MainWindow& window, const cli::WindowRequest& request) {
@@ -60,6 +103,8 @@ void open_request(MainWindow& window, const cli::WindowRequest& request) {
         show_page(window, page);
         pick_bands(page, *request.code);
     }
+    if (request.combinations)
+        open_combinations(window, *request.combinations);
 }
 
 } // namespace chromohm

@@ -43,6 +43,15 @@ std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count
     return code;
 }
 
+std::optional<ColourCode> exact_code_for_value(const Magnitude& value, int digit_count,
+                                               int tolerance) {
+    std::optional<ColourCode> code = code_for_value(value, digit_count);
+    if (!code || value_of(*code) != value)
+        return std::nullopt;
+    code->tolerance = tolerance;
+    return code;
+}
+
 Magnitude smallest_code_value() {
     return magnitude_of_digits("1", kLowestPower);
 }

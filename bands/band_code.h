@@ -45,6 +45,12 @@ inline constexpr int kMostDigitBands = 3;
 // value needs a multiplier above white (x 10^9), or digit_count is not 1..3.
 std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count);
 
+// The code of digit_count digit bands that carries the value itself (code_for_value's,
+// when its bands read back as the value), with the tolerance band given: 4.7 kΩ has a
+// 4-band code, 4.75 kΩ none. None too where code_for_value gives none.
+std::optional<ColourCode> exact_code_for_value(const Magnitude& value, int digit_count,
+                                               int tolerance);
+
 // The smallest value above zero that a code of any digit count carries: 0.01 Ω
 // (black digits and a brown one under silver). code_for_value gives a value below it
 // black digits, a code that means 0 Ω.

@@ -58,6 +58,25 @@ TEST(BandCode, CodeForValueByDigitCount) {
     }
 }
 
+// Only a code that reads back as the value itself is exact; it wears the tolerance given.
+TEST(BandCode, ExactCodeCarriesTheValueItself) {
+    const struct {
+        std::string text;
+        int digit_count;
+        std::optional<ColourCode> code;
+    } cases[] = {
+        {"4k7", 2, ColourCode{{Ye, Vi}, Rd, Au, {}}},
+        {"4k7", 3, ColourCode{{Ye, Vi, Bk}, Br, Au, {}}},
+        {"4k75", 2, std::nullopt}, // the 4-band code would read 4.7 kOhm
+        {"0.001", 2, std::nullopt}, // below silver's reach: black digits, 0 Ohm
+        {"1e12", 3, std::nullopt},  // no multiplier that high
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.digit_count) + " digits");
+        EXPECT_EQ(exact_code_for_value(read_entry(c.text).magnitude, c.digit_count, Au), c.code);
+    }
+}
+
 // The exact value of digit and multiplier bands, where each band has a meaning there.
 TEST(BandCode, ValueOfIsExact) {
     const struct {

@@ -1,5 +1,5 @@
 #include "bands/colours_to_value.h"
-#include "testing/abbreviated_words.h"
+#include "bands/testing/abbreviated_words.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -943,7 +943,9 @@ DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_
         const std::uint8_t shape = static_cast<std::uint8_t>(kDivider + r1_side * 3 + r2_side);
         // R2 = (R1 + R2) x Vout / Vin, both factors within their bounds.
         for (std::size_t j = 0; j < r2.size; ++j) {
-            if (j % 1024 == 0 && stop.stop_requested())
+            // Each R2 may walk many R1s: looked at often, so that a stop is soon obeyed
+            // (the desktop search gives a divider a budget of time).
+            if (j % 64 == 0 && stop.stop_requested())
                 return;
             const double ratio_low = std::max(0.0, wanted * (1 - pool.bound()) / vin_d);
             const double ratio_high = std::min(1.0, wanted * (1 + pool.bound()) / vin_d);
@@ -990,8 +992,16 @@ DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_
     }
 
     const mpq_class tolerance = percent_fraction(query.tolerance_percent);
-    const auto finish = [&](Pool& pool, std::vector<Divider>& results) {
+    const auto finish = [&](Pool& pool, std::vector<Divider>& results, SearchOutcome& outcome) {
+        std::size_t worked = 0;
         for (const Candidate& c : pool.take()) {
+            // Up to kMostNearTies candidates are each worked out exactly: a stop is
+            // obeyed here too.
+            if (++worked % 64 == 0 && stop.stop_requested()) {
+                results.clear();
+                outcome = SearchOutcome::Cancelled;
+                return;
+            }
             const int sides = c.shape - kDivider;
             const Side r1_side = static_cast<Side>(sides / 3);
             const Side r2_side = static_cast<Side>(sides % 3);
@@ -1021,8 +1031,8 @@ DividerResults CombinationSearch::dividers(const DividerQuery& query, std::stop_
         if (results.size() > query.best)
             results.resize(query.best);
     };
-    finish(two, out.two_parts);
-    finish(more, out.three_or_four);
+    finish(two, out.two_parts, out.two_parts_outcome);
+    finish(more, out.three_or_four, out.three_or_four_outcome);
     return out;
 }
 

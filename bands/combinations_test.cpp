@@ -1,6 +1,6 @@
 #include "bands/combinations.h"
 #include "bands/entry.h"
-#include "testing/network_oracle.h"
+#include "bands/testing/network_oracle.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -179,6 +179,13 @@ TEST(Combinations, EdgesOfTheInput) {
     stop.request_stop();
     for (const auto& count : some.find({m("1k"), 4, 10, {}}, stop.get_token()))
         EXPECT_EQ(count.outcome, SearchOutcome::Cancelled);
+    DividerQuery divider;
+    divider.vin = m("12");
+    divider.vout = m("3.3");
+    const DividerResults stopped = some.dividers(divider, stop.get_token());
+    EXPECT_EQ(stopped.two_parts_outcome, SearchOutcome::Cancelled);
+    EXPECT_EQ(stopped.three_or_four_outcome, SearchOutcome::Cancelled);
+    EXPECT_TRUE(stopped.two_parts.empty() && stopped.three_or_four.empty());
 }
 
 TEST(Combinations, SeriesPartsWithinTheirRange) {
@@ -192,9 +199,9 @@ TEST(Combinations, SeriesPartsWithinTheirRange) {
 }
 
 TEST(Combinations, PartsListsNameEveryBadLineAndKeepTheRest) {
-    const PartsList list = read_parts_list(
-        "4k7\n\n# drawer 2\nabc\n 10 kΩ \n0\n-5\n1e20\n2,2k\n1O0\n220 # spare\n",
-        ListFormat::Lines);
+    const PartsList list =
+        read_parts_list("4k7\n\n# drawer 2\nabc\n 10 kΩ \n0\n-5\n1e20\n2,2k\n1O0\n220 # spare\n",
+                        ListFormat::Lines);
     EXPECT_EQ(list.values, (std::vector<Magnitude>{m("4k7"), m("10k"), m("2.2k"), m("220")}));
     using K = PartsListProblem::Kind;
     EXPECT_EQ(list.problems, (std::vector<PartsListProblem>{{4, "abc", K::NotAValue},

@@ -1,7 +1,7 @@
 #include "bands/colours_to_value.h"
 #include "bands/number_text.h"
+#include "bands/testing/abbreviated_words.h"
 #include "bands/value_to_colours.h"
-#include "testing/abbreviated_words.h"
 #include "testing/missing_tool.h"
 
 #include <clocale>

@@ -1,7 +1,7 @@
 #include "bands/magnitude.h"
 #include "bands/palette.h"
+#include "bands/testing/abbreviated_words.h"
 #include "bands/value_to_colours.h"
-#include "testing/abbreviated_words.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // program sets it up (app/main.cpp, which loads the window module, and
 // app/window_main.cpp; keep them alike). The probe links the window directly: the
 // module's loading is measured with the program itself (scripts/bench, launch_timer).
-#include "app/translations.h"
 #include "bench/probe.h"
 #include "icons/app_icon.h"
 #include "main_window/main_window.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 

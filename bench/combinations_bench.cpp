@@ -1,12 +1,13 @@
 // The combination search against the brute force over the same parts: E24 and E192
 // over 1 Ω to 10 MΩ, four parts. The first search of a part set builds its tables and
 // is timed as it is (cold); later searches over the same set reuse them (warm). The
-// brute force tries every binary join of up to four parts (testing/network_oracle.h);
+// brute force tries every binary join of up to four parts (bands/testing/network_oracle.h);
 // over E192 that is about 10^13 networks, so it runs for a slice of its outermost loop
 // and the whole is extrapolated from it. Memory: the tables' bytes and the growth of
 // the peak resident set over the search.
 #include "bands/combinations.h"
-#include "testing/network_oracle.h"
+#include "bands/entry.h"
+#include "bands/testing/network_oracle.h"
 
 #include <algorithm>
 #include <chrono>

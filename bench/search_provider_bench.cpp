@@ -1,7 +1,9 @@
 // The search provider's time to answer, as a shell sees it: on the session bus this
 // runs on (scripts/bench gives it one of its own that starts the build tree's
 // provider), the first query (the bus starting the provider), then each query once
-// started: GNOME Shell's GetInitialResultSet and GetResultMetas, KRunner's Match.
+// started: GNOME Shell's GetInitialResultSet and GetResultMetas, KRunner's Match; then
+// the queries that ask for parts (each target new, so that the provider searches
+// again): the first of each series, which builds its tables, and the ones after it.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -57,9 +59,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<QStringList> queries{
-        {"4k7"}, {"4.7", "kΩ"}, {"4700"}, {"2.2meg"}, {"R47"},
-        {"yellow", "violet", "red", "gold"}, {"brown", "black", "black", "red", "brown"},
-        {"gold", "red", "violet", "yellow"}, {"2023", "tax", "return"}, {"firefox"},
+        {"4k7"},
+        {"4.7", "kΩ"},
+        {"4700"},
+        {"2.2meg"},
+        {"R47"},
+        {"yellow", "violet", "red", "gold"},
+        {"brown", "black", "black", "red", "brown"},
+        {"gold", "red", "violet", "yellow"},
+        {"2023", "tax", "return"},
+        {"firefox"},
     };
     QElapsedTimer timer;
     timer.start();
@@ -67,7 +76,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "search_provider_bench: the provider does not answer\n");
         return 1;
     }
-    std::printf("  %-34s %.3f ms\n", "first query, the bus starting it", double(timer.nsecsElapsed()) / 1e6);
+    std::printf("  %-34s %.3f ms\n", "first query, the bus starting it",
+                double(timer.nsecsElapsed()) / 1e6);
 
     std::vector<double> gnome, krunner;
     for (int round = 0; round < 100; ++round) {
@@ -84,5 +94,27 @@ int main(int argc, char** argv) {
     }
     report("GNOME Shell (result set + metas)", gnome);
     report("KRunner (Match)", krunner);
+
+    for (const char* series : {"E3", "E6", "E12", "E24", "E48", "E96", "E192"}) {
+        timer.restart();
+        if (!gnome_query({"combine", "1k234", "from", series}))
+            return 1;
+        std::printf("  %-34s %.3f ms\n",
+                    qPrintable(QStringLiteral("parts, first of %1").arg(series)),
+                    double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> parts, dividers;
+    for (int i = 0; i < 300; ++i) {
+        timer.restart();
+        if (!gnome_query({"combine", QString::number(1000 + 7 * i), "from", "E24"}))
+            return 1;
+        parts.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        if (!krunner_query({QStringLiteral("%1V").arg(5 + 0.01 * i), "to", "3.3V"}))
+            return 1;
+        dividers.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    report("parts, E24 (result set + metas)", parts);
+    report("divider, E24 (Match)", dividers);
     return 0;
 }

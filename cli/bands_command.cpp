@@ -16,17 +16,6 @@ constexpr ValueOption kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "the tolerance band, in per cent (default: 5%)")},
 };
 
-// The code of digit_count digit bands that carries the value exactly, with the
-// tolerance band; none where the value has no such code.
-std::optional<bands::ColourCode> exact_code(const bands::Magnitude& value, int digit_count,
-                                            int tolerance) {
-    std::optional<bands::ColourCode> code = bands::code_for_value(value, digit_count);
-    if (!code || bands::value_of(*code) != value)
-        return std::nullopt;
-    code->tolerance = tolerance;
-    return code;
-}
-
 Reply run(const Invocation& invocation) {
     QString error;
     const std::optional<bands::Magnitude> value = read_value(invocation.arguments[0], error);
@@ -37,7 +26,7 @@ Reply run(const Invocation& invocation) {
         return unreadable(error);
     std::optional<bands::ColourCode> codes[bands::kDrawnCodes];
     for (std::size_t i = 0; i < bands::kDrawnCodes; ++i)
-        codes[i] = exact_code(*value, bands::kDrawnDigitCounts[i], *tolerance);
+        codes[i] = bands::exact_code_for_value(*value, bands::kDrawnDigitCounts[i], *tolerance);
 
     if (invocation.json) {
         const auto code_json = [](const std::optional<bands::ColourCode>& code) {

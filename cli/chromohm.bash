@@ -51,6 +51,7 @@ _chromohm() {
     series) options+=" --series --tolerance" ;;
     combine) options+=" --series --parts-file --range --max-parts --exclude --tolerance" ;;
     divider) options+=" --vin --vout --series --parts-file --range --total --exclude --tolerance" ;;
+    open) options+=" --combinations --series --range --vin --vout" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -58,7 +59,13 @@ _chromohm() {
     fi
     case $command in
     "") COMPREPLY=($(compgen -W "$commands" -- "$cur")) ;;
-    value | open) COMPREPLY=($(compgen -W "$colours" -- "$cur")) ;;
+    open)
+        # With --combinations a target follows, not colours.
+        COMPREPLY=()
+        [[ " ${COMP_WORDS[*]} " == *" --combinations "* ]] ||
+            COMPREPLY=($(compgen -W "$colours" -- "$cur"))
+        ;;
+    value) COMPREPLY=($(compgen -W "$colours" -- "$cur")) ;;
     photo) COMPREPLY=($(compgen -f -- "$cur")) ;;
     *) COMPREPLY=() ;; # a value or a marking: nothing to offer
     esac

@@ -16,15 +16,37 @@ constexpr qint64 kLargestPartsFile = 4 * 1024 * 1024;
 
 } // namespace
 
-std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QString& text) {
+std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QString& text,
+                                                                        qsizetype* split) {
     for (qsizetype at = text.indexOf('-', 1); at > 0; at = text.indexOf('-', at + 1)) {
         QString ignored;
         const auto low = read_value(text.left(at).trimmed(), ignored);
         const auto high = read_value(text.mid(at + 1).trimmed(), ignored);
-        if (low && high && bands::compare(*low, *high) <= 0)
+        if (low && high && bands::compare(*low, *high) <= 0) {
+            if (split)
+                *split = at;
             return std::pair(*low, *high);
+        }
     }
     return std::nullopt;
+}
+
+std::optional<bands::Magnitude> read_volts(const std::optional<QString>& text, const char* option,
+                                           QString& error) {
+    if (!text) {
+        error = CommandLine::tr("divider needs --%1").arg(QLatin1String(option));
+        return std::nullopt;
+    }
+    QString t = text->trimmed();
+    if (t.endsWith(u'V') || t.endsWith(u'v'))
+        t.chop(1);
+    const bands::EntryValue read = bands::read_entry(t.trimmed().toStdString());
+    if (!read.has_number || read.negative || !read.rest.empty() ||
+        !bands::within_searchable_range(read.magnitude)) {
+        error = CommandLine::tr("%1 is not a voltage above zero").arg(quoted(*text));
+        return std::nullopt;
+    }
+    return read.magnitude;
 }
 
 const ValueOption kSeriesOption{"series", "NAME",
@@ -35,6 +57,9 @@ const ValueOption kPartsFileOption{
 const ValueOption kRangeOption{
     "range", "LOW-HIGH",
     QT_TRANSLATE_NOOP("CommandLine", "the series' parts from LOW to HIGH ohms (default: 1-10M)")};
+const ValueOption kVinOption{"vin", "VOLTS", QT_TRANSLATE_NOOP("CommandLine", "the input voltage")};
+const ValueOption kVoutOption{"vout", "VOLTS",
+                              QT_TRANSLATE_NOOP("CommandLine", "the output voltage wanted")};
 const ValueOption kExcludeOption{
     "exclude", "VALUE", QT_TRANSLATE_NOOP("CommandLine", "a value not to use (may be repeated)"),
     true};

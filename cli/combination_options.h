@@ -14,9 +14,9 @@
 namespace chromohm::cli {
 
 // --series NAME, --parts-file FILE, --range LOW-HIGH, --exclude VALUE (repeatable),
-// --tolerance PERCENT.
+// --tolerance PERCENT; a divider's --vin VOLTS and --vout VOLTS.
 extern const ValueOption kSeriesOption, kPartsFileOption, kRangeOption, kExcludeOption,
-    kPartsToleranceOption;
+    kPartsToleranceOption, kVinOption, kVoutOption;
 
 struct ChosenParts {
     std::vector<bands::Magnitude> parts;
@@ -27,8 +27,16 @@ struct ChosenParts {
 };
 
 // A range "LOW-HIGH" of values ("1-10M", "1e-3-1k"), split at the first '-' with a
-// value read whole on either side, LOW not above HIGH.
-std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QString& text);
+// value read whole on either side, LOW not above HIGH. split, where given, is set to
+// where the text was split.
+std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QString& text,
+                                                                        qsizetype* split = nullptr);
+
+// The voltage of --option: a value above zero in the searchable range, optionally with
+// "V" after it ("12", "3.3V"). None, with the message, when it does not read or was
+// not given.
+std::optional<bands::Magnitude> read_volts(const std::optional<QString>& text, const char* option,
+                                           QString& error);
 
 // The parts the options choose; none, with the reply to give, when an option does not
 // read or the options contradict each other.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <span>
 
 namespace chromohm::cli {
@@ -27,17 +28,27 @@ struct ValueOption {
     bool repeatable = false; // may be given more than once ("--exclude 1k --exclude 2k")
 };
 
+// An option without a value that one command takes ("--combinations"), besides the
+// ones every command takes.
+struct SwitchOption {
+    const char* name;        // "combinations"
+    const char* description; // marked with QT_TRANSLATE_NOOP("CommandLine", ...)
+};
+
 // A command as its function is given it.
 struct Invocation {
     QStringList arguments;                   // after the command's name
     std::map<QString, QString> values;       // option name to value, as given (the first)
     std::map<QString, QStringList> repeated; // a repeatable option's values, in order
+    std::set<QString> switches;              // the command's switches given
     bool json = false;
 
     // The option's value, or none when it was not given.
     std::optional<QString> value(const char* option) const;
     // Every value of a repeatable option, in order; empty when it was not given.
     QStringList values_of(const char* option) const;
+    // Whether the switch was given.
+    bool is_set(const char* switch_name) const;
 };
 
 struct Command {
@@ -47,6 +58,7 @@ struct Command {
     std::span<const ValueOption> options;
     int least_arguments = 1, most_arguments = 1; // after the name
     Reply (*run)(const Invocation&) = nullptr;
+    std::span<const SwitchOption> switches = {};
 };
 
 // Every command, in the order the help lists them.

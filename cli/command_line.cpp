@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <set>
 
 namespace chromohm::cli {
@@ -30,6 +31,8 @@ QString translated(const char* text) {
 // "bands VALUE [--tolerance PERCENT]"
 QString synopsis(const Command& command) {
     QString text = QLatin1String(command.name);
+    for (const SwitchOption& option : command.switches)
+        text += QStringLiteral(" [--%1]").arg(QLatin1String(option.name));
     if (*command.arguments)
         text += u' ' + QLatin1String(command.arguments);
     for (const ValueOption& option : command.options)
@@ -104,6 +107,9 @@ QString program_help() {
 
 QString command_help(const Command& command) {
     std::vector<std::pair<QString, QString>> rows;
+    for (const SwitchOption& option : command.switches)
+        rows.emplace_back(QStringLiteral("--") + QLatin1String(option.name),
+                          translated(option.description));
     for (const ValueOption& option : command.options) {
         rows.emplace_back(QStringLiteral("--") + QLatin1String(option.name) + u' ' +
                               QLatin1String(option.value_name),
@@ -134,6 +140,10 @@ std::optional<QString> Invocation::value(const char* option) const {
 QStringList Invocation::values_of(const char* option) const {
     const auto it = repeated.find(QLatin1String(option));
     return it == repeated.end() ? QStringList() : it->second;
+}
+
+bool Invocation::is_set(const char* switch_name) const {
+    return switches.count(QLatin1String(switch_name)) > 0;
 }
 
 Reply printed(const QString& text) {
@@ -185,8 +195,12 @@ Reply answer(const QStringList& arguments) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption json(QStringLiteral("json"));
     parser.addOptions({help, version, json});
-    std::set<QString> value_options;
+    std::set<QString> value_options, switches;
     for (const Command* command : commands()) {
+        for (const SwitchOption& option : command->switches) {
+            if (switches.insert(QLatin1String(option.name)).second)
+                parser.addOption(QCommandLineOption(QLatin1String(option.name)));
+        }
         for (const ValueOption& option : command->options) {
             if (value_options.insert(QLatin1String(option.name)).second)
                 parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(),
@@ -216,6 +230,15 @@ Reply answer(const QStringList& arguments) {
     Invocation invocation;
     invocation.arguments = positional.mid(1);
     invocation.json = parser.isSet(json);
+    for (const QString& name : switches) {
+        if (!parser.isSet(name))
+            continue;
+        if (std::none_of(command->switches.begin(), command->switches.end(),
+                         [&](const SwitchOption& o) { return name == o.name; }))
+            return usage_error(
+                CommandLine::tr("%1 takes no option --%2").arg(QLatin1String(command->name), name));
+        invocation.switches.insert(name);
+    }
     for (const QString& name : value_options) {
         if (!parser.isSet(name))
             continue;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bands/band_code.h"
+#include "bands/series.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,11 +20,25 @@ enum Status : int {
     kUsage = 2,      // a usage error: an unknown command or option, arguments missing
 };
 
+// What a Combinations window opens on, each as the user would enter it and read
+// already: the wanted resistance, or a divider's voltages (then on its Voltage Divider
+// tab), and the parts, an E series from one value to another. What is not given
+// stays as the window keeps it between runs.
+struct CombinationsRequest {
+    std::optional<QString> target = {};         // "1k234"
+    std::optional<QString> vin = {}, vout = {}; // "12", "3.3V"
+    std::optional<bands::Series> series = {};
+    std::optional<QString> range_low = {}, range_high = {}; // "1", "10M"
+    bool operator==(const CombinationsRequest&) const = default;
+};
+
 // What the window shows first when a command opens it: a value typed on Value to
-// Colors, or bands picked on Colors to Value; neither, the window as it always starts.
+// Colors, or bands picked on Colors to Value, or a Combinations window over the main
+// window; none, the window as it always starts.
 struct WindowRequest {
     std::optional<QString> value;
     std::optional<bands::ColourCode> code;
+    std::optional<CombinationsRequest> combinations = {};
     bool operator==(const WindowRequest&) const = default;
 };
 

@@ -1,6 +1,6 @@
-#include "app/translations.h"
 #include "bands/palette.h"
 #include "cli/command_line.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,6 +147,17 @@ TEST(CommandLine, RefusalsSayWhy) {
         {"divider --vin 3.3 --vout 12", kUnreadable, "--vout must be below --vin"},
         {"divider --vin 12 --vout 3.3x", kUnreadable, "“3.3x” is not a voltage"},
         {"divider 12 3.3", kUsage, "too many arguments"},
+        {"open --series E12 4k7", kUsage, "--series needs --combinations"},
+        {"open 4k7 --combinations 1k", kUsage, "too many arguments"},
+        {"open --combinations abc", kUnreadable, "“abc” is not a value"},
+        {"open --combinations 0", kUnreadable, "“0” is not a resistance from 1 µΩ"},
+        {"open --combinations --vin 12", kUsage, "--vin and --vout are given together"},
+        {"open --combinations 1k --vin 12 --vout 3.3", kUsage, "not both"},
+        {"open --combinations --vin 3.3 --vout 12", kUnreadable, "--vout must be below --vin"},
+        {"open --combinations --vin 12 --vout -1", kUnreadable, "“-1” is not a voltage"},
+        {"open --combinations 1k --series E5", kUnreadable, "“E5” is not an E series"},
+        {"open --combinations 1k --range 1k", kUnreadable, "“1k” is not a range"},
+        {"bands 4k7 --combinations", kUsage, "bands takes no option --combinations"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -295,6 +306,30 @@ TEST(CommandLine, OpenTellsTheWindowWhatToShow) {
     EXPECT_EQ(answer({QStringLiteral("open"), QStringLiteral("yellow, violet, black, brown, gold")})
                   .window,
               bands_request);
+}
+
+// open --combinations: a Combinations window on a target or a divider's voltages, with
+// the texts as given; what is not given stays as the window keeps it.
+TEST(CommandLine, OpenCombinationsTellsWhatToEnter) {
+    const auto request = [](const QStringList& arguments) {
+        const Reply reply = answer(arguments);
+        EXPECT_EQ(reply.status, kSuccess) << reply.err.toStdString();
+        EXPECT_TRUE(reply.window && !reply.window->value && !reply.window->code);
+        return reply.window ? reply.window->combinations : std::nullopt;
+    };
+    using R = CombinationsRequest;
+    EXPECT_EQ(request(words("open --combinations")), R{});
+    EXPECT_EQ(request(words("open --combinations 1k234")), R{.target = "1k234"});
+    // As the desktop search starts it: the typed target after "--", never an option.
+    EXPECT_EQ(request(words("open --combinations --series e96 --range 10-1M --") +
+                      QStringList{QStringLiteral("1.234 kΩ")}),
+              (R{.target = "1.234 kΩ",
+                 .series = bands::Series::E96,
+                 .range_low = "10",
+                 .range_high = "1M"}));
+    EXPECT_EQ(answer(words("open --combinations -- -1k")).status, kUnreadable);
+    EXPECT_EQ(request(words("open --combinations --vin=12V --vout=3.3 --range 1e-3-1k")),
+              (R{.vin = "12V", .vout = "3.3", .range_low = "1e-3", .range_high = "1k"}));
 }
 
 // Colour names in the program's language, any case; the answers in it too, the

@@ -49,6 +49,9 @@ expect "series smd" s
 expect "yellow" value y
 expect "gold green grey" value yellow violet red g
 expect "black blue brown" open b
+expect "--combinations" open --com
+expect "" open --combinations b
+expect "E24" open --combinations --series E2
 expect "" bands 4
 expect "--tolerance" bands 4k7 --t
 expect "5%" bands 4k7 --tolerance 5

@@ -15,33 +15,10 @@ namespace {
 
 constexpr int kJsonDigits = 12;
 
-constexpr ValueOption kVinOption{"vin", "VOLTS",
-                                 QT_TRANSLATE_NOOP("CommandLine", "the input voltage")};
-constexpr ValueOption kVoutOption{"vout", "VOLTS",
-                                  QT_TRANSLATE_NOOP("CommandLine", "the output voltage wanted")};
 constexpr ValueOption kTotalOption{
     "total", "LOW-HIGH", QT_TRANSLATE_NOOP("CommandLine", "R1 + R2 from LOW to HIGH ohms")};
 const ValueOption kOptions[] = {kVinOption,   kVoutOption,  kSeriesOption,  kPartsFileOption,
                                 kRangeOption, kTotalOption, kExcludeOption, kPartsToleranceOption};
-
-// A voltage: a value, optionally with "V" after it.
-std::optional<bands::Magnitude> read_volts(const std::optional<QString>& text, const char* option,
-                                           QString& error) {
-    if (!text) {
-        error = CommandLine::tr("divider needs --%1").arg(QLatin1String(option));
-        return std::nullopt;
-    }
-    QString t = text->trimmed();
-    if (t.endsWith(u'V') || t.endsWith(u'v'))
-        t.chop(1);
-    const bands::EntryValue read = bands::read_entry(t.trimmed().toStdString());
-    if (!read.has_number || read.negative || !read.rest.empty() ||
-        !bands::within_searchable_range(read.magnitude)) {
-        error = CommandLine::tr("%1 is not a voltage above zero").arg(quoted(*text));
-        return std::nullopt;
-    }
-    return read.magnitude;
-}
 
 QJsonArray parts_json(const bands::Network& side) {
     QJsonArray out;

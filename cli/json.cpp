@@ -1,6 +1,6 @@
 #include "cli/json.h"
 
-#include "bands/palette.h"
+#include "texts/band_texts.h"
 
 #include <QJsonDocument>
 
@@ -26,13 +26,6 @@ QString tenths_text(long long tenths) {
         .arg(tenths < 0 ? QStringLiteral("-") : QString())
         .arg(size / 10)
         .arg(size % 10);
-}
-
-QString colour_key(int palette_index) {
-    if (palette_index < 0 || palette_index >= bands::kPaletteSize)
-        return QStringLiteral("none");
-    const std::string_view name = bands::palette()[std::size_t(palette_index)].colour;
-    return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
 }
 
 QJsonArray colour_keys(std::span<const int> palette_indices) {

@@ -18,8 +18,7 @@ QString decimal_text(const bands::Magnitude& value);
 // Tenths as a decimal with one digit after the point: -21 "-2.1", 63 "6.3", 0 "0.0".
 QString tenths_text(long long tenths);
 
-// "black" .. "white", "gold", "silver"; "none" for kNoBand.
-QString colour_key(int palette_index);
+// The bands' colour_key()s: "black" .. "white", "gold", "silver"; "none" for kNoBand.
 QJsonArray colour_keys(std::span<const int> palette_indices);
 
 // The object as one line of compact JSON and a newline.

@@ -55,6 +55,9 @@ TEST(Manual, DocumentsEveryCommandOptionAndField) {
         for (const ValueOption& option : command->options)
             EXPECT_TRUE(bold(options, QStringLiteral("--") + QLatin1String(option.name)))
                 << option.name;
+        for (const SwitchOption& option : command->switches)
+            EXPECT_TRUE(bold(options, QStringLiteral("--") + QLatin1String(option.name)))
+                << option.name;
     }
     for (const char* option : {"--json", "--help", "--version"})
         EXPECT_TRUE(bold(options, QLatin1String(option))) << option;

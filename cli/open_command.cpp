@@ -1,6 +1,11 @@
 // chromohm open [VALUE | COLOUR...]: starts the window with a value typed on Value to
 // Colors, or with bands picked on Colors to Value (3 to 5 of them, as that page
 // takes them); nothing given, the window as it always starts.
+// chromohm open --combinations [TARGET] [--vin VOLTS --vout VOLTS] [--series NAME]
+// [--range LOW-HIGH]: the window with a Combinations window over it, on the wanted
+// resistance or the divider's voltages, over the parts of the series given.
+#include "bands/combinations.h"
+#include "cli/combination_options.h"
 #include "cli/command.h"
 #include "cli/readers.h"
 
@@ -10,7 +15,73 @@ namespace chromohm::cli {
 
 namespace {
 
+constexpr SwitchOption kSwitches[] = {
+    {"combinations",
+     QT_TRANSLATE_NOOP("CommandLine", "opens a Combinations window too, on VALUE as the resistance "
+                                      "wanted or on --vin and --vout")},
+};
+const ValueOption kOptions[] = {kSeriesOption, kRangeOption, kVinOption, kVoutOption};
+
+Reply combinations(const Invocation& invocation) {
+    Reply reply;
+    CombinationsRequest request;
+    QString error;
+    if (invocation.arguments.size() > 1)
+        return usage_error(
+            CommandLine::tr("too many arguments for %1: %2")
+                .arg(QStringLiteral("open --combinations"), quoted(invocation.arguments.last())));
+    const auto vin = invocation.value("vin"), vout = invocation.value("vout");
+    if (bool(vin) != bool(vout))
+        return usage_error(CommandLine::tr("--vin and --vout are given together"));
+    if (vin && !invocation.arguments.isEmpty())
+        return usage_error(CommandLine::tr("a target or --vin and --vout, not both"));
+    if (!invocation.arguments.isEmpty()) {
+        const QString& target = invocation.arguments[0];
+        const auto value = read_value(target, error);
+        if (!value)
+            return unreadable(error);
+        if (!bands::within_searchable_range(*value))
+            return unreadable(
+                CommandLine::tr("%1 is not a resistance from 1 µΩ to 1 PΩ").arg(quoted(target)));
+        request.target = target;
+    }
+    if (vin) {
+        const auto in = read_volts(vin, "vin", error);
+        if (!in)
+            return unreadable(error);
+        const auto out = read_volts(vout, "vout", error);
+        if (!out)
+            return unreadable(error);
+        if (bands::compare(*out, *in) >= 0)
+            return unreadable(CommandLine::tr("--vout must be below --vin"));
+        request.vin = vin;
+        request.vout = vout;
+    }
+    if (const auto series = invocation.value("series")) {
+        request.series = read_series(series, error);
+        if (!request.series)
+            return unreadable(error);
+    }
+    if (const auto text = invocation.value("range")) {
+        qsizetype split = 0;
+        if (!read_range(*text, &split))
+            return unreadable(CommandLine::tr("%1 is not a range of values (for example 1-10M)")
+                                  .arg(quoted(*text)));
+        request.range_low = text->left(split).trimmed();
+        request.range_high = text->mid(split + 1).trimmed();
+    }
+    reply.window = WindowRequest{{}, {}, request};
+    return reply;
+}
+
 Reply run(const Invocation& invocation) {
+    if (invocation.is_set("combinations"))
+        return combinations(invocation);
+    for (const ValueOption& option : kOptions) {
+        if (invocation.value(option.name))
+            return usage_error(
+                CommandLine::tr("--%1 needs --combinations").arg(QLatin1String(option.name)));
+    }
     Reply reply;
     reply.window = WindowRequest{};
     const QStringList& words = invocation.arguments;
@@ -42,10 +113,11 @@ const Command kOpenCommand{
     "[VALUE | COLOUR...]",
     QT_TRANSLATE_NOOP("CommandLine",
                       "opens the window with a value on Value to Colors, or with bands on "
-                      "Colors to Value"),
-    {},
+                      "Colors to Value; with --combinations, a Combinations window over it"),
+    kOptions,
     0,
     INT_MAX,
-    &run};
+    &run,
+    kSwitches};
 
 } // namespace chromohm::cli

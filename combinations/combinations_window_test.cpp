@@ -2,7 +2,6 @@
 // loaded, the divider tab, and the drawings of the network chosen.
 #include "bands/combinations.h"
 #include "combinations/combinations_window.h"
-#include "main_window/main_window.h"
 #include "testing/gui_test.h"
 #include "texts/combination_texts.h"
 #include "ui/resistor_drawing.h"
@@ -12,9 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -214,28 +211,6 @@ TEST_F(CombinationsWindowTest, EveryInputAndResultHasASpokenName) {
         ASSERT_NE(a, nullptr);
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << widget->objectName().toStdString();
     }
-}
-
-// Tools, Combinations (Ctrl+K) opens a new window each time; closing the main window
-// closes them all. None is made before.
-TEST_F(CombinationsWindowTest, OpenedFromTheToolsMenuAndClosedWithTheMainWindow) {
-    MainWindow main;
-    ASSERT_TRUE(test::show_and_activate(&main));
-    EXPECT_TRUE(main.findChildren<CombinationsWindow*>().isEmpty());
-    QMenu* tools = main.findChild<QMenu*>("mnuTools");
-    ASSERT_NE(tools, nullptr);
-    QAction* open = main.findChild<QAction*>("mnuCombinations");
-    ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->shortcut(), QKeySequence("Ctrl+K"));
-    QTest::keyClick(&main, Qt::Key_K, Qt::ControlModifier);
-    open->trigger();
-    const auto windows = main.findChildren<CombinationsWindow*>();
-    ASSERT_EQ(windows.size(), 2);
-    EXPECT_TRUE(windows[0]->isVisible());
-    EXPECT_TRUE(windows[1]->isVisible());
-    QPointer<CombinationsWindow> first = windows[0], second = windows[1];
-    main.close();
-    EXPECT_EVENTUALLY(!first && !second);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "bands/testing/abbreviated_words.h"
 #include "bands/value_to_colours.h"
 #include "reference.h"
-#include "testing/abbreviated_words.h"
 
 #include <cstdint>
 #include <string>

@@ -8,9 +8,9 @@
 // k x 10^e <= |value| < (k + 1) x 10^e, e the smallest power that leaves room.
 #include "bands/number_text.h"
 #include "bands/palette.h"
+#include "bands/testing/abbreviated_words.h"
 #include "bands/value_to_colours.h"
 #include "reference.h"
-#include "testing/abbreviated_words.h"
 
 #include <array>
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
-#include "testing/drawn.h"
 #include "testing/gui_test.h"
+#include "ui/testing/drawn.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Copying from every page, as a user does it: a right click on a result or a drawn
 // resistor and a pick from its menu, or Ctrl+C on the result that has the focus;
 // what was copied read back from the clipboard.
-#include "app/translations.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
 #include "testing/gui_test.h"
+#include "translations/translations.h"
 #include "ui/copy_offer.h"
 #include "ui/resistor_drawing.h"
 

@@ -196,13 +196,14 @@ void MainWindow::open_read_resistor() {
     read_resistor_->activateWindow();
 }
 
-void MainWindow::open_combinations() {
+CombinationsWindow* MainWindow::open_combinations() {
     // A new window each time, made when asked for: the main window's start pays nothing
     // for it. It closes itself, or with the main window.
     auto* window = new CombinationsWindow(this);
     window->show();
     window->raise();
     window->activateWindow();
+    return window;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

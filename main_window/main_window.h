@@ -30,6 +30,7 @@ namespace chromohm {
 
 class CellLabel;
 class ColorsToValuePage;
+class CombinationsWindow;
 class ReadResistorWindow;
 class StandardValuesPage;
 class ValueToColorsPage;
@@ -61,8 +62,8 @@ public:
     // The Read a Resistor window: null until first opened (Tools, Ctrl+R).
     ReadResistorWindow* read_resistor_window() const { return read_resistor_; }
     void open_read_resistor();
-    // Opens a new Combinations window (Tools, Ctrl+K).
-    void open_combinations();
+    // Opens a new Combinations window (Tools, Ctrl+K), shown and raised.
+    CombinationsWindow* open_combinations();
 
 public slots:
     // The tick of Timer1: moves the credit highlight one character on.

@@ -1,5 +1,6 @@
 // The main window: frame, tab control, menus, timers, closing and the credit line.
 #include "about/about_box.h"
+#include "combinations/combinations_window.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,6 +273,28 @@ TEST(MainWindow, ReadResistorIsMadeWhenFirstOpened) {
     EXPECT_EQ(window.read_resistor_window(), reader);
     EXPECT_TRUE(reader->isVisible());
     EXPECT_EQ(window.findChildren<ReadResistorWindow*>().size(), 1);
+}
+
+// Tools, Combinations (Ctrl+K) opens a new window each time; closing the main window
+// closes them all. None is made before.
+TEST(MainWindow, CombinationsOpenedFromTheToolsMenuAndClosedWithIt) {
+    MainWindow main;
+    ASSERT_TRUE(test::show_and_activate(&main));
+    EXPECT_TRUE(main.findChildren<CombinationsWindow*>().isEmpty());
+    QMenu* tools = main.findChild<QMenu*>("mnuTools");
+    ASSERT_NE(tools, nullptr);
+    QAction* open = main.findChild<QAction*>("mnuCombinations");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence("Ctrl+K"));
+    QTest::keyClick(&main, Qt::Key_K, Qt::ControlModifier);
+    open->trigger();
+    const auto windows = main.findChildren<CombinationsWindow*>();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[1]->isVisible());
+    QPointer<CombinationsWindow> first = windows[0], second = windows[1];
+    main.close();
+    EXPECT_EVENTUALLY(!first && !second);
 }
 
 // Each way of closing the window closes it at once, with no question.

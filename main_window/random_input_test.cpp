@@ -14,9 +14,9 @@
 #include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 #include "main_window/main_window.h"
-#include "testing/drawn.h"
 #include "testing/gui_test.h"
 #include "texts/result_texts.h"
+#include "ui/testing/drawn.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "main_window/standard_values_page.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
-#include "testing/drawn.h"
 #include "testing/gui_test.h"
+#include "ui/testing/drawn.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // the pages work with translated items, and the numbers keep the program's own
 // format.
 #include "about/about_box.h"
-#include "app/translations.h"
 #include "main_window/colors_to_value_page.h"
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
-#include "testing/drawn.h"
 #include "testing/gui_test.h"
+#include "translations/translations.h"
 #include "ui/shape.h"
+#include "ui/testing/drawn.h"
 
 #include <QAction>
 #include <QCheckBox>

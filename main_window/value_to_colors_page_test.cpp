@@ -4,8 +4,8 @@
 #include "main_window/main_window.h"
 #include "main_window/tab_control.h"
 #include "main_window/value_to_colors_page.h"
-#include "testing/drawn.h"
 #include "testing/gui_test.h"
+#include "ui/testing/drawn.h"
 
 #include <QApplication>
 #include <QClipboard>

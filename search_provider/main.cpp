@@ -1,10 +1,10 @@
 // chromohm-search-provider: answers the desktop's search (GNOME Shell, KRunner) over
 // the session bus. The bus starts it on the first search; it quits after a minute
 // without a call.
-#include "app/translations.h"
 #include "gnome_search_provider.h"
 #include "krunner_runner.h"
 #include "search_service.h"
+#include "translations/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -167,6 +167,29 @@ TEST_F(Provider, OpensTheWindowOnAGnomeShellResult) {
                          QStringList({"open\t--\t4k7", "open\t--\tyellow\tviolet\tred\tgold"}));
 }
 
+// Parts for a resistance: results, metas and the Combinations window on the target,
+// the typed text after "--" and every option the provider's own.
+TEST_F(Provider, AnswersWithCombinationsAndOpensTheirWindow) {
+    QDBusMessage reply =
+        call(gnome(), "GetInitialResultSet", {QStringList{"1k234", "from", "E24"}});
+    ASSERT_EQ(reply.signature(), u"as") << reply.errorMessage().toStdString();
+    const QStringList ids = reply.arguments().value(0).toStringList();
+    EXPECT_EQ(ids, QStringList({"combine:1:1k234 from E24", "combine:2:1k234 from E24",
+                                "combine:3:1k234 from E24"}));
+    reply = call(gnome(), "GetResultMetas", {ids.mid(1, 1)});
+    ASSERT_EQ(reply.signature(), u"aa{sv}") << reply.errorMessage().toStdString();
+    QList<QVariantMap> metas;
+    reply.arguments().value(0).value<QDBusArgument>() >> metas;
+    ASSERT_EQ(metas.size(), 1);
+    EXPECT_EQ(metas[0].value("name").toString(), u"1.3 kΩ ∥ 24 kΩ (−0.0647 %)");
+    EXPECT_EQ(metas[0].value("description").toString(),
+              u"2 parts from E24 for 1.234 kΩ: 1.2332 kΩ");
+    EXPECT_EQ(metas[0].value("clipboardText").toString(), u"1.3 kΩ ∥ 24 kΩ");
+    call(gnome(), "ActivateResult", {ids[1], QStringList{"1k234", "from", "E24"}, 0u});
+    EXPECT_EVENTUALLY_EQ(
+        opened(), QStringList({"open\t--combinations\t--series\tE24\t--range\t1-10M\t--\t1k234"}));
+}
+
 TEST_F(Provider, LaunchesTheSearchInTheWindow) {
     call(gnome(), "LaunchSearch", {QStringList{"Brown", "black", "black", "red", "brown"}, 0u});
     EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t--\tbrown\tblack\tblack\tred\tbrown"}));
@@ -237,6 +260,19 @@ TEST_F(Provider, RunsKRunnerMatchesAndOffersNoOtherActions) {
     call(krunner(), "Run", {"forged", ""});
     call(krunner(), "Run", {"bands:brown black black red brown", ""});
     EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t--\tbrown\tblack\tblack\tred\tbrown"}));
+}
+
+// A voltage divider: its matches, and the Combinations window on its voltages.
+TEST_F(Provider, RunsKRunnerDividerMatches) {
+    const std::vector<Match> found = matches(QStringLiteral("12V to 3.3V"));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].text, u"R1 2.4 kΩ, R2 910 Ω (−0.02746 %)");
+    EXPECT_EQ(found[0].properties.value(QStringLiteral("subtext")).toString(),
+              u"Divider of 2 E24 parts, 12 V to 3.3 V: 3.29909 V");
+    EXPECT_EQ(found[0].category_relevance, 100);
+    call(krunner(), "Run", {found[1].id, ""});
+    EXPECT_EVENTUALLY_EQ(opened(), QStringList({"open\t--combinations\t--series\tE24\t--range\t1-"
+                                                "10M\t--vin=12\t--vout=3.3\t--"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "bands/entry.h"
 #include "bands/magnitude.h"
 #include "bands/palette.h"
+#include "combination_results.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"
 
@@ -27,11 +28,6 @@ bool is_bare_number(const QString& text) {
     return form.match(text).hasMatch();
 }
 
-QString english_name(int index) {
-    const std::string_view name = bands::palette()[std::size_t(index)].colour;
-    return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
-}
-
 // The code of bands read from the first: 3 bands (no tolerance band), 4, 5, or 6
 // with a temperature coefficient; none where a band has no meaning in its place.
 std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
@@ -46,7 +42,7 @@ std::optional<bands::ColourCode> code_of(const std::vector<int>& read) {
 QStringList english_names(const std::vector<int>& read) {
     QStringList names;
     for (const int band : read)
-        names << english_name(band);
+        names << colour_key(band);
     return names;
 }
 
@@ -110,11 +106,11 @@ QList<SearchResult> value_results(const QString& text) {
     const bands::Magnitude& value = entry.magnitude;
     QList<SearchResult> results;
     for (const bands::CodeKind& kind : {bands::kFourBand, bands::kFiveBand}) {
-        std::optional<bands::ColourCode> code = bands::code_for_value(value, kind.digit_count);
         // Only a code that carries the value itself: 4.75 kΩ has no 4-band code.
-        if (!code || bands::value_of(*code) != value)
+        const std::optional<bands::ColourCode> code =
+            bands::exact_code_for_value(value, kind.digit_count, bands::kGold);
+        if (!code)
             continue;
-        code->tolerance = bands::kGold;
         const int band_count = kind.digit_count + 2;
         SearchResult result;
         result.id = kValueKind + u':' + QString::number(band_count) + u':' + text;
@@ -131,15 +127,20 @@ QList<SearchResult> value_results(const QString& text) {
     return results;
 }
 
-} // namespace
-
-QList<SearchResult> search(const QString& query) {
-    const QString text = query.simplified();
+QList<SearchResult> read_query(const QString& text) {
     if (text.isEmpty())
         return {};
     if (const std::optional<std::vector<int>> typed = read_colour_words(text))
         return colour_results(*typed);
+    if (std::optional<QList<SearchResult>> parts = combination_results(text))
+        return *parts;
     return value_results(text);
+}
+
+} // namespace
+
+QList<SearchResult> search(const QString& query) {
+    return read_query(query.simplified());
 }
 
 std::optional<SearchResult> result_for_id(const QString& id) {
@@ -148,6 +149,8 @@ std::optional<SearchResult> result_for_id(const QString& id) {
         query = id.section(u':', 2);
     else if (id.startsWith(kBandsKind + u':') || id.startsWith(kReversedKind + u':'))
         query = id.section(u':', 1);
+    else if (id.startsWith(QLatin1String("combine:")) || id.startsWith(QLatin1String("divider:")))
+        query = id.section(u':', 2);
     else
         return std::nullopt;
     for (const SearchResult& result : search(query)) {

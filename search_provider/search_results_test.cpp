@@ -1,6 +1,6 @@
 // The results of the desktop's search, read from queries as people type them.
-#include "app/translations.h"
 #include "search_results.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@ struct Expected {
     QString name;
     QString description;
     QStringList open_arguments;
+    QStringList open_options = {};
 };
 
 struct QueryCase {
@@ -38,6 +39,7 @@ TEST_P(Query, GivesItsResultsAndFindsEachAgainByItsId) {
         EXPECT_EQ(result.name, expected.name);
         EXPECT_EQ(result.description, expected.description);
         EXPECT_EQ(result.open_arguments, expected.open_arguments);
+        EXPECT_EQ(result.open_options, expected.open_options);
         EXPECT_EQ(result_for_id(result.id), std::optional(result));
     }
 }
@@ -141,18 +143,87 @@ INSTANTIATE_TEST_SUITE_P(
                                   "grey, violet, red, gold",
                                   {"grey", "violet", "red", "gold"}}}}));
 
+QStringList combinations_in(const char* series) {
+    return {"--combinations", "--series", series, "--range", "1-10M"};
+}
+
+// Parts that make a resistance: the best network of each count of parts that comes
+// nearer than fewer parts, over the series' parts from 1 Ω to 10 MΩ (E24 unless
+// named; E48 and beyond up to two parts). Opened on the typed target.
+INSTANTIATE_TEST_SUITE_P(Combinations, Query,
+                         ::testing::Values(QueryCase{"1k234 from E24",
+                                                     {{"combine:1:1k234 from E24",
+                                                       "1.2 kΩ (−2.755 %)",
+                                                       "1 part from E24 for 1.234 kΩ: 1.2 kΩ",
+                                                       {"1k234"},
+                                                       combinations_in("E24")},
+                                                      {"combine:2:1k234 from E24",
+                                                       "1.3 kΩ ∥ 24 kΩ (−0.0647 %)",
+                                                       "2 parts from E24 for 1.234 kΩ: 1.2332 kΩ",
+                                                       {"1k234"},
+                                                       combinations_in("E24")},
+                                                      {"combine:3:1k234 from E24",
+                                                       "1.2 kΩ + (68 Ω ∥ 68 Ω) (0 %)",
+                                                       "3 parts from E24 for 1.234 kΩ: 1.234 kΩ",
+                                                       {"1k234"},
+                                                       combinations_in("E24")}}},
+                                           QueryCase{"Make 1.234 kΩ e96",
+                                                     {{"combine:1:Make 1.234 kΩ e96",
+                                                       "1.24 kΩ (+0.4862 %)",
+                                                       "1 part from E96 for 1.234 kΩ: 1.24 kΩ",
+                                                       {"1.234 kΩ"},
+                                                       combinations_in("E96")},
+                                                      {"combine:2:Make 1.234 kΩ e96",
+                                                       "536 Ω + 698 Ω (0 %)",
+                                                       "2 parts from E96 for 1.234 kΩ: 1.234 kΩ",
+                                                       {"1.234 kΩ"},
+                                                       combinations_in("E96")}}},
+                                           // A member of the series is its own answer.
+                                           QueryCase{"combine 4k7",
+                                                     {{"combine:1:combine 4k7",
+                                                       "4.7 kΩ (0 %)",
+                                                       "1 part from E24 for 4.7 kΩ: 4.7 kΩ",
+                                                       {"4k7"},
+                                                       combinations_in("E24")}}}));
+
+// Voltage dividers: the best of two parts and, where nearer, of three or four, with
+// R1 + R2 from 1 kΩ to 1 MΩ. Opened on the voltages, in the options' own arguments.
+INSTANTIATE_TEST_SUITE_P(
+    Dividers, Query,
+    ::testing::Values(QueryCase{"divider 12 3.3",
+                                {{"divider:2:divider 12 3.3",
+                                  "R1 2.4 kΩ, R2 910 Ω (−0.02746 %)",
+                                  "Divider of 2 E24 parts, 12 V to 3.3 V: 3.29909 V",
+                                  {},
+                                  combinations_in("E24") + QStringList{"--vin=12", "--vout=3.3"}},
+                                 {"divider:3:divider 12 3.3",
+                                  "R1 1.8 kΩ, R2 1.1 kΩ ∥ 1.8 kΩ (0 %)",
+                                  "Divider of 3 E24 parts, 12 V to 3.3 V: 3.3 V",
+                                  {},
+                                  combinations_in("E24") + QStringList{"--vin=12", "--vout=3.3"}}}},
+                      QueryCase{
+                          "12 V to 3.3V from E192",
+                          {{"divider:2:12 V to 3.3V from E192",
+                            "R1 3.48 kΩ, R2 1.32 kΩ (0 %)",
+                            "Divider of 2 E192 parts, 12 V to 3.3 V: 3.3 V",
+                            {},
+                            combinations_in("E192") + QStringList{"--vin=12", "--vout=3.3"}}}}));
+
 // Queries that are not meant for Chromohm, or cannot be answered: no results.
-INSTANTIATE_TEST_SUITE_P(NoResults, Query,
-                         ::testing::Values(QueryCase{"", {}}, QueryCase{"   ", {}},
-                                           QueryCase{"abc", {}}, QueryCase{"2023 tax return", {}},
-                                           QueryCase{"4k7 foo", {}}, QueryCase{"-4k7", {}},
-                                           QueryCase{"0", {}}, QueryCase{"4k751", {}},
-                                           QueryCase{"1000G", {}}, QueryCase{"4e", {}},
-                                           QueryCase{"k", {}}, QueryCase{"yellow submarine", {}},
-                                           QueryCase{"yellow violet", {}},
-                                           QueryCase{"gold gold gold gold", {}},
-                                           QueryCase{"red red red red red red red", {}},
-                                           QueryCase{"white white white white white white", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    NoResults, Query,
+    ::testing::Values(
+        QueryCase{"", {}}, QueryCase{"   ", {}}, QueryCase{"abc", {}},
+        QueryCase{"2023 tax return", {}}, QueryCase{"4k7 foo", {}}, QueryCase{"-4k7", {}},
+        QueryCase{"0", {}}, QueryCase{"4k751", {}}, QueryCase{"1000G", {}}, QueryCase{"4e", {}},
+        QueryCase{"k", {}}, QueryCase{"yellow submarine", {}}, QueryCase{"yellow violet", {}},
+        QueryCase{"gold gold gold gold", {}}, QueryCase{"red red red red red red red", {}},
+        QueryCase{"white white white white white white", {}},
+        // Asking for parts, but not whole.
+        QueryCase{"combine", {}}, QueryCase{"E24", {}}, QueryCase{"combine 0", {}},
+        QueryCase{"combine 1e20", {}}, QueryCase{"1k234 from E5", {}}, QueryCase{"1k234 from", {}},
+        QueryCase{"divider 12", {}}, QueryCase{"divider 3.3 12", {}}, QueryCase{"12 to 3.3", {}},
+        QueryCase{"12V to abc", {}}));
 
 TEST(Query, OfAnyLengthOrUnicodeGivesNothingToAnswer) {
     EXPECT_TRUE(search(QString(100'000, u'4')).isEmpty());
@@ -198,6 +269,16 @@ TEST(Query, InGerman) {
     ASSERT_EQ(value.size(), 2);
     EXPECT_EQ(value[0].name, u"gelb, violett, rot, gold");
     EXPECT_EQ(value[0].description, u"4-Ring-Code von 4.7 kΩ ±5 %");
+    // Asking for parts in German words, or in English ones.
+    for (const char* query : {"kombiniere 1k234 aus E12", "make 1k234 from e12"}) {
+        const QList<SearchResult> parts = search(QString::fromUtf8(query));
+        ASSERT_EQ(parts.size(), 3) << query;
+        EXPECT_EQ(parts[1].name, u"33 Ω + 1.2 kΩ (−0.08104 %)");
+        EXPECT_EQ(parts[1].description, u"2 Bauteile aus E12 für 1.234 kΩ: 1.233 kΩ");
+    }
+    const QList<SearchResult> divider = search(QStringLiteral("Teiler 12 V nach 3.3 V"));
+    ASSERT_EQ(divider.size(), 2);
+    EXPECT_EQ(divider[0].description, u"Teiler aus 2 E24-Bauteilen, 12 V auf 3.3 V: 3.29909 V");
 }
 
 } // namespace

@@ -26,7 +26,8 @@ bool SearchService::open(const std::optional<SearchResult>& result) const {
     if (result)
         // "--" ends the options: a typed value such as "-0" is an argument, never an
         // option of the command.
-        arguments << QStringLiteral("open") << QStringLiteral("--") << result->open_arguments;
+        arguments << QStringLiteral("open") << result->open_options << QStringLiteral("--")
+                  << result->open_arguments;
     return QProcess::startDetached(program_, arguments);
 }
 

@@ -25,8 +25,8 @@ public:
     // Every call to an interface begins here: it restarts the idle time.
     void called();
 
-    // Starts "chromohm open ARGUMENTS" for the result, detached, without a shell;
-    // with no result, "chromohm" alone. False where it could not be started.
+    // Starts "chromohm open OPTIONS -- ARGUMENTS" for the result, detached, without a
+    // shell; with no result, "chromohm" alone. False where it could not be started.
     bool open(const std::optional<SearchResult>& result) const;
 
 private:

@@ -3,7 +3,7 @@
 // language); unset, the tests run in English.
 #pragma once
 
-#include "app/translations.h"
+#include "translations/translations.h"
 
 #include <QString>
 #include <cstdio>

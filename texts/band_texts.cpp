@@ -227,6 +227,12 @@ QString band_name_text(int index) {
     return bands_text(bands::palette()[std::size_t(index)].colour).toLower();
 }
 
+QString colour_key(int index) {
+    if (index < 0 || index >= bands::kPaletteSize)
+        return QStringLiteral("none");
+    return qstr(bands::palette()[std::size_t(index)].colour).toLower();
+}
+
 QString band_list_text(std::span<const int> bands) {
     QStringList names;
     for (int band : bands)

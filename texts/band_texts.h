@@ -32,6 +32,11 @@ std::span<const char* const> marked_standard_values_texts();
 // outside the palette.
 QString band_name_text(int index);
 
+// A band's colour as scripts and arguments name it, in every language: the palette's
+// English name in lower case ("yellow", "gold"), "none" for kNoBand and any index
+// outside the palette.
+QString colour_key(int index);
+
 // Bands in the order given, as the program lists them: "yellow, violet, red, gold".
 QString band_list_text(std::span<const int> bands);
 

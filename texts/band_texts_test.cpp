@@ -1,7 +1,7 @@
-#include "app/translations.h"
 #include "bands/palette.h"
 #include "bands/standard_values.h"
 #include "texts/band_texts.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

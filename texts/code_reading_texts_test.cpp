@@ -1,7 +1,7 @@
 // Readings of any code in words: one sentence for each way the two readings rank,
 // the English whole, and a translated one.
-#include "app/translations.h"
 #include "texts/code_reading_texts.h"
+#include "translations/translations.h"
 
 #include <gtest/gtest.h>
 #include <vector>

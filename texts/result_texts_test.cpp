@@ -1,11 +1,11 @@
 // The results of the band arithmetic in words: English exactly as the pages show
 // it, and whole sentences translated.
-#include "app/translations.h"
 #include "bands/colours_to_value.h"
 #include "bands/read_backwards.h"
 #include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
 #include "texts/result_texts.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -6,7 +6,6 @@
 // At another scale the shots of the photo area alone, named for the scale:
 //   QT_SCALE_FACTOR=1.5 docs_screenshots DIRECTORY    (read-resistor-photo-150.png ...)
 #include "about/about_box.h"
-#include "app/translations.h"
 #include "bands/palette.h"
 #include "camera/loader.h"
 #include "camera/test_frame.h"
@@ -21,6 +20,7 @@
 #include "read_resistor/read_resistor_window.h"
 #include "testing/schemes.h"
 #include "tools/page_driving.h"
+#include "translations/translations.h"
 #include "ui/band_labels.h"
 
 #include <QApplication>

@@ -73,7 +73,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 : × %2</translation>
     </message>
     <message>
-        <location filename="../main_window/accessibility.cpp" line="304"/>
+        <location filename="../main_window/accessibility.cpp" line="358"/>
         <source>Colour legend</source>
         <extracomment>Spoken description of a swatch of the colour legend.</extracomment>
         <translation>Légende des couleurs</translation>
@@ -335,105 +335,102 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>l’anneau de tolérance, en pour cent (par défaut : 5%)</translation>
     </message>
     <message>
-        <location filename="../cli/bands_command.cpp" line="59"/>
+        <location filename="../cli/bands_command.cpp" line="48"/>
         <source>the 4-band and 5-band codes of a value</source>
         <translation>les codes à 4 et à 5 anneaux d’une valeur</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="84"/>
+        <location filename="../cli/command_line.cpp" line="87"/>
         <source>show this help and exit</source>
         <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="85"/>
+        <location filename="../cli/command_line.cpp" line="88"/>
         <source>show the version and exit</source>
         <translation>afficher la version et quitter</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="95"/>
+        <location filename="../cli/command_line.cpp" line="98"/>
         <source>Usage: %1 [COMMAND ARGUMENT...] [--json]</source>
         <translation>Usage : %1 [COMMANDE ARGUMENT...] [--json]</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="96"/>
+        <location filename="../cli/command_line.cpp" line="99"/>
         <source>Translates between resistor colour bands and ohms. Without a command, opens the window.</source>
         <translation>Traduit entre les anneaux de couleur des résistances et les ohms. Sans commande, ouvre la fenêtre.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="99"/>
+        <location filename="../cli/command_line.cpp" line="102"/>
         <source>Commands:</source>
         <translation>Commandes :</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="100"/>
-        <location filename="../cli/command_line.cpp" line="113"/>
+        <location filename="../cli/command_line.cpp" line="103"/>
+        <location filename="../cli/command_line.cpp" line="119"/>
         <source>Options:</source>
         <translation>Options :</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="101"/>
+        <location filename="../cli/command_line.cpp" line="104"/>
         <source>%1 COMMAND --help shows what a command takes.</source>
         <translation>%1 COMMANDE --help montre ce qu’une commande accepte.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="83"/>
+        <location filename="../cli/command_line.cpp" line="86"/>
         <source>answer with one JSON object (its fields: man chromohm)</source>
         <translation>répondre par un objet JSON (ses champs : man chromohm)</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="112"/>
+        <location filename="../cli/command_line.cpp" line="118"/>
         <source>Usage: %1 %2</source>
         <translation>Usage : %1 %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="123"/>
+        <location filename="../cli/command_line.cpp" line="129"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>« %1 --help » en dit plus.</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="163"/>
+        <location filename="../cli/command_line.cpp" line="173"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="202"/>
+        <location filename="../cli/command_line.cpp" line="216"/>
         <source>%1 is not an option</source>
         <translation>%1 n’est pas une option</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="208"/>
+        <location filename="../cli/command_line.cpp" line="222"/>
         <source>%1 is not a command</source>
         <translation>%1 n’est pas une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="214"/>
+        <location filename="../cli/command_line.cpp" line="228"/>
         <source>a command is missing</source>
         <translation>il manque une commande</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="226"/>
+        <location filename="../cli/command_line.cpp" line="239"/>
+        <location filename="../cli/command_line.cpp" line="249"/>
         <source>%1 takes no option --%2</source>
         <translation>%1 n’accepte pas l’option --%2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="229"/>
+        <location filename="../cli/command_line.cpp" line="252"/>
         <source>--%1 is given more than once</source>
         <translation>--%1 est donnée plus d’une fois</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="236"/>
+        <location filename="../cli/command_line.cpp" line="259"/>
         <source>%1 needs %2</source>
         <translation>%1 attend %2</translation>
     </message>
     <message>
-        <location filename="../cli/command_line.cpp" line="239"/>
+        <location filename="../cli/command_line.cpp" line="262"/>
+        <location filename="../cli/open_command.cpp" line="31"/>
         <source>too many arguments for %1: %2</source>
         <translation>trop d’arguments pour %1 : %2</translation>
-    </message>
-    <message>
-        <location filename="../cli/open_command.cpp" line="43"/>
-        <source>opens the window with a value on Value to Colors, or with bands on Colors to Value</source>
-        <translation>ouvre la fenêtre avec une valeur sous « Valeur vers couleurs » ou avec des anneaux sous « Couleurs vers valeur »</translation>
     </message>
     <message>
         <location filename="../cli/readers.cpp" line="16"/>
@@ -506,49 +503,50 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>%1 n’est pas une série E (E3, E6, E12, E24, E48, E96, E192)</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="31"/>
+        <location filename="../cli/combination_options.cpp" line="53"/>
         <location filename="../cli/series_command.cpp" line="18"/>
         <source>the E series (default: E24)</source>
         <translation>la série E (par défaut : E24)</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="34"/>
+        <location filename="../cli/combination_options.cpp" line="56"/>
         <source>the parts to choose from: one value a line, or CSV</source>
         <translation>les composants au choix : une valeur par ligne, ou CSV</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="37"/>
+        <location filename="../cli/combination_options.cpp" line="59"/>
         <source>the series&apos; parts from LOW to HIGH ohms (default: 1-10M)</source>
         <translation>les composants de la série de LOW à HIGH ohms (par défaut : 1-10M)</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="39"/>
+        <location filename="../cli/combination_options.cpp" line="64"/>
         <source>a value not to use (may be repeated)</source>
         <translation>une valeur à ne pas utiliser (peut être répétée)</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="43"/>
+        <location filename="../cli/combination_options.cpp" line="68"/>
         <source>the parts&apos; tolerance, in per cent (default: the series&apos; usual, or 5%)</source>
         <translation>la tolérance des composants, en pour cent (par défaut : celle de la série, ou 5 %)</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="51"/>
+        <location filename="../cli/combination_options.cpp" line="76"/>
         <source>--parts-file takes no --series or --range</source>
         <translation>--parts-file ne prend ni --series ni --range</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="58"/>
+        <location filename="../cli/combination_options.cpp" line="83"/>
         <source>%1 cannot be read as a parts list</source>
         <translation>%1 ne se lit pas comme une liste de composants</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="82"/>
-        <location filename="../cli/divider_command.cpp" line="81"/>
+        <location filename="../cli/combination_options.cpp" line="107"/>
+        <location filename="../cli/divider_command.cpp" line="58"/>
+        <location filename="../cli/open_command.cpp" line="68"/>
         <source>%1 is not a range of values (for example 1-10M)</source>
         <translation>%1 n’est pas une plage de valeurs (par exemple 1-10M)</translation>
     </message>
     <message>
-        <location filename="../cli/combination_options.cpp" line="110"/>
+        <location filename="../cli/combination_options.cpp" line="135"/>
         <source>%1 is not a tolerance in per cent (for example 5%)</source>
         <translation>%1 n’est pas une tolérance en pour cent (par exemple 5 %)</translation>
     </message>
@@ -679,6 +677,7 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
     </message>
     <message>
         <location filename="../cli/combine_command.cpp" line="30"/>
+        <location filename="../cli/open_command.cpp" line="45"/>
         <source>%1 is not a resistance from 1 µΩ to 1 PΩ</source>
         <translation>%1 n’est pas une résistance de 1 µΩ à 1 PΩ</translation>
     </message>
@@ -708,55 +707,81 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>les réseaux d’au plus quatre composants normalisés les plus proches d’une résistance</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="19"/>
+        <location filename="../cli/combination_options.cpp" line="60"/>
         <source>the input voltage</source>
         <translation>la tension d’entrée</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="21"/>
+        <location filename="../cli/combination_options.cpp" line="62"/>
         <source>the output voltage wanted</source>
         <translation>la tension de sortie voulue</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="23"/>
+        <location filename="../cli/divider_command.cpp" line="19"/>
         <source>R1 + R2 from LOW to HIGH ohms</source>
         <translation>R1 + R2 de LOW à HIGH ohms</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="31"/>
+        <location filename="../cli/combination_options.cpp" line="37"/>
         <source>divider needs --%1</source>
         <translation>divider demande --%1</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="40"/>
+        <location filename="../cli/combination_options.cpp" line="46"/>
         <source>%1 is not a voltage above zero</source>
         <translation>%1 n’est pas une tension supérieure à zéro</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="69"/>
+        <location filename="../cli/divider_command.cpp" line="46"/>
+        <location filename="../cli/open_command.cpp" line="56"/>
         <source>--vout must be below --vin</source>
         <translation>--vout doit être inférieure à --vin</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="119"/>
+        <location filename="../cli/divider_command.cpp" line="96"/>
         <source>R1 %1, R2 %2: %3 (%4), %5 to %6, %7</source>
         <extracomment>One divider: %1 R1, %2 R2, %3 Vout, %4 its error, %5 to %6 the worst case, %7 the current.</extracomment>
         <translation>R1 %1, R2 %2 : %3 (%4), %5 à %6, %7</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="127"/>
+        <location filename="../cli/divider_command.cpp" line="104"/>
         <source>2 parts:</source>
         <translation>2 composants :</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="128"/>
+        <location filename="../cli/divider_command.cpp" line="105"/>
         <source>3 or 4 parts:</source>
         <translation>3 ou 4 composants :</translation>
     </message>
     <message>
-        <location filename="../cli/divider_command.cpp" line="137"/>
+        <location filename="../cli/divider_command.cpp" line="114"/>
         <source>the voltage dividers of standard parts nearest an output voltage</source>
         <translation>les diviseurs de tension en composants normalisés les plus proches d’une tension de sortie</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="20"/>
+        <source>opens a Combinations window too, on VALUE as the resistance wanted or on --vin and --vout</source>
+        <translation>ouvre aussi une fenêtre « Combinaisons », sur VALUE comme résistance voulue ou sur --vin et --vout</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="35"/>
+        <source>--vin and --vout are given together</source>
+        <translation>--vin et --vout se donnent ensemble</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="37"/>
+        <source>a target or --vin and --vout, not both</source>
+        <translation>une cible ou --vin et --vout, pas les deux</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="83"/>
+        <source>--%1 needs --combinations</source>
+        <translation>--%1 demande --combinations</translation>
+    </message>
+    <message>
+        <location filename="../cli/open_command.cpp" line="114"/>
+        <source>opens the window with a value on Value to Colors, or with bands on Colors to Value; with --combinations, a Combinations window over it</source>
+        <translation>ouvre la fenêtre avec une valeur sous « Valeur vers couleurs » ou avec des anneaux sous « Couleurs vers valeur » ; avec --combinations, une fenêtre « Combinaisons » par-dessus</translation>
     </message>
 </context>
 <context>
@@ -849,16 +874,76 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="87"/>
+        <location filename="../search_provider/search_results.cpp" line="83"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Lu depuis l’autre bout : %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="123"/>
+        <location filename="../search_provider/search_results.cpp" line="119"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>Code à %1 anneaux de %2</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="35"/>
+        <source>combine|make</source>
+        <extracomment>Words that may begin a desktop search for the parts that make a resistance (&quot;combine 1k234&quot;), separated by |. The English words are read too.</extracomment>
+        <translation>combiner|combine|faire|fais</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="38"/>
+        <source>from|in|of</source>
+        <extracomment>Words that may stand before an E series in a desktop search (&quot;1k234 from E24&quot;), separated by |. The English words are read too.</extracomment>
+        <translation>de|en|dans|parmi</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="41"/>
+        <source>divider</source>
+        <extracomment>Words that may begin a desktop search for a voltage divider (&quot;divider 12 3.3&quot;), separated by |. The English words are read too.</extracomment>
+        <translation>diviseur|pont</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="44"/>
+        <source>to</source>
+        <extracomment>Words between a divider&apos;s two voltages in a desktop search (&quot;12V to 3.3V&quot;), separated by |. The English words are read too.</extracomment>
+        <translation>à|vers</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="272"/>
+        <source>%1 (%2)</source>
+        <extracomment>A desktop search&apos;s network of parts for a wanted resistance, and its error: &quot;1.2 kΩ + 33 Ω (−0.08104 %)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="281"/>
+        <source>1 part from %1 for %2: %3</source>
+        <extracomment>Under a desktop search&apos;s single part: %1 the E series, %2 the wanted resistance, %3 the part&apos;s value.</extracomment>
+        <translation>1 composant de la série %1 pour %2 : %3</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="284"/>
+        <source>%1 parts from %2 for %3: %4</source>
+        <extracomment>Under a desktop search&apos;s network: %1 how many parts (2 to 4), %2 the E series, %3 the wanted resistance, %4 the network&apos;s exact value.</extracomment>
+        <translation>%1 composants de la série %2 pour %3 : %4</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="335"/>
+        <source>R1 %1, R2 %2 (%3)</source>
+        <extracomment>A desktop search&apos;s voltage divider and the error of its output: &quot;R1 27 kΩ, R2 10 kΩ (−1.729 %)&quot;.</extracomment>
+        <translation>R1 %1, R2 %2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="339"/>
+        <source>Divider of %1 %2 parts, %3 to %4: %5</source>
+        <extracomment>Under a desktop search&apos;s voltage divider: %1 how many parts (2 to 4), %2 the E series, %3 the input voltage, %4 the output wanted, %5 the divider&apos;s output.</extracomment>
+        <translation>Diviseur de %1 composants %2, %3 vers %4 : %5</translation>
+    </message>
+    <message>
+        <location filename="../search_provider/combination_results.cpp" line="346"/>
+        <source>R1 %1, R2 %2</source>
+        <extracomment>A voltage divider to copy: &quot;R1 27 kΩ, R2 10 kΩ&quot;.</extracomment>
+        <translation>R1 %1, R2 %2</translation>
     </message>
 </context>
 <context>
@@ -2313,13 +2398,13 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>C&amp;ombinaisons...</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="218"/>
+        <location filename="../main_window/main_window.cpp" line="219"/>
         <source>&amp;Tools</source>
         <extracomment>The Tools menu, between Exit and Help; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../main_window/main_window.cpp" line="225"/>
+        <location filename="../main_window/main_window.cpp" line="226"/>
         <source>&amp;Help</source>
         <extracomment>The Help menu; &amp; marks the Alt key&apos;s letter (not the Exit command&apos;s).</extracomment>
         <translation>A&amp;ide</translation>
@@ -2343,202 +2428,202 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 <context>
     <name>chromohm::ReadResistorWindow</name>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="64"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="65"/>
         <source>Read a Resistor</source>
         <translation>Lire une résistance</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="81"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="82"/>
         <source>Count of &amp;bands:</source>
         <extracomment>Caption of the chooser of how many bands the resistor has; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Nombre d&apos;&amp;anneaux :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="86"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="87"/>
         <source>1 (zero-ohm link)</source>
         <extracomment>An item of the count of bands: a single black band.</extracomment>
         <translation>1 (pont de zéro ohm)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="88"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="89"/>
         <source>3 (±20 %)</source>
         <extracomment>An item of the count of bands: two digits and a multiplier, no tolerance band.</extracomment>
         <translation>3 (±20 %)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="92"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="93"/>
         <source>6 (with temperature coefficient)</source>
         <extracomment>An item of the count of bands: with a temperature-coefficient band.</extracomment>
         <translation>6 (avec coefficient de température)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="107"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="108"/>
         <source>Pick</source>
         <extracomment>Shown in a band&apos;s picker until a colour is picked.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="155"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="156"/>
         <source>Value:</source>
         <extracomment>Caption of the likelier reading&apos;s value.</extracomment>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="157"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="158"/>
         <source>Tolerance:</source>
         <extracomment>Caption of the likelier reading&apos;s tolerance and its range.</extracomment>
         <translation>Tolérance :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="159"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="160"/>
         <source>Temperature coefficient:</source>
         <extracomment>Caption of the likelier reading&apos;s temperature coefficient.</extracomment>
         <translation>Coefficient de température :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="172"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="173"/>
         <source>Write each colour&apos;s &amp;digit on its band</source>
         <extracomment>The colour-blind aid: every drawn band of the program then shows its colour&apos;s digit (or a letter for gold, silver and pink); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Écrire le &amp;chiffre de chaque couleur sur son anneau</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="191"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="192"/>
         <source>Open &amp;Photo…</source>
         <extracomment>Opens a file dialog to read the bands from a photo; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ouvrir une &amp;photo…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="195"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="196"/>
         <source>Open Photo</source>
         <translation>Ouvrir une photo</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="197"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="198"/>
         <source>Images (%1)</source>
         <extracomment>The file dialog&apos;s filter of photos; %1 the patterns.</extracomment>
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="204"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="205"/>
         <source>&amp;Camera…</source>
         <extracomment>Opens the camera&apos;s live picture to take a photo of a resistor; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Ca&amp;méra…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="207"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="208"/>
         <source>Takes a picture with the camera and reads it.</source>
         <extracomment>For a screen reader: what &quot;Camera…&quot; does.</extracomment>
         <translation>Prend une photo avec la caméra et la lit.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="211"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="212"/>
         <source>Cancel</source>
         <extracomment>Stops reading a photo.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="217"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="389"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="218"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="390"/>
         <source>Reading the photo was cancelled.</source>
         <extracomment>Shown when the user cancelled reading a photo.</extracomment>
         <translation>La lecture de la photo a été annulée.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="226"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="227"/>
         <source>Or drop a photo of a resistor here, or paste one (Ctrl+V).</source>
         <extracomment>Shown beside &quot;Open Photo…&quot; before any photo is read.</extracomment>
         <translation>Ou déposez ici la photo d’une résistance, ou collez-la (Ctrl+V).</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="276"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="277"/>
         <source>The camera cannot be loaded: %1</source>
         <extracomment>The camera module is missing from the installation: %1 the technical detail.</extracomment>
         <translation>La caméra ne peut pas être chargée : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="331"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="332"/>
         <source>Reading the photo…</source>
         <extracomment>Shown while a photo is read.</extracomment>
         <translation>Lecture de la photo…</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="372"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="373"/>
         <source>The file is empty.</source>
         <extracomment>Why a photo gave no reading.</extracomment>
         <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="374"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="375"/>
         <source>That is not an image that can be read.</source>
         <translation>Ce n’est pas une image lisible.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="376"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="377"/>
         <source>The image is damaged and cannot be decoded.</source>
         <translation>L’image est endommagée et ne peut être décodée.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="378"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="379"/>
         <source>The image is too large to read.</source>
         <translation>L’image est trop grande pour être lue.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="380"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="381"/>
         <source>No resistor found. Drag a line along its body on the photo to read along it.</source>
         <translation>Aucune résistance trouvée. Tracez une ligne le long de son corps sur la photo pour lire le long de celle-ci.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="383"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="384"/>
         <source>More than one resistor. Drag a line along the body of the one to read.</source>
         <translation>Plus d’une résistance. Tracez une ligne le long du corps de celle à lire.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="386"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="387"/>
         <source>The bands cannot be read as a code. Drag a line along the body to read along it.</source>
         <translation>Les anneaux ne forment aucun code. Tracez une ligne le long du corps pour lire le long de celle-ci.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="400"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="414"/>
         <source>The photo reader cannot be loaded: %1</source>
         <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
         <translation>Le lecteur de photos ne peut être chargé : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="432"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="449"/>
         <source>sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
         <translation>sûr</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="437"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="454"/>
         <source>not sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
         <translation>pas sûr</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="438"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="455"/>
         <source>not sure: or %1?</source>
         <translation>pas sûr : ou %1 ?</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="450"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="467"/>
         <source>From the photo: %1.</source>
         <translation>D’après la photo : %1.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="452"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="469"/>
         <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
         <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
         <translation>D’après la photo, pas sûr : %1. Vérifiez les anneaux marqués « pas sûr ».</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="455"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="472"/>
         <source>%1 It may also be %2.</source>
         <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
         <translation>%1 Ce peut aussi être %2.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="482"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="499"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2546,8 +2631,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="485"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="691"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="502"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="708"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2555,31 +2640,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Anneau %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="552"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="569"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Couleurs possibles de l&apos;anneau %1 comme %2 :</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="627"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="644"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>L&apos;anneau %1 n&apos;est pas encore choisi.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="656"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="673"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Lu depuis la gauche : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="659"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="676"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Lu depuis la droite : %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="662"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="679"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (plus probable)</translation>

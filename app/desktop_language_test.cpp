@@ -1,26 +1,17 @@
-// The loader: which translation the desktop's languages select, and what is
-// installed for it. The cases with an environment start this program again with
-// --speak under that environment, so that QLocale::system() reads it from scratch.
-#include "app/translations.h"
+// The language the program speaks under the desktop's settings, and the number
+// format it keeps in all of them. Each case starts this program again with --speak
+// under that environment, so that QLocale::system() and the C library's locale read
+// it from scratch, as at the program's start.
 #include "bands/colours_to_value.h"
 #include "texts/band_texts.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace chromohm {
 namespace {
@@ -38,61 +29,6 @@ QString speak() {
                        bands_text("Brown"), buttons.button(QDialogButtonBox::Cancel)->text(),
                        QString::fromStdString(value.full_text)}
         .join(u'|');
-}
-
-TEST(Translations, AllThreeAreBuiltIn) {
-    EXPECT_EQ(available_languages(), (QStringList{"de", "es", "fr"}));
-}
-
-TEST(Translations, PickLanguage) {
-    const struct {
-        QStringList ui_languages;
-        QString expected;
-    } cases[] = {
-        {{"de"}, "de"},
-        {{"de-DE", "de-Latn-DE", "de"}, "de"},
-        {{"de-AT", "de-Latn-AT"}, "de"}, // region and script fall back
-        {{"fr_CA"}, "fr"},
-        {{"es-419"}, "es"},
-        {{"xx", "fr"}, "fr"}, // an unknown language is passed over
-        {{"pt-BR", "es"}, "es"},
-        {{"en-GB", "de"}, ""}, // English preferred: English
-        {{"en"}, ""},
-        {{"C"}, ""},
-        {{"POSIX", "de"}, ""},
-        {{"xx", "C"}, ""},
-        {{"xx", "C", "fr"}, "fr"}, // Qt's list for LANGUAGE=xx:fr
-        {{"C", "de"}, ""},
-        {{"xx"}, ""},
-        {{}, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(pick_language(c.ui_languages).toStdString(), c.expected.toStdString())
-            << c.ui_languages.join(u',').toStdString();
-}
-
-TEST(Translations, InstalledWhileItLives) {
-    {
-        const InstalledTranslation german("de");
-        EXPECT_EQ(german.language(), "de");
-        EXPECT_TRUE(german.has_qt_translation())
-            << "qtbase_de.qm not found (qt6-translations-l10n)";
-        EXPECT_EQ(bands_text("Brown"), "Braun");
-        EXPECT_EQ(bands_text("0.1 - Gold"), "0.1 - Gold");
-        EXPECT_EQ(
-            QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
-            "Abbrechen");
-    }
-    EXPECT_EQ(bands_text("Brown"), "Brown");
-    for (const QString& none : {QString(), QStringLiteral("xx"), QStringLiteral("en")}) {
-        const InstalledTranslation english(none);
-        EXPECT_TRUE(english.language().isEmpty());
-        EXPECT_FALSE(english.has_qt_translation());
-        EXPECT_EQ(bands_text("Brown"), "Brown");
-        EXPECT_EQ(
-            QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
-            "Cancel");
-    }
 }
 
 TEST(Translations, ChosenFromTheEnvironment) {
