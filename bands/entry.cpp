@@ -138,8 +138,9 @@ EntryValue read_entry(std::string_view text) {
     entry.has_number = true;
     entry.negative = number.negative;
     entry.magnitude = make_magnitude(number.mantissa, number.int_digits, scale);
-    entry.value = to_double(entry.magnitude, entry.negative);
-    entry.single = to_float(entry.magnitude, entry.negative);
+    const Nearest nearest_binary = nearest(entry.magnitude, entry.negative);
+    entry.value = nearest_binary.double_value;
+    entry.single = nearest_binary.float_value;
     entry.read = {skip_blanks(text, 0), read_end};
     entry.rest = trimmed(text, read_end);
     return entry;

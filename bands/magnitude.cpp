@@ -243,22 +243,28 @@ std::int64_t saturate(std::int64_t e) {
     return std::clamp(e, -kScannedExponentLimit, kScannedExponentLimit);
 }
 
-// Correctly rounded conversion of the decimal into T. from_chars reports a result
-// beyond T's range without touching the value; the exponent tells which way it fell,
-// since 0.digits lies in [0.1, 1).
-template <typename T> T convert(const Magnitude& d, bool negative) {
+// The decimal as text from_chars reads: "0.digits" "e" exponent. Empty where the
+// value is zero or far outside any floating range (and its exponent says which).
+std::string conversion_text(const Magnitude& d) {
+    if (d.digits.empty() || d.exponent > 400 || d.exponent < -400)
+        return {};
+    std::string text = "0.";
+    text += d.digits;
+    text += 'e';
+    text += std::to_string(d.exponent);
+    return text;
+}
+
+// Correctly rounded conversion of the decimal, whose conversion_text is `text`, into
+// T. from_chars reports a result beyond T's range without touching the value; the
+// exponent tells which way it fell, since 0.digits lies in [0.1, 1).
+template <typename T> T convert(const Magnitude& d, const std::string& text, bool negative) {
     T magnitude = 0;
     if (!d.digits.empty()) {
-        // Far outside any floating range: no need to spell out the text.
-        if (d.exponent > 400) {
-            magnitude = std::numeric_limits<T>::infinity();
-        } else if (d.exponent < -400) {
-            magnitude = 0;
+        if (text.empty()) {
+            // Far outside any floating range.
+            magnitude = d.exponent > 0 ? std::numeric_limits<T>::infinity() : T(0);
         } else {
-            std::string text = "0.";
-            text += d.digits;
-            text += 'e';
-            text += std::to_string(d.exponent);
             const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(),
                                                    magnitude, std::chars_format::general);
             (void)ptr;
@@ -356,10 +362,11 @@ ScannedNumber scan_number(std::string_view text, Commas commas) {
 }
 
 double to_double(const Magnitude& m, bool negative) {
-    return convert<double>(m, negative);
+    return convert<double>(m, conversion_text(m), negative);
 }
-float to_float(const Magnitude& m, bool negative) {
-    return convert<float>(m, negative);
+Nearest nearest(const Magnitude& m, bool negative) {
+    const std::string text = conversion_text(m);
+    return {convert<double>(m, text, negative), convert<float>(m, text, negative)};
 }
 
 } // namespace bands::detail

@@ -108,9 +108,14 @@ ScannedNumber scan_number(std::string_view text, Commas commas = Commas::End);
 // Appends the run of ASCII digits at `pos` to `out`; returns the position after it.
 std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out);
 
-// The nearest double and float to the value, negative where asked: +-infinity
-// beyond the range, +-0 below it.
+// The nearest double to the value, and the nearest double and float, negative where
+// asked: +-infinity beyond the range, +-0 below it. nearest spells the decimal out
+// for both conversions once.
 double to_double(const Magnitude& m, bool negative = false);
-float to_float(const Magnitude& m, bool negative = false);
+struct Nearest {
+    double double_value;
+    float float_value;
+};
+Nearest nearest(const Magnitude& m, bool negative = false);
 
 } // namespace bands::detail
