@@ -229,6 +229,9 @@ TEST(Query, OfAnyLengthOrUnicodeGivesNothingToAnswer) {
     EXPECT_TRUE(search(QString(100'000, u'4')).isEmpty());
     EXPECT_TRUE(search(QString(100'000, u'k')).isEmpty());
     EXPECT_TRUE(search(QStringLiteral("yellow ").repeated(50'000)).isEmpty());
+    EXPECT_TRUE(search(QStringLiteral("combine ") + QString(100'000, u'4')).isEmpty());
+    EXPECT_TRUE(search(QStringLiteral("divider ").repeated(50'000)).isEmpty());
+    EXPECT_TRUE(search(QStringLiteral("1V to ").repeated(50'000) + QStringLiteral("E24")).isEmpty());
     // A lone surrogate, a combining mark, a zero-width space.
     EXPECT_TRUE(search(QString(QChar(0xD800)) + QStringLiteral("4k7")).isEmpty());
     EXPECT_TRUE(search(QStringLiteral("4k7\u0301")).isEmpty());
