@@ -86,7 +86,7 @@ std::optional<bands::Magnitude> read_quantity(QString text, QChar unit = {},
 struct Asked {
     bands::Series series = bands::Series::E24;
     QString target;    // as typed, for the window
-    QString vin, vout; // as typed, for the window
+    QString vin, vout; // as typed, for the window, without the unit
     bands::Magnitude target_ohms, vin_volts, vout_volts;
     bool divider = false;
 };
