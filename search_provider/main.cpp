@@ -30,13 +30,24 @@ int main(int argc, char** argv) {
     const QCommandLineOption quit_after(QStringLiteral("quit-after"),
                                         QStringLiteral("Seconds without a call before quitting."),
                                         QStringLiteral("seconds"), QStringLiteral("60"));
-    parser.addOptions({open_with, quit_after});
+    const QCommandLineOption budget(
+        QStringLiteral("search-budget"),
+        QStringLiteral("Milliseconds a search for parts may run (default: 30)."),
+        QStringLiteral("milliseconds"), QString::number(chromohm::kSearchBudget.count()));
+    parser.addOptions({open_with, quit_after, budget});
     parser.process(app);
     bool seconds_read = false;
     const int seconds = parser.value(quit_after).toInt(&seconds_read);
     if (!seconds_read || seconds <= 0) {
         std::fprintf(stderr, "chromohm-search-provider: --quit-after takes a whole number "
                              "of seconds above 0\n");
+        return 2;
+    }
+    bool budget_read = false;
+    const int budget_ms = parser.value(budget).toInt(&budget_read);
+    if (!budget_read || budget_ms <= 0) {
+        std::fprintf(stderr, "chromohm-search-provider: --search-budget takes a whole number "
+                             "of milliseconds above 0\n");
         return 2;
     }
     // Installed, the program lies at the same place relative to this one wherever
@@ -49,7 +60,8 @@ int main(int argc, char** argv) {
 
     const chromohm::InstalledTranslation translation(chromohm::desktop_language());
 
-    chromohm::SearchService service(program, std::chrono::seconds(seconds));
+    chromohm::SearchService service(program, std::chrono::seconds(seconds),
+                                    std::chrono::milliseconds(budget_ms));
     chromohm::GnomeSearchProvider::register_types();
     chromohm::KRunnerRunner::register_types();
     chromohm::GnomeSearchProvider gnome(service);
