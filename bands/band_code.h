@@ -5,7 +5,6 @@
 // coefficient band; each band is a palette index (palette.h says what it means).
 #pragma once
 
-#include "entry.h"
 #include "magnitude.h"
 #include "palette.h"
 
@@ -36,25 +35,6 @@ inline constexpr CodeKind kFiveBand{"5-band", 3, false};
 inline constexpr CodeKind kSixBand{"6-band", 3, true};
 // The most digit bands any code has.
 inline constexpr int kMostDigitBands = 3;
-
-// The bands of a value exactly as the Value to Colors page derives them: the digits
-// as written, truncated (never rounded) to digit_count, under the smallest
-// multiplier from silver (x 0.01) up that leaves at most digit_count integer digits;
-// a value below the silver band's reach gets black digits under silver; zero is all
-// black (as is an entry without a number, whose magnitude is zero). None when the
-// value needs a multiplier above white (x 10^9), or digit_count is not 1..3.
-std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count);
-
-// The code of digit_count digit bands that carries the value itself (code_for_value's,
-// when its bands read back as the value), with the tolerance band given: 4.7 kΩ has a
-// 4-band code, 4.75 kΩ none. None too where code_for_value gives none.
-std::optional<ColourCode> exact_code_for_value(const Magnitude& value, int digit_count,
-                                               int tolerance);
-
-// The smallest value above zero that a code of any digit count carries: 0.01 Ω
-// (black digits and a brown one under silver). code_for_value gives a value below it
-// black digits, a code that means 0 Ω.
-Magnitude smallest_code_value();
 
 // The value of digit bands (palette indices 0..9), joined as a number: a leading black
 // band vanishes as it would on paper (black, violet is 7).

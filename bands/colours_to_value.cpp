@@ -13,7 +13,7 @@ ColourValue colours_to_value(const ColourPicks& picks) {
     const double significand = digits_value(std::span<const int>(picks.digits).first(count));
 
     ColourValue out;
-    out.resistance = picks.multiplier ? significand * picks.multiplier->as_double() : 0.0;
+    out.resistance = picks.multiplier ? significand * *picks.multiplier : 0.0;
     out.full_text = pattern_text(out.resistance, "###,###,###,##0.0####");
 
     const double r = out.resistance;

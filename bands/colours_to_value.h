@@ -16,7 +16,7 @@ struct ColourPicks {
     // The digit picked for each digit band, 0..9 (0 until picked); bands beyond
     // digit_count keep their pick but do not count.
     std::array<int, kMostDigitBands> digits{};
-    std::optional<Multiplier> multiplier; // none until the user picks one
+    std::optional<double> multiplier; // the band's factor (multiplier_of); none until picked
 };
 
 struct ColourValue {

@@ -59,24 +59,6 @@ TEST(ColoursToValue, ResistanceAndItsTexts) {
     }
 }
 
-TEST(ColoursToValue, MultiplierKindNeverChangesTheResult) {
-    // The same power of ten held as each kind gives the same value.
-    for (int index = 0; index <= 9; ++index) {
-        SCOPED_TRACE(index);
-        ColourPicks picks;
-        picks.digits = {9, 9, 0};
-        const double power = multiplier_of(index)->as_double();
-        for (Multiplier m : {Multiplier{static_cast<std::int32_t>(power)}, Multiplier{power}}) {
-            picks.multiplier = m;
-            EXPECT_EQ(colours_to_value(picks).resistance, 99 * power);
-        }
-        if (index <= 4) {
-            picks.multiplier = Multiplier{static_cast<std::int16_t>(power)};
-            EXPECT_EQ(colours_to_value(picks).resistance, 99 * power);
-        }
-    }
-}
-
 TEST(ColoursToValue, ThirdDigitCountsOnlyInFiveBandMode) {
     ColourPicks picks;
     picks.digits = {4, 7, 5};

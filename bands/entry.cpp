@@ -1,8 +1,8 @@
-// The entry reader: the leading number as decimal digits (decimal.h, commas read),
+// The entry reader: the leading number as decimal digits (magnitude.h, commas read),
 // then a multiplier after it or in place of its point.
 #include "entry.h"
 
-#include "decimal.h"
+#include "magnitude.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -138,14 +138,12 @@ EntryValue read_entry(std::string_view text) {
     entry.has_number = true;
     entry.negative = number.negative;
     entry.magnitude = make_magnitude(number.mantissa, number.int_digits, scale);
-    entry.value = to_double(entry.magnitude, entry.negative);
+    const Nearest nearest_binary = nearest(entry.magnitude, entry.negative);
+    entry.value = nearest_binary.double_value;
+    entry.single = nearest_binary.float_value;
     entry.read = {skip_blanks(text, 0), read_end};
     entry.rest = trimmed(text, read_end);
     return entry;
-}
-
-bool is_negative(const EntryValue& entry) {
-    return entry.negative && !entry.magnitude.digits.empty();
 }
 
 } // namespace bands

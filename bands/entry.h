@@ -15,7 +15,7 @@ namespace bands {
 //    exponent, as leading_number reads them; and commas, either grouping as the
 //    program writes numbers ("47,000.0", "1,000,000") or a single decimal comma
 //    where the text cannot be grouping ("0,47", "4,7k", "12,5"). The precise rule
-//    is scan_number's (decimal.h): a comma is grouping when 1 to 3 digits not
+//    is scan_number's (magnitude.h): a comma is grouping when 1 to 3 digits not
 //    beginning with 0 stand before it and each comma is followed by exactly three
 //    digits and then not a digit; otherwise a comma followed by a digit is a
 //    decimal comma.
@@ -48,6 +48,7 @@ struct EntryValue {
     bool negative = false;   // a minus sign was read (also for "-0", which is zero)
     Magnitude magnitude;     // the size read, exactly; zero without a number
     double value = 0;        // nearest double to the value read (signed, may be infinite)
+    float single = 0;        // nearest float to it, as value (not value rounded again)
     // What was read, blanks around it left out: "4k7" of " 4k7k"; the whole text
     // but its blanks for "4.7 kΩ". Empty without a number.
     TextSpan read;
@@ -59,6 +60,8 @@ struct EntryValue {
 EntryValue read_entry(std::string_view text);
 
 // A resistance cannot be negative: a number below zero was read ("-5"; "-0" is zero).
-bool is_negative(const EntryValue& entry);
+inline bool is_negative(const EntryValue& entry) {
+    return entry.negative && !entry.magnitude.digits.empty();
+}
 
 } // namespace bands

@@ -1,9 +1,13 @@
-// Exact decimal resistances and their SI text.
+// Exact decimal resistances: their arithmetic, their SI text, their scanning out of
+// text and their nearest binary values.
 #include "magnitude.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <limits>
+#include <system_error>
 
 namespace bands {
 
@@ -218,3 +222,151 @@ std::string plain_ohms_text(const Magnitude& value) {
 }
 
 } // namespace bands
+
+namespace bands::detail {
+
+namespace {
+
+// Magnitudes far beyond either floating range are all alike: a scanned number's
+// exponent is kept within this bound, far inside kExponentLimit, so sums of a few
+// such exponents never overflow.
+constexpr std::int64_t kScannedExponentLimit = 1'000'000'000;
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::int64_t saturate(std::int64_t e) {
+    return std::clamp(e, -kScannedExponentLimit, kScannedExponentLimit);
+}
+
+// The decimal as text from_chars reads: "0.digits" "e" exponent. Empty where the
+// value is zero or far outside any floating range (and its exponent says which).
+std::string conversion_text(const Magnitude& d) {
+    if (d.digits.empty() || d.exponent > 400 || d.exponent < -400)
+        return {};
+    std::string text = "0.";
+    text += d.digits;
+    text += 'e';
+    text += std::to_string(d.exponent);
+    return text;
+}
+
+// Correctly rounded conversion of the decimal, whose conversion_text is `text`, into
+// T. from_chars reports a result beyond T's range without touching the value; the
+// exponent tells which way it fell, since 0.digits lies in [0.1, 1).
+template <typename T> T convert(const Magnitude& d, const std::string& text, bool negative) {
+    T magnitude = 0;
+    if (!d.digits.empty()) {
+        if (text.empty()) {
+            // Far outside any floating range.
+            magnitude = d.exponent > 0 ? std::numeric_limits<T>::infinity() : T(0);
+        } else {
+            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(),
+                                                   magnitude, std::chars_format::general);
+            (void)ptr;
+            if (ec == std::errc::result_out_of_range)
+                magnitude = d.exponent > 0 ? std::numeric_limits<T>::infinity() : T(0);
+        }
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+// Reads an exponent ("E"/"e", optional sign, at least one digit) at `pos`. Returns
+// `pos` unchanged, and leaves `exponent` alone, when there is none.
+std::size_t take_exponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
+    if (pos >= text.size() || (text[pos] != 'E' && text[pos] != 'e'))
+        return pos;
+    std::size_t p = pos + 1;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
+    if (p >= text.size() || !is_digit(text[p]))
+        return pos; // "1e", "1e+": the letter does not continue the number
+    std::int64_t value = 0;
+    for (; p < text.size() && is_digit(text[p]); ++p) {
+        if (value < kScannedExponentLimit)
+            value = value * 10 + (text[p] - '0');
+    }
+    exponent = saturate(negative ? -value : value);
+    return p;
+}
+
+} // namespace
+
+Magnitude make_magnitude(std::string_view mantissa, std::size_t int_digits, std::int64_t scale) {
+    // The digits after the point lower the weight of the last digit, each by one place.
+    const auto fraction_digits = static_cast<std::int64_t>(mantissa.size() - int_digits);
+    Magnitude m = magnitude_of_digits(mantissa, saturate(scale) - fraction_digits);
+    m.exponent = saturate(m.exponent);
+    return m;
+}
+
+std::size_t take_digits(std::string_view text, std::size_t pos, std::string& out) {
+    const std::size_t begin = pos;
+    while (pos < text.size() && is_digit(text[pos]))
+        ++pos;
+    out.append(text.substr(begin, pos - begin));
+    return pos;
+}
+
+namespace {
+
+// ",ddd" at pos, not followed by a further digit.
+bool is_group(std::string_view text, std::size_t pos) {
+    if (pos + 3 >= text.size() || text[pos] != ',')
+        return false;
+    for (std::size_t i = pos + 1; i <= pos + 3; ++i)
+        if (!is_digit(text[i]))
+            return false;
+    return pos + 4 == text.size() || !is_digit(text[pos + 4]);
+}
+
+} // namespace
+
+ScannedNumber scan_number(std::string_view text, Commas commas) {
+    ScannedNumber number;
+    std::size_t pos = 0;
+    while (pos < text.size() && is_blank(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        number.negative = text[pos] == '-';
+        ++pos;
+    }
+    pos = take_digits(text, pos, number.mantissa);
+    const std::size_t leading = number.mantissa.size();
+    bool decimal_comma = false;
+    if (commas == Commas::Read && pos < text.size() && text[pos] == ',') {
+        if (leading >= 1 && leading <= 3 && number.mantissa.front() != '0' && is_group(text, pos)) {
+            do {
+                number.mantissa.append(text.substr(pos + 1, 3));
+                pos += 4;
+            } while (is_group(text, pos));
+        } else if (pos + 1 < text.size() && is_digit(text[pos + 1])) {
+            decimal_comma = true;
+        }
+    }
+    number.int_digits = number.mantissa.size();
+    number.int_end = pos;
+    if (pos < text.size() && (decimal_comma || text[pos] == '.'))
+        pos = take_digits(text, pos + 1, number.mantissa);
+    if (!number.mantissa.empty())
+        pos = take_exponent(text, pos, number.exponent);
+    number.end = pos;
+    return number;
+}
+
+double to_double(const Magnitude& m, bool negative) {
+    return convert<double>(m, conversion_text(m), negative);
+}
+Nearest nearest(const Magnitude& m, bool negative) {
+    const std::string text = conversion_text(m);
+    return {convert<double>(m, text, negative), convert<float>(m, text, negative)};
+}
+
+} // namespace bands::detail

@@ -1,6 +1,6 @@
 // Number text, exact and independent of any locale.
 //
-// Reading: the accepted characters are gathered as decimal digits (decimal.h) and
+// Reading: the accepted characters are gathered as decimal digits (magnitude.h) and
 // converted once, correctly rounded, by std::from_chars. Writing: std::to_chars with
 // a precision rounds the exact binary value of the double correctly; neither looks at
 // the C or C++ locale.
@@ -19,7 +19,7 @@
 // as a small number, which keeps it in the plain " ohms" form of an abbreviated text.
 #include "number_text.h"
 
-#include "decimal.h"
+#include "magnitude.h"
 
 #include <charconv>
 #include <cmath>
@@ -187,6 +187,19 @@ std::string pattern_text(double x, std::string_view pattern) {
         out += frac_digits;
     }
     return out;
+}
+
+AbbreviatedValue abbreviated_single(float value) {
+    const std::string plain = general_text(value, Precision::Single);
+    const double a = leading_number(plain);
+    const double v = value;
+    if (a >= 1e9)
+        return {pattern_text(v / 1e9, "##0.0"), Prefix::Giga};
+    if (a >= 1e6)
+        return {pattern_text(v / 1e6, "##0.0"), Prefix::Mega};
+    if (a >= 1e3)
+        return {pattern_text(static_cast<float>(v / 1e3), "##0.0"), Prefix::Kilo};
+    return {plain, Prefix::None};
 }
 
 } // namespace bands

@@ -2,6 +2,8 @@
 // C and C++ locale: the decimal point is always "." and the group separator ",".
 #pragma once
 
+#include "abbreviated_value.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,5 +29,11 @@ std::string general_text(double x, Precision precision);
 // The text of a non-negative number shaped by a digit pattern such as
 // "###,###,###,##0.0####", "##0.0#" or "##0.0". Exact ties round to the even digit.
 std::string pattern_text(double x, std::string_view pattern);
+
+// A single-precision value written short, as Value to Colors shows it: from 1,000
+// up (as its seven-digit text reads) in kilo, mega or giga with one decimal at least
+// ("4.7", Kilo for 4700; "##0.0"), below that its seven-digit text ("470", None;
+// "-4700", None: a negative value is never abbreviated; "Infinity", None).
+AbbreviatedValue abbreviated_single(float value);
 
 } // namespace bands

@@ -382,8 +382,10 @@ TEST_F(UnderGermanLocale, NumberTextKeepsPointAndComma) {
     picks.digits = {4, 7, 0};
     picks.multiplier = multiplier_of(3);
     EXPECT_EQ(colours_to_value(picks).full_text, "47,000.0");
-    EXPECT_EQ(testing_words::with_ohms(value_to_colours("4.7", {}).abbreviated), "4.7 ohms");
-    EXPECT_EQ(testing_words::with_ohms(value_to_colours("4700", {}).abbreviated), "4.7 Kilo ohms");
+    EXPECT_EQ(testing_words::with_ohms(abbreviated_single(value_to_colours("4.7", {}).value)),
+              "4.7 ohms");
+    EXPECT_EQ(testing_words::with_ohms(abbreviated_single(value_to_colours("4700", {}).value)),
+              "4.7 Kilo ohms");
 }
 
 } // namespace

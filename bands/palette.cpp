@@ -36,6 +36,15 @@ constexpr std::array<std::string_view, kPaletteSize> kMultiplierItems{
 };
 constexpr std::size_t kDigitCount = 10;
 
+// One tolerance band's colour and the texts the pickers show for it.
+struct ToleranceColour {
+    int colour = kNoBand;           // palette index; kNoBand for a resistor without the band
+    std::string_view name;          // "Brown", "No Band"
+    std::string_view caption;       // "1% Tolerance"
+    std::string_view percent_item;  // "1% - Brown"
+    std::string_view lettered_item; // "±1 % F - Brown": the percentage and IEC 60062 letter
+};
+
 // IEC 60062's tolerance colours, widest first, with every text a picker shows for
 // them. Each picker's list is a view of this table in an order of its own.
 constexpr std::array<ToleranceColour, kToleranceColourCount> kTolerances{{
@@ -80,22 +89,6 @@ constexpr auto kPercentNamedTolerances = tolerance_view(
 constexpr auto kLetteredTolerances = tolerance_view(
     kWidestFirst, [](const ToleranceColour& t) { return t.lettered_item; }, false, kBodyColour);
 
-std::optional<int> find_item(std::span<const std::string_view> items, std::string_view text) {
-    const auto it = std::find(items.begin(), items.end(), text);
-    if (it == items.end())
-        return std::nullopt;
-    return static_cast<int>(it - items.begin());
-}
-
-std::optional<int> find_tolerance_item(std::span<const ToleranceItem> items,
-                                       std::string_view text) {
-    const auto it = std::find_if(items.begin(), items.end(),
-                                 [text](const ToleranceItem& item) { return item.text == text; });
-    if (it == items.end())
-        return std::nullopt;
-    return static_cast<int>(it - items.begin());
-}
-
 bool in_palette(int index) {
     return index >= 0 && index < kPaletteSize;
 }
@@ -110,10 +103,6 @@ const PaletteEntry* colour_entry(int index) {
 
 std::span<const PaletteEntry, kPaletteSize> palette() {
     return kPalette;
-}
-
-double Multiplier::as_double() const {
-    return std::visit([](auto v) { return static_cast<double>(v); }, value);
 }
 
 Rgb palette_colour(int index) {
@@ -131,38 +120,20 @@ std::optional<int> multiplier_exponent_of(int index) {
     return e ? std::optional<int>(e->multiplier_exponent) : std::nullopt;
 }
 
-std::optional<int> multiplier_band_of(int exponent) {
-    switch (exponent) {
-    case -3:
-        return kPink;
-    case -2:
-        return kSilver;
-    case -1:
-        return kGold;
-    default:
-        if (exponent < 0 || exponent > 9)
-            return std::nullopt;
-        return exponent;
-    }
-}
-
-std::optional<Multiplier> multiplier_of(int index) {
+std::optional<double> multiplier_of(int index) {
     const std::optional<int> exponent = multiplier_exponent_of(index);
     if (!exponent)
         return std::nullopt;
     if (*exponent == -1)
-        return Multiplier{0.1};
+        return 0.1;
     if (*exponent == -2)
-        return Multiplier{0.01};
+        return 0.01;
     if (*exponent == -3)
-        return Multiplier{0.001};
-    std::int32_t power = 1;
+        return 0.001;
+    double power = 1; // 10^0 up to 10^9: each product exact
     for (int i = 0; i < *exponent; ++i)
         power *= 10;
-    // 1 up to 10000 fit a 16-bit integer; 100000 up to 1000000000 take 32 bits.
-    if (*exponent <= 4)
-        return Multiplier{static_cast<std::int16_t>(power)};
-    return Multiplier{power};
+    return power;
 }
 
 std::optional<Tolerance> tolerance_of(int index) {
@@ -185,10 +156,6 @@ std::span<const std::string_view> multiplier_items() {
     return kMultiplierItems;
 }
 
-std::span<const ToleranceColour, kToleranceColourCount> tolerance_colours() {
-    return kTolerances;
-}
-
 std::span<const ToleranceItem> colour_named_tolerance_items() {
     return kColourNamedTolerances;
 }
@@ -199,22 +166,6 @@ std::span<const ToleranceItem> percent_named_tolerance_items() {
 
 std::span<const ToleranceItem> lettered_tolerance_items() {
     return kLetteredTolerances;
-}
-
-std::optional<int> find_digit_item(std::string_view text) {
-    return find_item(digit_items(), text);
-}
-
-std::optional<int> find_multiplier_item(std::string_view text) {
-    return find_item(multiplier_items(), text);
-}
-
-std::optional<int> find_colour_named_tolerance_item(std::string_view text) {
-    return find_tolerance_item(kColourNamedTolerances, text);
-}
-
-std::optional<int> find_percent_named_tolerance_item(std::string_view text) {
-    return find_tolerance_item(kPercentNamedTolerances, text);
 }
 
 } // namespace bands

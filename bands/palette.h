@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <variant>
 
 namespace bands {
 
@@ -59,13 +58,6 @@ std::span<const PaletteEntry, kPaletteSize> palette();
 // The entry of a palette index or of kPink; none for anything else (kNoBand too).
 const PaletteEntry* colour_entry(int index);
 
-// A multiplier band's value with the numeric kind it is stored in. Every product
-// with it is taken as a double, so the kind never changes a result.
-struct Multiplier {
-    std::variant<std::int16_t, std::int32_t, double> value;
-    double as_double() const;
-};
-
 // Colour of a palette index (0..11) or of kPink; the colour of an unpicked band for any other.
 Rgb palette_colour(int index);
 // Digit of a palette index (0..9); none for gold, silver and anything outside 0..11.
@@ -74,10 +66,24 @@ std::optional<int> digit_of(int index);
 std::optional<int> multiplier_exponent_of(int index);
 // The multiplier band of a power of ten, as multiplier_exponent_of reads it back:
 // 0..9 for 0..9, gold for -1, silver for -2, pink for -3; none for any other power.
-std::optional<int> multiplier_band_of(int exponent);
-// Multiplier of a palette index: 10^index for 0..9, 0.1 for gold, 0.01 for silver,
-// 0.001 for pink.
-std::optional<Multiplier> multiplier_of(int index);
+constexpr std::optional<int> multiplier_band_of(int exponent) {
+    switch (exponent) {
+    case -3:
+        return kPink;
+    case -2:
+        return kSilver;
+    case -1:
+        return kGold;
+    default:
+        if (exponent < 0 || exponent > 9)
+            return std::nullopt;
+        return exponent;
+    }
+}
+// Multiplier of a palette index as a double, the factor every product with the band
+// is taken in: 10^index for 0..9 (exact), and the doubles nearest 0.1 for gold, 0.01
+// for silver and 0.001 for pink.
+std::optional<double> multiplier_of(int index);
 // Tolerance of a tolerance band (IEC 60062:2016): brown 1 F, red 2 G, green 0.5 D,
 // blue 0.25 C, violet 0.1 B, orange 0.05 W, yellow 0.02 P, grey 0.01 L (0.05 in older
 // editions), gold 5 J, silver 10 K, and kNoBand 20 M. Black and white have none.
@@ -86,19 +92,11 @@ std::optional<Tolerance> tolerance_of(int index);
 // brown 100, red 50, orange 15, yellow 25, green 20, blue 10, violet 5, grey 1.
 std::optional<int> temperature_coefficient_of(int index);
 
-// One tolerance band's colour and the texts the pickers show for it.
-struct ToleranceColour {
-    int colour = kNoBand;           // palette index; kNoBand for a resistor without the band
-    std::string_view name;          // "Brown", "No Band"
-    std::string_view caption;       // "1% Tolerance"
-    std::string_view percent_item;  // "1% - Brown"
-    std::string_view lettered_item; // "±1 % F - Brown": the percentage and IEC 60062 letter
-};
 // The eleven tolerance colours (IEC 60062:2016, no band included), widest first:
 // no band 20 %, silver 10 %, gold 5 %, red 2 %, brown 1 %, green 0.5 %, blue 0.25 %,
-// violet 0.1 %, orange 0.05 %, yellow 0.02 %, grey 0.01 %. See tolerance_of.
+// violet 0.1 %, orange 0.05 %, yellow 0.02 %, grey 0.01 %. See tolerance_of. Each
+// tolerance picker's list below is a view of them, in an order of its own.
 inline constexpr std::size_t kToleranceColourCount = 11;
-std::span<const ToleranceColour, kToleranceColourCount> tolerance_colours();
 
 // A tolerance picker's item: its text, the colour its band is drawn in, the text
 // shown under the drawing (colour_named_tolerance_items only) and the palette
@@ -121,18 +119,10 @@ std::span<const std::string_view> multiplier_items();
 //   with its caption ("1% Tolerance"); no band drawn as an unpicked band;
 // - named by percentage: "1% - Brown" .. "20% - No Band", then "0.5% - Green" ..
 //   "0.01% - Grey"; no band drawn in the body's colour.
-// - lettered, widest first as tolerance_colours(): "±20 % M - No Band" ..
+// - lettered, widest first: "±20 % M - No Band" ..
 //   "±0.01 % L - Grey"; no band drawn in the body's colour.
 std::span<const ToleranceItem> colour_named_tolerance_items();
 std::span<const ToleranceItem> percent_named_tolerance_items();
 std::span<const ToleranceItem> lettered_tolerance_items();
-
-// Item lookup: exact, case-sensitive match of the whole text. The digit and
-// multiplier lookups give the item's palette index, the tolerance lookups the
-// item's position in its list; none when nothing matches.
-std::optional<int> find_digit_item(std::string_view text);
-std::optional<int> find_multiplier_item(std::string_view text);
-std::optional<int> find_colour_named_tolerance_item(std::string_view text);
-std::optional<int> find_percent_named_tolerance_item(std::string_view text);
 
 } // namespace bands

@@ -42,7 +42,7 @@ TEST(Palette, ColoursNamesAndMeaningsInIndexOrder) {
         EXPECT_EQ(digit_of(i), row.digit);
         ASSERT_TRUE(multiplier_of(i).has_value());
         // The double nearest each power of ten, and the doubles nearest 0.1 and 0.01.
-        EXPECT_EQ(multiplier_of(i)->as_double(), row.multiplier);
+        EXPECT_EQ(multiplier_of(i), row.multiplier);
         EXPECT_EQ(multiplier_exponent_of(i), row.exponent);
         EXPECT_EQ(tolerance_of(i), row.tolerance);
         EXPECT_EQ(temperature_coefficient_of(i), row.temperature_coefficient);
@@ -51,15 +51,6 @@ TEST(Palette, ColoursNamesAndMeaningsInIndexOrder) {
     EXPECT_EQ(tolerance_of(kNoBand), (Tolerance{"20", 'M'}));
     EXPECT_FALSE(digit_of(kNoBand).has_value());
     EXPECT_FALSE(temperature_coefficient_of(kNoBand).has_value());
-}
-
-TEST(Palette, MultiplierKindsFollowTheirSize) {
-    for (int i = 0; i <= 4; ++i)
-        EXPECT_TRUE(std::holds_alternative<std::int16_t>(multiplier_of(i)->value)) << i;
-    for (int i = 5; i <= 9; ++i)
-        EXPECT_TRUE(std::holds_alternative<std::int32_t>(multiplier_of(i)->value)) << i;
-    EXPECT_TRUE(std::holds_alternative<double>(multiplier_of(kGold)->value));
-    EXPECT_TRUE(std::holds_alternative<double>(multiplier_of(kSilver)->value));
 }
 
 TEST(Palette, IndicesOutsideThePaletteHaveNoMeaning) {
@@ -88,7 +79,7 @@ TEST(Palette, PinkIsTheThousandthMultiplierOnly) {
     EXPECT_EQ(palette_colour(kPink), colour_entry(kPink)->rgb);
     EXPECT_NE(palette_colour(kPink), kEndCapColour);
     EXPECT_EQ(multiplier_exponent_of(kPink), -3);
-    EXPECT_EQ(multiplier_of(kPink)->as_double(), 0.001);
+    EXPECT_EQ(multiplier_of(kPink), 0.001);
     EXPECT_FALSE(digit_of(kPink).has_value());
     EXPECT_FALSE(tolerance_of(kPink).has_value());
     EXPECT_FALSE(temperature_coefficient_of(kPink).has_value());
@@ -145,33 +136,6 @@ TEST(Palette, ToleranceItemsInPickerOrder) {
     }
 }
 
-TEST(Palette, ItemLookupIsExactAndCaseSensitive) {
-    struct Row {
-        std::string text;
-        std::optional<int> digit, multiplier;
-    };
-    const Row rows[] = {
-        {"0 - Black", 0, 0},
-        {"4 - Yellow", 4, 4},
-        {"9 - White", 9, 9},
-        {"0.1 - Gold", std::nullopt, kGold},
-        {"0.01 - Silver", std::nullopt, kSilver},
-        {"1 - brown", std::nullopt, std::nullopt},
-        {"1 - Brown ", std::nullopt, std::nullopt},
-        {" 1 - Brown", std::nullopt, std::nullopt},
-        {"1 - Brow", std::nullopt, std::nullopt},
-        {"1", std::nullopt, std::nullopt},
-        {"Brown", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
-        {std::string("1 - Brown\0", 10), std::nullopt, std::nullopt},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(find_digit_item(row.text), row.digit);
-        EXPECT_EQ(find_multiplier_item(row.text), row.multiplier);
-    }
-}
-
 // Each item names the colour it stands for and shows its tolerance as the colour
 // table gives it: "0.5% Tolerance" and "0.5% - Green" for green.
 TEST(Palette, ToleranceItemsAgreeWithTheColourTable) {
@@ -198,37 +162,6 @@ TEST(Palette, ToleranceItemsAgreeWithTheColourTable) {
         if (item.colour != kNoBand) {
             EXPECT_EQ(item.band, palette_colour(item.colour));
         }
-    }
-}
-
-TEST(Palette, ToleranceLookupBelongsToItsPage) {
-    const auto colour_named = [](std::string_view text) {
-        const std::optional<int> i = find_colour_named_tolerance_item(text);
-        return i ? std::optional(colour_named_tolerance_items()[std::size_t(*i)]) : std::nullopt;
-    };
-    const auto percent_named = [](std::string_view text) {
-        const std::optional<int> i = find_percent_named_tolerance_item(text);
-        return i ? std::optional(percent_named_tolerance_items()[std::size_t(*i)]) : std::nullopt;
-    };
-    ASSERT_TRUE(colour_named("No Band").has_value());
-    EXPECT_EQ(colour_named("No Band")->band, kEndCapColour);
-    ASSERT_TRUE(percent_named("20% - No Band").has_value());
-    EXPECT_EQ(percent_named("20% - No Band")->band, kBodyColour);
-    EXPECT_EQ(colour_named("Gold")->shown, "5% Tolerance");
-    EXPECT_EQ(colour_named("Grey")->shown, "0.01% Tolerance");
-    EXPECT_EQ(percent_named("0.5% - Green")->colour, 5);
-    // The item's position in its list: the original five first, then the appended ones.
-    EXPECT_EQ(find_colour_named_tolerance_item("Brown"), 0);
-    EXPECT_EQ(find_colour_named_tolerance_item("No Band"), 4);
-    EXPECT_EQ(find_colour_named_tolerance_item("Grey"), 10);
-    EXPECT_EQ(find_percent_named_tolerance_item("1% - Brown"), 0);
-    EXPECT_EQ(find_percent_named_tolerance_item("0.5% - Green"), 5);
-
-    for (std::string_view text : {"gold", "20% - No Band", "", "Gold ", "0.5% - Green"}) {
-        EXPECT_FALSE(find_colour_named_tolerance_item(text).has_value()) << text;
-    }
-    for (std::string_view text : {"5% - gold", "No Band", "Gold", "10% Silver", "Green"}) {
-        EXPECT_FALSE(find_percent_named_tolerance_item(text).has_value()) << text;
     }
 }
 

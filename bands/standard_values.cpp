@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "read_backwards.h"
 #include "smd_marking.h"
+#include "value_to_colours.h"
 
 #include <array>
 #include <cstddef>

@@ -1,28 +1,30 @@
-// From a typed resistance to the bands that carry it.
+// From a value to the bands that carry it.
 //
-// The entry is read into its decimal digits and their weight (read_entry, entry.cpp),
-// and each drawn code is cut from those digits directly (code_for_value,
-// band_code.cpp): a value typed as "4.7" is the digits 4, 7 with the first of them in
-// the units place, so no binary approximation can turn it into 4.6. A value that one
-// of the drawn codes cannot carry is too large to code.
+// The entry is read into its decimal digits and their weight, and its nearest double
+// and float (read_entry, entry.cpp); everything after that is here. Each drawn code
+// is cut from those digits directly (code_for_value): a value typed as "4.7" is the
+// digits 4, 7 with the first of them in the units place, so no binary approximation
+// (4.7 as a float is 4.69999...) can turn it into 4.6. A value that one of the drawn
+// codes cannot carry is too large to code.
 #include "value_to_colours.h"
 
-#include "decimal.h"
-#include "magnitude.h"
-#include "number_text.h"
 #include "palette.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
+#include <string>
 
 namespace bands {
 
 namespace {
 
 constexpr std::size_t kTooLongCharacters = 12;
+
+// The multiplier bands' powers of ten, silver (x 0.01) up to white (x 10^9).
+constexpr int kLowestPower = -2;
+constexpr int kHighestPower = 9;
 
 // Characters of UTF-8 text: code points, each byte that does not begin a well-formed
 // sequence counting as one character of its own.
@@ -67,20 +69,46 @@ std::vector<int> leading_digits(const Magnitude& value, int count) {
     return out;
 }
 
-AbbreviatedValue abbreviated(float value) {
-    const std::string plain = general_text(value, Precision::Single);
-    const double a = leading_number(plain);
-    const double v = value;
-    if (a >= 1e9)
-        return {pattern_text(v / 1e9, "##0.0"), Prefix::Giga};
-    if (a >= 1e6)
-        return {pattern_text(v / 1e6, "##0.0"), Prefix::Mega};
-    if (a >= 1e3)
-        return {pattern_text(static_cast<float>(v / 1e3), "##0.0"), Prefix::Kilo};
-    return {plain, Prefix::None};
+} // namespace
+
+// With N digit bands the multiplier is the smallest power 10^e, e from kLowestPower
+// up to kHighestPower, that leaves at most N integer digits of the value, and the
+// digit bands are those integer digits, truncated and padded with leading zeros to N.
+std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count) {
+    if (digit_count < 1)
+        return std::nullopt;
+    ColourCode code;
+    code.digits.assign(static_cast<std::size_t>(digit_count), 0);
+    if (value.digits.empty())
+        return code; // zero: all black
+    // The value is 0.digits x 10^exponent: under 10^e it has exponent - e integer digits.
+    const std::int64_t e =
+        std::max<std::int64_t>(kLowestPower, std::int64_t(value.exponent) - digit_count);
+    if (e > kHighestPower)
+        return std::nullopt;
+    // At most N; none (all black) below silver's reach, where the exponent is below -2.
+    const auto integer_digits =
+        static_cast<std::size_t>(std::max<std::int64_t>(0, value.exponent - e));
+    const std::size_t first = static_cast<std::size_t>(digit_count) - integer_digits;
+    for (std::size_t i = 0; i < integer_digits && i < value.digits.size(); ++i)
+        code.digits[first + i] = value.digits[i] - '0';
+    code.multiplier = *multiplier_band_of(static_cast<int>(e));
+    return code;
 }
 
-} // namespace
+std::optional<ColourCode> exact_code_for_value(const Magnitude& value, int digit_count,
+                                               int tolerance) {
+    std::optional<ColourCode> code = code_for_value(value, digit_count);
+    if (!code || value_of(*code) != value)
+        return std::nullopt;
+    code->tolerance = tolerance;
+    return code;
+}
+
+Magnitude smallest_code_value() {
+    // 0.1 x 10^(kLowestPower + 1) = 10^kLowestPower.
+    return Magnitude{"1", kLowestPower + 1};
+}
 
 BandCode value_to_colours(std::string_view text, const MultiplierBands& previous) {
     BandCode out;
@@ -90,10 +118,11 @@ BandCode value_to_colours(std::string_view text, const MultiplierBands& previous
     out.entry = read_entry(text);
     const EntryValue& entry = out.entry;
     out.negative = is_negative(entry);
+    // 0.digits x 10^exponent lies in [10^(exponent - 1), 10^exponent): below
+    // smallest_code_value(), 10^kLowestPower, exactly when exponent <= kLowestPower.
     out.below_smallest_code =
-        !entry.magnitude.digits.empty() && compare(entry.magnitude, smallest_code_value()) < 0;
-    out.value = detail::to_float(entry.magnitude, entry.negative);
-    out.abbreviated = abbreviated(out.value);
+        !entry.magnitude.digits.empty() && entry.magnitude.exponent <= kLowestPower;
+    out.value = entry.single;
 
     std::array<std::optional<ColourCode>, kDrawnCodes> codes;
     bool codable = std::isfinite(entry.value);

@@ -1,12 +1,13 @@
-// From a typed resistance to the bands of the codes the Value to Colors page draws
-// (a 4-band and a 5-band resistor), with an abbreviated text of the value and its
-// unit. Pure: the multiplier bands of the previous run are passed in and the new
-// ones returned.
+// From a value to the bands that carry it: the cutting of an exact value into digit
+// bands and a multiplier for any count of digit bands (code_for_value), and the
+// whole way from a typed resistance to the bands of the codes the Value to Colors
+// page draws, a 4-band and a 5-band resistor (value_to_colours). Pure: the
+// multiplier bands of the previous run are passed in and the new ones returned.
 #pragma once
 
-#include "abbreviated_value.h"
 #include "band_code.h"
 #include "entry.h"
+#include "magnitude.h"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +17,25 @@
 #include <vector>
 
 namespace bands {
+
+// The bands of a value exactly as the Value to Colors page derives them: the digits
+// as written, truncated (never rounded) to digit_count, under the smallest
+// multiplier from silver (x 0.01) up that leaves at most digit_count integer digits;
+// a value below the silver band's reach gets black digits under silver; zero is all
+// black (as is an entry without a number, whose magnitude is zero). None when the
+// value needs a multiplier above white (x 10^9), or digit_count is not 1..3.
+std::optional<ColourCode> code_for_value(const Magnitude& value, int digit_count);
+
+// The code of digit_count digit bands that carries the value itself (code_for_value's,
+// when its bands read back as the value), with the tolerance band given: 4.7 kΩ has a
+// 4-band code, 4.75 kΩ none. None too where code_for_value gives none.
+std::optional<ColourCode> exact_code_for_value(const Magnitude& value, int digit_count,
+                                               int tolerance);
+
+// The smallest value above zero that a code of any digit count carries: 0.01 Ω
+// (black digits and a brown one under silver). code_for_value gives a value below it
+// black digits, a code that means 0 Ω.
+Magnitude smallest_code_value();
 
 // The codes drawn, in drawing order, by their count of digit bands: the 4-band code,
 // then the 5-band one. Every array below indexed by code follows this table.
@@ -28,7 +48,7 @@ using MultiplierBands = std::array<std::optional<int>, kDrawnCodes>;
 
 struct BandCode {
     EntryValue entry; // the entry as read: what was read, and what was not
-    float value = 0;  // the entry's value in single precision
+    float value = 0;  // the entry's value in single precision (entry.single)
     // Palette indices of each drawn code's digit bands, kDrawnDigitCounts[i] of them.
     std::array<std::vector<int>, kDrawnCodes> digits;
     MultiplierBands multipliers; // after this run
@@ -39,7 +59,6 @@ struct BandCode {
     // Above zero but below the smallest value a drawn code carries
     // (smallest_code_value(), 0.01 Ω): its code of black digits means 0 Ω.
     bool below_smallest_code = false;
-    AbbreviatedValue abbreviated; // "4.7", Kilo: shown with the unit ("4.7 Kilo ohms")
 };
 
 // text is UTF-8; its length is counted in Unicode code points (not UTF-16 units),

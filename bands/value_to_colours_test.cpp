@@ -1,4 +1,6 @@
+#include "bands/colours_to_value.h"
 #include "bands/magnitude.h"
+#include "bands/number_text.h"
 #include "bands/palette.h"
 #include "bands/testing/abbreviated_words.h"
 #include "bands/value_to_colours.h"
@@ -44,7 +46,7 @@ void check(const Case& c) {
     EXPECT_EQ(code.multipliers[1],
               c.five_multiplier == kUnchanged ? kPrevious[1] : c.five_multiplier);
     EXPECT_EQ(code.too_long, c.too_long);
-    EXPECT_EQ(testing_words::with_ohms(code.abbreviated), c.abbreviated);
+    EXPECT_EQ(testing_words::with_ohms(abbreviated_single(code.value)), c.abbreviated);
 }
 
 TEST(ValueToColours, PlainWholeNumbers) {
@@ -232,13 +234,13 @@ TEST(ValueToColours, LongTextsOfDigits) {
     const BandCode huge = value_to_colours("47" + std::string(99998, '0'), kPrevious);
     EXPECT_TRUE(huge.too_long);
     EXPECT_EQ(huge.digits[0], (std::vector<int>{Bk, Bk}));
-    EXPECT_EQ(testing_words::with_ohms(huge.abbreviated), "Infinity ohms");
+    EXPECT_EQ(testing_words::with_ohms(abbreviated_single(huge.value)), "Infinity ohms");
 
     const BandCode tiny = value_to_colours("0." + std::string(99997, '0') + "1", kPrevious);
     EXPECT_TRUE(tiny.too_long);
     EXPECT_EQ(tiny.multipliers, kPrevious);
     EXPECT_EQ(tiny.digits[0], (std::vector<int>{Bk, Bk}));
-    EXPECT_EQ(testing_words::with_ohms(tiny.abbreviated), "0 ohms");
+    EXPECT_EQ(testing_words::with_ohms(abbreviated_single(tiny.value)), "0 ohms");
 }
 
 TEST(ValueToColours, ValueIsHeldInSinglePrecision) {
@@ -345,7 +347,7 @@ TEST(ValueToColours, LetterCodesMatchTheirDecimalForm) {
         ASSERT_EQ(a.digits, b.digits);
         ASSERT_EQ(a.multipliers, b.multipliers);
         ASSERT_EQ(a.value, b.value);
-        ASSERT_EQ(a.abbreviated, b.abbreviated);
+        ASSERT_EQ(abbreviated_single(a.value), abbreviated_single(b.value));
         // The same letter after the number, as a multiplier, gives the same too.
         const std::string suffixed = whole + "." + fraction + letter;
         ASSERT_EQ(value_to_colours(suffixed, kPrevious).digits[0], a.digits[0]);
@@ -509,6 +511,67 @@ TEST(ReadEntry, SaysWhatWasReadAndWhatWasNot) {
         EXPECT_EQ(again.magnitude.digits, entry.magnitude.digits);
         EXPECT_EQ(again.magnitude.exponent, entry.magnitude.exponent);
         EXPECT_TRUE(again.rest.empty());
+    }
+}
+
+// The code of each count of digit bands, and the value each code carries back.
+TEST(CodeForValue, ByDigitCount) {
+    struct Case {
+        std::string text;
+        int digit_count;
+        std::optional<ColourCode> code; // digits and multiplier only
+        std::string full;               // the value the code carries, as the first page writes it
+    };
+    const auto code = [](std::vector<int> digits, int multiplier) {
+        return std::optional<ColourCode>(ColourCode{std::move(digits), multiplier, {}, {}});
+    };
+    const Case cases[] = {
+        {"4700", 1, code({Ye}, Or), "4,000.0"},
+        {"4700", 2, code({Ye, Vi}, Rd), "4,700.0"},
+        {"4700", 3, code({Ye, Vi, Bk}, Br), "4,700.0"},
+        {"4.75", 2, code({Ye, Vi}, Au), "4.7"}, // truncated, never rounded
+        {"4.75", 3, code({Ye, Vi, Gn}, Ag), "4.75"},
+        {"0.47", 3, code({Bk, Ye, Vi}, Ag), "0.47"},
+        {"0.001", 2, code({Bk, Bk}, Ag), "0.0"}, // below silver's reach
+        {"1e-400", 3, code({Bk, Bk, Bk}, Ag), "0.0"},
+        {"0", 2, code({Bk, Bk}, Bk), "0.0"},
+        {"abc", 3, code({Bk, Bk, Bk}, Bk), "0.0"},
+        {"-4k7", 2, code({Ye, Vi}, Rd), "4,700.0"}, // the sign is ignored
+        {"99e9", 2, code({Wh, Wh}, Wh), "99,000,000,000.0"},
+        {"1e11", 2, std::nullopt, ""},
+        {"1e11", 3, code({Br, Bk, Bk}, Wh), "100,000,000,000.0"},
+        {"999e9", 3, code({Wh, Wh, Wh}, Wh), "999,000,000,000.0"},
+        {"1e12", 3, std::nullopt, ""},
+        {"1e400", 3, std::nullopt, ""},
+        {"47", 0, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.digit_count) + " digits");
+        const std::optional<ColourCode> got =
+            code_for_value(read_entry(c.text).magnitude, c.digit_count);
+        EXPECT_EQ(got, c.code);
+        if (got && c.code) {
+            EXPECT_EQ(colours_to_value(*got).full_text, c.full);
+        }
+    }
+}
+
+// Only a code that reads back as the value itself is exact; it wears the tolerance given.
+TEST(CodeForValue, ExactCodeCarriesTheValueItself) {
+    const struct {
+        std::string text;
+        int digit_count;
+        std::optional<ColourCode> code;
+    } cases[] = {
+        {"4k7", 2, ColourCode{{Ye, Vi}, Rd, Au, {}}},
+        {"4k7", 3, ColourCode{{Ye, Vi, Bk}, Br, Au, {}}},
+        {"4k75", 2, std::nullopt},  // the 4-band code would read 4.7 kOhm
+        {"0.001", 2, std::nullopt}, // below silver's reach: black digits, 0 Ohm
+        {"1e12", 3, std::nullopt},  // no multiplier that high
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.digit_count) + " digits");
+        EXPECT_EQ(exact_code_for_value(read_entry(c.text).magnitude, c.digit_count, Au), c.code);
     }
 }
 

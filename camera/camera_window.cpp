@@ -172,9 +172,13 @@ void CameraWindow::take() {
         return;
     const QImage image = picture_->image();
     const Taken taken = taken_;
-    release();
-    accept(); // deleted once back in the event loop
+    accept(); // the window is deleted once back in the event loop
     taken(image);
+}
+
+void CameraWindow::done(int result) {
+    release();
+    QDialog::done(result);
 }
 
 void CameraWindow::release() {

@@ -32,6 +32,8 @@ public:
     QVideoSink* sink() const { return sink_; }
     // Hands the frame shown to taken and closes; nothing while no frame has come.
     void take();
+    // Closing, taken or not, stops the camera at once.
+    void done(int result) override;
 
 private:
     void choose(int index);

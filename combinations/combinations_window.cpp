@@ -3,6 +3,7 @@
 #include "bands/band_code.h"
 #include "bands/entry.h"
 #include "bands/palette.h"
+#include "bands/value_to_colours.h"
 #include "texts/combination_texts.h"
 #include "texts/result_texts.h"
 #include "texts/utf8.h"

@@ -1,6 +1,7 @@
 // The Combinations window driven as a user would: typed inputs, lists typed and
 // loaded, the divider tab, and the drawings of the network chosen.
 #include "bands/combinations.h"
+#include "bands/entry.h"
 #include "combinations/combinations_window.h"
 #include "testing/gui_test.h"
 #include "texts/combination_texts.h"

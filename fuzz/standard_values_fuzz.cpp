@@ -16,6 +16,7 @@
 #include "bands/series.h"
 #include "bands/smd_marking.h"
 #include "bands/standard_values.h"
+#include "bands/value_to_colours.h"
 #include "reference.h"
 #include "standard_check.h"
 

@@ -201,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check_bands(magnitude, code.digits[c],
                         code.too_long ? std::nullopt : code.multipliers[c], detail);
     }
-    check_abbreviated(code.value, testing_words::with_ohms(code.abbreviated), detail);
+    check_abbreviated(code.value, testing_words::with_ohms(bands::abbreviated_single(code.value)),
+                      detail);
     return 0;
 }

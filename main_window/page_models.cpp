@@ -135,7 +135,6 @@ void ValueToColorsModel::derive() {
         if (!too_long_)
             drawing.multiplier = code.multipliers[d];
     }
-    abbreviated_ = code.abbreviated;
     entry_value_ = code.entry;
     below_smallest_code_ = code.below_smallest_code;
     negative_ = code.negative;

@@ -140,14 +140,14 @@ public:
 
     // Derived by the last refresh.
     const std::string& entry_read() const { return entry_read_; }
-    float value() const { return value_; }
+    // The entry's value in single precision; none before the first refresh.
+    std::optional<float> value() const { return value_; }
     // The entry was too long or too large to code: the multiplier bands kept
     // what they showed, and the page warns and sets the entry to "1".
     bool too_long() const { return too_long_; }
     const Drawing& drawing(int index) const { return drawings_[std::size_t(index)]; }
     // The digits of the longest code, as digits (the page's hidden digit labels).
     const std::vector<BandShown>& digits_read() const { return drawings_.back().digits; }
-    const bands::AbbreviatedValue& abbreviated() const { return abbreviated_; }
     // What of the entry was read, and what was not; whether its value is above
     // zero but below what any drawn code carries.
     const bands::EntryValue& entry_value() const { return entry_value_; }
@@ -163,10 +163,9 @@ private:
     bool digit_labels_shown_ = false;
 
     std::string entry_read_;
-    float value_ = 0;
+    std::optional<float> value_;
     bool too_long_ = false;
     std::vector<Drawing> drawings_;
-    bands::AbbreviatedValue abbreviated_;
     bands::EntryValue entry_value_;
     bool below_smallest_code_ = false;
     bool negative_ = false;

@@ -1,5 +1,6 @@
 // The page models without any widget: edits leave them pending, a refresh
 // derives what the pages show.
+#include "bands/number_text.h"
 #include "main_window/page_models.h"
 #include "texts/result_texts.h"
 
@@ -67,7 +68,8 @@ TEST(ValueToColorsModel, EntryCodedForEveryDrawing) {
     EXPECT_TRUE(model.pending());
     model.refresh();
     EXPECT_EQ(model.entry_read(), "4k7");
-    EXPECT_EQ(value_in_ohms_text(model.abbreviated()).toStdString(), "4.7 Kilo ohms");
+    EXPECT_EQ(value_in_ohms_text(bands::abbreviated_single(*model.value())).toStdString(),
+              "4.7 Kilo ohms");
     const auto& four = model.drawing(0);
     ASSERT_EQ(four.digits.size(), 2u);
     EXPECT_EQ(four.digits[0], 4);

@@ -248,19 +248,23 @@ protected:
                 choice = found;
         };
         if (picker == "band1")
-            update(digit1_, bands::find_digit_item(t));
+            update(digit1_, item_of(bands::digit_items(), t, [](auto s) { return s; }));
         else if (picker == "band2")
-            update(digit2_, bands::find_digit_item(t));
+            update(digit2_, item_of(bands::digit_items(), t, [](auto s) { return s; }));
         else if (picker == "cboif5")
-            update(digit3_, bands::find_digit_item(t));
+            update(digit3_, item_of(bands::digit_items(), t, [](auto s) { return s; }));
         else if (picker == "band3")
-            update(multiplier_, bands::find_multiplier_item(t));
+            update(multiplier_, item_of(bands::multiplier_items(), t, [](auto s) { return s; }));
         else if (picker == "cbotol")
-            update(colours_tolerance_, tolerance_item(bands::colour_named_tolerance_items(),
-                                                      bands::find_colour_named_tolerance_item(t)));
+            update(colours_tolerance_,
+                   tolerance_item(bands::colour_named_tolerance_items(),
+                                  item_of(bands::colour_named_tolerance_items(), t,
+                                          [](const auto& i) { return i.text; })));
         else if (picker == "vtoc_toldbox")
-            update(value_tolerance_, tolerance_item(bands::percent_named_tolerance_items(),
-                                                    bands::find_percent_named_tolerance_item(t)));
+            update(value_tolerance_,
+                   tolerance_item(bands::percent_named_tolerance_items(),
+                                  item_of(bands::percent_named_tolerance_items(), t,
+                                          [](const auto& i) { return i.text; })));
         else if (picker == "stdv_series")
             update(series_item_, item_of(bands::series_items(), t, [](auto s) { return s; }));
         else if (picker == "stdv_tolerance")
@@ -545,7 +549,8 @@ protected:
         const std::string text = entry_->text().toUtf8().toStdString();
         const bands::BandCode code = bands::value_to_colours(text, value_code_.multipliers);
         ASSERT_FALSE(code.too_long) << "the warning left a too-long entry behind";
-        EXPECT_EQ(find<QLabel>("vtoc_abbrev")->text(), value_in_ohms_text(code.abbreviated));
+        EXPECT_EQ(find<QLabel>("vtoc_abbrev")->text(),
+                  value_in_ohms_text(bands::abbreviated_single(code.value)));
 
         const QImage page = test::grab_image(value_page_);
         const QRgb unpainted = rgb(bands::kEndCapColour);

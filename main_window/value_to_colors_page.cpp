@@ -239,9 +239,8 @@ void ValueToColorsPage::paint() {
     const auto& read = model_.digits_read();
     for (std::size_t i = 0; i < digit_labels_.size(); ++i) {
         digit_labels_[i]->setVisible(model_.digit_labels_shown());
-        if (read[i])
-            set_text_if_changed(digit_labels_[i],
-                                qstr(bands::general_text(*read[i], bands::Precision::Single)));
+        if (read[i]) // a digit band's palette index is its digit
+            set_text_if_changed(digit_labels_[i], QString::number(*read[i]));
     }
     // 2. The bands of every drawing; a negative value has no code, and the
     // drawings show none.
@@ -270,7 +269,9 @@ void ValueToColorsPage::paint_reading() {
 void ValueToColorsPage::paint_abbreviated() {
     // A long text widens the label from its own place, so a shorter one later
     // takes back the narrow box.
-    const QString abbreviated = value_in_ohms_text(model_.abbreviated());
+    const std::optional<float> value = model_.value();
+    const QString abbreviated =
+        value ? value_in_ohms_text(bands::abbreviated_single(*value)) : QString();
     if (abbreviated_label_->text() != abbreviated) {
         abbreviated_label_->setGeometry(kAbbrevRect);
         set_text_if_changed(abbreviated_label_, abbreviated);

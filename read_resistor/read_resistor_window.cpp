@@ -253,8 +253,8 @@ void ReadResistorWindow::showEvent(QShowEvent* event) {
 
 void ReadResistorWindow::look_for_cameras() {
     // Without a video device there is no camera to list: Qt Multimedia is not loaded.
-    // With one, the camera module loads once the window has been drawn, and from then
-    // on "Camera…" follows the cameras that come and go.
+    // With one, the camera module loads on the event loop's next turn, after the window
+    // is shown, and from then on "Camera…" follows the cameras that come and go.
     if (cameras_watched_ || !camera::devices_present())
         return;
     cameras_watched_ = true;
@@ -395,7 +395,9 @@ QString problem_text(photo::Problem problem) {
 void ReadResistorWindow::show_photo_whole() {
     // The layout only grows the window to the photo's smallest size, where its bands
     // cannot be told apart: the window grows to show it at its own size, as far as the
-    // screen has room.
+    // screen has room. A maximised window is left as it is.
+    if (isMaximized() || isFullScreen())
+        return;
     layout()->activate();
     QSize want = size().expandedTo(sizeHint());
     if (const QScreen* shown_on = screen()) {

@@ -7,7 +7,7 @@ never on one that leans back on it. The check reads every C++ file under the giv
 root, finds each pair of rooms that include each other and each longer ring of
 rooms, and names a file on each side of every lean that closes one.
 
-    check_rooms.py [ROOT]     (ROOT: the source tree, the parent folder by default)
+    check_rooms.py [ROOT]     (ROOT: the source tree; by default the one holding this script)
 """
 
 import collections
@@ -16,7 +16,7 @@ import re
 import sys
 
 SOURCE_SUFFIXES = {".c", ".cc", ".cpp", ".cxx", ".h", ".hh", ".hpp", ".inc"}
-# Build trees and what no compiler reads.
+# Build trees (build/, and any other folder holding a CMakeCache.txt).
 SKIPPED = {"build"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
@@ -24,7 +24,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 def leans(root):
     """{(room, other room): [(including file, included path), ...]} for the tree."""
     rooms = {p.name for p in root.iterdir()
-             if p.is_dir() and not p.name.startswith(".") and p.name not in SKIPPED}
+             if p.is_dir() and not p.name.startswith(".") and p.name not in SKIPPED
+             and not (p / "CMakeCache.txt").exists()}
     found = collections.defaultdict(list)
     for room in sorted(rooms):
         for path in sorted((root / room).rglob("*")):

@@ -34,6 +34,9 @@ class CheckRooms(unittest.TestCase):
             # Neither a commented include nor a build tree counts.
             "core/old.cpp": '// #include "window/page.h"\n',
             "build/gen/core_autogen.cpp": '#include "window/page.h"\n',
+            "out/CMakeCache.txt": "",
+            "out/core_autogen.cpp": '#include "window/page.h"\n',
+            "window/out.cpp": '#include "out/core_autogen.h"\n',
         })
         self.assertEqual(code, 0, out)
         self.assertEqual(out, "")

@@ -4,6 +4,7 @@
 #include "bands/entry.h"
 #include "bands/magnitude.h"
 #include "bands/palette.h"
+#include "bands/value_to_colours.h"
 #include "combination_results.h"
 #include "texts/band_texts.h"
 #include "texts/result_texts.h"

@@ -151,11 +151,11 @@ constexpr std::array kMarked{
     QT_TRANSLATE_NOOP("bands", "0.01% - Grey"),
 };
 
-// The picker items of Standard Values: the lettered tolerance items of
-// bands/palette.cpp and the temperature-coefficient items of bands/standard_values.cpp
-// (the series names, "E24", are not words and are not marked). bands_text()
+// The lettered tolerance items of bands/palette.cpp and the temperature-coefficient
+// items of bands/standard_values.cpp, which the Standard Values pickers offer (the
+// series names beside them, "E24", are not words and are not marked). bands_text()
 // translates them as it does the palette's.
-constexpr std::array kStandardValuesMarked{
+constexpr std::array kLetteredToleranceAndCoefficientMarked{
     //: Tolerance picker item on Standard Values: the tolerance as it is, its letter, " - " and
     //: the colour. Its field shows 102 px.
     QT_TRANSLATE_NOOP("bands", "±20 % M - No Band"),
@@ -202,13 +202,14 @@ constexpr std::array kStandardValuesMarked{
 
 } // namespace
 
-std::span<const char* const> marked_standard_values_texts() {
-    return kStandardValuesMarked;
+std::span<const char* const> marked_lettered_tolerance_and_coefficient_texts() {
+    return kLetteredToleranceAndCoefficientMarked;
 }
 
 QString bands_text(std::string_view english) {
-    for (const auto& marked_texts : {std::span<const char* const>(kMarked),
-                                     std::span<const char* const>(kStandardValuesMarked)}) {
+    for (const auto& marked_texts :
+         {std::span<const char* const>(kMarked),
+          std::span<const char* const>(kLetteredToleranceAndCoefficientMarked)}) {
         const auto marked = std::find(marked_texts.begin(), marked_texts.end(), english);
         if (marked != marked_texts.end())
             return QCoreApplication::translate(kBandsContext, *marked);

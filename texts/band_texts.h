@@ -2,7 +2,7 @@
 // English and stay so there: bands/ knows nothing of Qt. They are translated here,
 // in the translation context "bands", where band_texts.cpp marks each of them for
 // lupdate. Show a bands text through bands_text(); never compare a translated
-// text with bands' lookups (find_digit_item and the like): those take the English.
+// text with bands' item texts: those are the English, and a pick is an item's index.
 #pragma once
 
 #include <QString>
@@ -23,9 +23,11 @@ QString bands_text(std::string_view english);
 // Every text marked in the context "bands", in English.
 std::span<const char* const> marked_bands_texts();
 
-// The picker items of Standard Values marked in the context "bands" (tolerances
-// and temperature coefficients), in English; bands_text() translates them too.
-std::span<const char* const> marked_standard_values_texts();
+// The lettered tolerance items and the temperature-coefficient items marked in the
+// context "bands" (bands::lettered_tolerance_items(),
+// bands::temperature_coefficient_items()), in English; bands_text() translates them
+// too.
+std::span<const char* const> marked_lettered_tolerance_and_coefficient_texts();
 
 // A band's colour in lower case, as a list of bands names it ("gold", "silver"):
 // the palette's colour name translated, or "no band" for kNoBand and any index

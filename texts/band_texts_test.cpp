@@ -45,14 +45,14 @@ TEST(BandsTexts, MarkedAreExactlyTheTextsOfBands) {
         EXPECT_TRUE(from_bands.contains(text)) << "marked, but bands has no such text: " << text;
 }
 
-TEST(BandsTexts, MarkedAreExactlyTheItemsOfStandardValues) {
+TEST(BandsTexts, MarkedAreExactlyTheLetteredToleranceAndCoefficientItems) {
     std::set<std::string> items;
     for (const auto& item : bands::lettered_tolerance_items())
         items.emplace(item.text);
     for (const auto& item : bands::temperature_coefficient_items())
         items.emplace(item.text);
     std::set<std::string> marked;
-    for (const char* text : marked_standard_values_texts())
+    for (const char* text : marked_lettered_tolerance_and_coefficient_texts())
         marked.emplace(text);
     EXPECT_EQ(marked, items);
     for (const std::string& text : items)

@@ -1,6 +1,7 @@
 #include "texts/result_texts.h"
 
 #include "bands/band_code.h"
+#include "bands/value_to_colours.h"
 #include "texts/band_texts.h"
 #include "texts/utf8.h"
 

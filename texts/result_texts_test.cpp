@@ -1,6 +1,7 @@
 // The results of the band arithmetic in words: English exactly as the pages show
 // it, and whole sentences translated.
 #include "bands/colours_to_value.h"
+#include "bands/number_text.h"
 #include "bands/read_backwards.h"
 #include "bands/standard_values.h"
 #include "bands/value_to_colours.h"
@@ -310,9 +311,10 @@ TEST(ResultTexts, AbbreviatedValues) {
     };
     for (const auto& c : entries) {
         SCOPED_TRACE(c.entry);
-        EXPECT_EQ(
-            value_in_ohms_text(bands::value_to_colours(c.entry, {}).abbreviated).toStdString(),
-            c.shown);
+        EXPECT_EQ(value_in_ohms_text(
+                      bands::abbreviated_single(bands::value_to_colours(c.entry, {}).value))
+                      .toStdString(),
+                  c.shown);
     }
 
     class Units : public QTranslator {

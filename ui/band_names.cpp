@@ -12,10 +12,10 @@ namespace {
 
 // "1", "10", ..., "1,000,000,000", "0.1", "0.01", "0.001".
 QString multiplier_text(int index) {
-    const auto m = bands::multiplier_of(index);
+    const std::optional<double> m = bands::multiplier_of(index);
     if (!m)
         return {};
-    const double x = m->as_double();
+    const double x = *m;
     return qstr(bands::pattern_text(x, x < 1 ? "0.0##" : "#,###,###,##0"));
 }
 
