@@ -12,6 +12,24 @@
 #include <QDBusError>
 #include <QDir>
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// The option's value as a whole number above zero; none, said on standard error, when
+// it is not one.
+std::optional<int> whole_above_zero(const QCommandLineParser& parser,
+                                    const QCommandLineOption& option) {
+    bool read = false;
+    const int value = parser.value(option).toInt(&read);
+    if (read && value > 0)
+        return value;
+    std::fprintf(stderr, "chromohm-search-provider: --%s takes a whole number of %s above 0\n",
+                 qPrintable(option.names().first()), qPrintable(option.valueName()));
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -36,20 +54,10 @@ int main(int argc, char** argv) {
         QStringLiteral("milliseconds"), QString::number(chromohm::kSearchBudget.count()));
     parser.addOptions({open_with, quit_after, budget});
     parser.process(app);
-    bool seconds_read = false;
-    const int seconds = parser.value(quit_after).toInt(&seconds_read);
-    if (!seconds_read || seconds <= 0) {
-        std::fprintf(stderr, "chromohm-search-provider: --quit-after takes a whole number "
-                             "of seconds above 0\n");
+    const std::optional<int> seconds = whole_above_zero(parser, quit_after);
+    const std::optional<int> budget_ms = whole_above_zero(parser, budget);
+    if (!seconds || !budget_ms)
         return 2;
-    }
-    bool budget_read = false;
-    const int budget_ms = parser.value(budget).toInt(&budget_read);
-    if (!budget_read || budget_ms <= 0) {
-        std::fprintf(stderr, "chromohm-search-provider: --search-budget takes a whole number "
-                             "of milliseconds above 0\n");
-        return 2;
-    }
     // Installed, the program lies at the same place relative to this one wherever
     // the prefix is.
     const QString program =
@@ -60,8 +68,8 @@ int main(int argc, char** argv) {
 
     const chromohm::InstalledTranslation translation(chromohm::desktop_language());
 
-    chromohm::SearchService service(program, std::chrono::seconds(seconds),
-                                    std::chrono::milliseconds(budget_ms));
+    chromohm::SearchService service(program, std::chrono::seconds(*seconds),
+                                    std::chrono::milliseconds(*budget_ms));
     chromohm::GnomeSearchProvider::register_types();
     chromohm::KRunnerRunner::register_types();
     chromohm::GnomeSearchProvider gnome(service);
