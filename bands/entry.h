@@ -48,7 +48,7 @@ struct EntryValue {
     bool negative = false;   // a minus sign was read (also for "-0", which is zero)
     Magnitude magnitude;     // the size read, exactly; zero without a number
     double value = 0;        // nearest double to the value read (signed, may be infinite)
-    float single = 0;        // nearest float to it, as value (not value rounded again)
+    float single = 0;        // nearest float to it, from the digits (not value rounded)
     // What was read, blanks around it left out: "4k7" of " 4k7k"; the whole text
     // but its blanks for "4.7 kΩ". Empty without a number.
     TextSpan read;
