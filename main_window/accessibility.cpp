@@ -297,8 +297,7 @@ private:
         const QModelIndexList selected = selection->selectedIndexes();
         // The picker's own choice shown selected (as the list opens on it) is
         // no new choice.
-        if (!view->isVisible() || selected.size() != 1 ||
-            selected.front().row() == picker_->currentIndex())
+        if (selected.size() != 1 || selected.front().row() == picker_->currentIndex())
             return;
         const int row = selected.front().row();
         selection->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
@@ -58,6 +59,31 @@ QIcon swatch_icon(int colour, const QPalette& palette, int size, qreal ratio) {
     return QIcon(pixmap);
 }
 
+// The window's contents, never smaller than they need (a window grows with a
+// longer item or sentence): the layout's least size, and in height also the
+// lines that wrapping texts (the verdict, the readings) take at the width the
+// contents have, which the layout's least size leaves out. A window that short
+// would squeeze the drawings below their size.
+class Contents : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QSize minimumSizeHint() const override {
+        QSize least = QWidget::minimumSizeHint();
+        if (const QLayout* own = layout(); own && own->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), own->totalHeightForWidth(width())));
+        return least;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        // At another width the texts wrap otherwise.
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+};
+
 } // namespace
 
 ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QMainWindow(parent) {
@@ -71,11 +97,9 @@ ReadResistorWindow::ReadResistorWindow(QWidget* parent) : QMainWindow(parent) {
 ReadResistorWindow::~ReadResistorWindow() = default;
 
 void ReadResistorWindow::build() {
-    auto* contents = new QWidget(this);
+    auto* contents = new Contents(this);
     setCentralWidget(contents);
     auto* top = new QVBoxLayout(contents);
-    // Never smaller than its contents: a window grows with a longer item or sentence.
-    top->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto* count_row = new QHBoxLayout;
     //: Caption of the chooser of how many bands the resistor has; & marks the Alt key's letter.
@@ -712,9 +736,6 @@ void ReadResistorWindow::make_drawings() {
     for (int d = 0; d < 2; ++d) {
         auto* drawing = new ResistorDrawing(spec, this);
         drawing->setObjectName(d == 0 ? "drawingLeft" : "drawingRight");
-        // A pixel to spare on the right and below: where the layout puts the drawing
-        // between two device pixels (at 150 %), its outlines' last row still shows.
-        drawing->setFixedSize(drawing->sizeHint() + QSize(1, 1));
         drawings_grid_->addWidget(drawing, 2 * d + 1, 0, Qt::AlignLeft);
         drawings_[std::size_t(d)] = drawing;
     }

@@ -31,6 +31,12 @@ protected:
         return w;
     }
     QString text(const QString& name) { return get<QLabel>(name)->text(); }
+    // A 10 kΩ ±1 % part on five bands: its verdict, the longest, wraps in a narrow window.
+    void pick_ten_kilohms() {
+        window->set_band_count(5);
+        for (int i = 0; i < 5; ++i)
+            window->pick(i, std::vector<int>{Br, Bk, Bk, Rd, Br}[std::size_t(i)]);
+    }
     // Types on the keyboard into whatever has the focus.
     void type(const QString& keys) {
         for (QChar c : keys)
@@ -235,9 +241,7 @@ namespace {
 TEST_F(ReadResistor, DrawingsShowWhole) {
     // Laid out as a user leaves it, the captions shown: the drawings then stand
     // between two device pixels at 150 %.
-    window->set_band_count(5);
-    for (int i = 0; i < 5; ++i)
-        window->pick(i, std::vector<int>{Br, Bk, Bk, Rd, Br}[std::size_t(i)]);
+    pick_ten_kilohms();
     window->adjustSize();
     test::wait_for_posted_events(); // the new drawings laid out
     const QImage image = window->grab().toImage();
@@ -269,6 +273,26 @@ TEST_F(ReadResistor, DrawingsShowWhole) {
             }
         }
     }
+}
+
+// Made as small as it goes, the window still has room for all it shows: the
+// drawings keep their size, and each wrapping text has the lines it takes at
+// its width (a long verdict wraps in a narrow window).
+TEST_F(ReadResistor, SmallestWindowSqueezesNothing) {
+    pick_ten_kilohms();
+    test::wait_for_posted_events();
+    window->resize(window->minimumSize());
+    test::wait_for_posted_events();
+    for (const char* name : {"drawingLeft", "drawingRight"}) {
+        const auto* drawing = get<ResistorDrawing>(name);
+        EXPECT_EQ(drawing->width(), drawing->sizeHint().width()) << name;
+        EXPECT_EQ(drawing->height(), drawing->sizeHint().height()) << name;
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->objectName().toStdString();
+        }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "bands/contrast.h"
 
 #include <QColor>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
 #include <QPointF>
@@ -46,10 +47,14 @@ inline QColor outline_on_window(const QColor& fill, const QPalette& palette) {
 // whichever widget paints them.
 class DeviceGrid {
 public:
-    // Sets the painter to device pixels, with (0, 0) at the widget's corner.
-    explicit DeviceGrid(QPainter& p, qreal ratio)
-        : ratio_(ratio), origin_(p.deviceTransform().map(QPointF(0, 0))) {
-        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // Sets the painter to device pixels, with (0, 0) at the widget's corner. The
+    // pixels are those the painter paints on: a widget drawn into an image of
+    // another ratio than its screen's (an image with its own device pixel ratio)
+    // is drawn on the image's pixels, its far outline on the last of them inside
+    // the widget.
+    explicit DeviceGrid(QPainter& p)
+        : ratio_(scale_of(p)), origin_(p.deviceTransform().map(QPointF(0, 0))) {
+        p.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
     }
     // A device pixel edge near widget coordinate v, in the painter's coordinates.
     qreal x(qreal v) const { return std::round(origin_.x() + v * ratio_) - origin_.x(); }
@@ -73,6 +78,13 @@ public:
     }
 
 private:
+    // Device pixels per widget pixel: the painter's scale (a widget's painter is
+    // never turned or mirrored).
+    static qreal scale_of(const QPainter& p) {
+        const qreal scale = p.deviceTransform().m11();
+        return scale > 0 ? scale : p.device()->devicePixelRatioF();
+    }
+
     qreal ratio_;
     QPointF origin_;
 };

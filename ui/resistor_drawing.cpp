@@ -371,14 +371,19 @@ bool ResistorDrawing::show_code(const bands::ColourCode& code) {
 
 void ResistorDrawing::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const DeviceGrid grid(p, devicePixelRatioF());
+    const DeviceGrid grid(p);
     const QRect dirty = event->rect().adjusted(-1, -1, 1, 1);
-    for (const ResistorPart* part : parts_)
-        if (!part->hidden_ && part->rect_.intersects(dirty))
-            grid.fill_outlined(p, part->rect_, part->fill_colour(),
+    // A layout that gives the drawing less room than its pieces take cuts them at
+    // its edge: there they are outlined, on the last device pixels inside it.
+    const QRect inside = rect();
+    for (const ResistorPart* part : parts_) {
+        const QRect shown = part->rect_ & inside;
+        if (!part->hidden_ && shown.intersects(dirty))
+            grid.fill_outlined(p, shown, part->fill_colour(),
                                part->piece_ == ResistorPart::Piece::Lead
                                    ? outline_on_window(part->fill_colour(), palette())
                                    : kOutline);
+    }
     if (BandLabels::instance().shown())
         paint_labels(p, grid, dirty);
 }

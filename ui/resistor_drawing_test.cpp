@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QImage>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace chromohm {
@@ -126,6 +129,94 @@ TEST(ResistorDrawing, SaysItsBandsInAWindowOfItsOwn) {
 
     drawing->set_band_visible(drawing->bands()[0], false);
     EXPECT_TRUE(first->state().invisible);
+}
+
+// The colours a drawing on a dark window shows: the window, the leads' outline
+// (the scheme's text colour), every other outline.
+struct DarkColours {
+    QColor window, lead_outline, outline;
+};
+
+// Checks the outlines of every piece of a drawing rendered into image (in the
+// pixels of the drawing's parent, at the image's ratio).
+void expect_outlines_on_the_grid(const QImage& image, const ResistorDrawing* drawing,
+                                 const DarkColours& colours) {
+    const qreal ratio = image.devicePixelRatio();
+    const auto edge = [ratio](int v) { return int(std::lround(v * ratio)); };
+    const int pixel = std::max(1, int(std::floor(ratio)));
+    const auto parts = drawing->parts();
+    for (const ResistorPart* part : parts) {
+        using P = ResistorPart::Piece;
+        SCOPED_TRACE(part->objectName().toStdString());
+        // What shows of the piece, in the parent's pixels.
+        const QRect r = part->geometry() & drawing->geometry();
+        const int left = edge(r.left()), top = edge(r.top());
+        const int right = edge(r.left() + r.width()) - 1;
+        const int bottom = edge(r.top() + r.height()) - 1;
+        const int mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
+        const bool lead = part->piece() == P::Lead, cap = part->piece() == P::EndCap;
+        const QColor outline = lead ? colours.lead_outline : colours.outline;
+        const QColor fill = part->fill_colour();
+        // Top and bottom, each one device pixel (two at 2 : 1) thick.
+        for (const auto& [row, inside] :
+             {std::pair{top, top + pixel}, std::pair{bottom, bottom - pixel}}) {
+            EXPECT_EQ(image.pixelColor(mid_x, row), outline) << "row " << row;
+            EXPECT_EQ(image.pixelColor(mid_x, inside), fill) << "row " << inside;
+        }
+        // The sides that show: the caps', the leads' outer ends.
+        const bool right_lead = lead && part == parts[parts.size() - 3];
+        if (cap || (lead && !right_lead)) {
+            EXPECT_EQ(image.pixelColor(left, mid_y), outline) << "column " << left;
+            EXPECT_EQ(image.pixelColor(left + pixel, mid_y), fill);
+        }
+        if (cap || right_lead) {
+            EXPECT_EQ(image.pixelColor(right, mid_y), outline) << "column " << right;
+            EXPECT_EQ(image.pixelColor(right - pixel, mid_y), fill);
+        }
+        // Past the drawing's far ends: the window.
+        if (right_lead) {
+            EXPECT_EQ(right, edge(drawing->x() + drawing->width()) - 1);
+            EXPECT_EQ(image.pixelColor(right + 1, mid_y), colours.window);
+        }
+        if (cap) {
+            EXPECT_EQ(bottom, edge(drawing->y() + drawing->height()) - 1);
+            EXPECT_EQ(image.pixelColor(mid_x, bottom + 1), colours.window);
+        }
+    }
+}
+
+// Drawn onto an image of any device pixel ratio, wherever the drawing's corner
+// falls between two device pixels, and given its whole size or less than its
+// pieces take (as a layout short of room gives it): every piece's outline lies
+// on the device pixels by the grid's rounding (each edge rounded from its device
+// position), one device pixel thick below 2 : 1, the far ones on the last pixels
+// inside the drawing, with the background just past them.
+TEST(ResistorDrawing, OutlinesLieOnTheDevicePixelsAtAnyRatio) {
+    const ResistorDrawing::Band bands[] = {
+        {R::Digit, "Band 1"}, {R::Digit, "Band 2"}, {R::Multiplier, "M"}, {R::Tolerance, "T"}};
+    // A dark window: the black leads are outlined in the scheme's text colour, so
+    // their far ends show an outline unlike their fill.
+    const QColor window(40, 40, 40), text(255, 255, 255), black(0, 0, 0);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        for (const int short_of : {0, 5})
+            for (int at = 0; at < 4; ++at) {
+                SCOPED_TRACE("at " + std::to_string(std::lround(ratio * 100)) + " %, drawing at " +
+                             std::to_string(at) + ", " + std::to_string(short_of) + " short");
+                QWidget holder;
+                QPalette palette = holder.palette();
+                palette.setColor(QPalette::Window, window);
+                palette.setColor(QPalette::WindowText, text);
+                holder.setPalette(palette);
+                holder.setAutoFillBackground(true);
+                auto* drawing = new ResistorDrawing(bands, &holder);
+                drawing->setGeometry(at, at, drawing->width() - short_of,
+                                     drawing->height() - short_of);
+                holder.resize(drawing->width() + 12, drawing->height() + 12);
+                QImage image((QSizeF(holder.size()) * ratio).toSize(), QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                holder.render(&image);
+                expect_outlines_on_the_grid(image, drawing, {window, text, black});
+            }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void Shape::changeEvent(QEvent* event) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const DeviceGrid grid(p, devicePixelRatioF());
+    const DeviceGrid grid(p);
     const int pixel = grid.across(1);
     switch (form_) {
     case Form::Rect:
