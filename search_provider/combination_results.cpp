@@ -86,7 +86,7 @@ std::optional<bands::Magnitude> read_quantity(QString text, QChar unit = {},
 struct Asked {
     bands::Series series = bands::Series::E24;
     QString target;    // as typed, for the window
-    QString vin, vout; // as typed, for the window
+    QString vin, vout; // as typed, for the window, without the unit
     bands::Magnitude target_ohms, vin_volts, vout_volts;
     bool divider = false;
 };
@@ -196,7 +196,8 @@ std::shared_ptr<const bands::CombinationSearch> search_over(bands::Series series
 // calls that follow a query (a shell asks for the results, then for their metas, then
 // activates one, each a call of its own), under key, what the query asks: for the
 // last few queries.
-template <class Result, class Search> Result within_budget(const QString& key, Search search) {
+template <class Result, class Search>
+Result within_budget(const QString& key, std::chrono::milliseconds budget, Search search) {
     static std::mutex mutex;
     static std::map<QString, Result> kept;
     constexpr std::size_t kQueriesKept = 16;
@@ -208,7 +209,7 @@ template <class Result, class Search> Result within_budget(const QString& key, S
     std::stop_source stop;
     std::future<Result> done = std::async(
         std::launch::async, [&search, token = stop.get_token()] { return search(token); });
-    if (done.wait_for(kCombinationBudget) != std::future_status::ready)
+    if (done.wait_for(budget) != std::future_status::ready)
         stop.request_stop();
     Result result = done.get();
     const std::lock_guard lock(mutex);
@@ -250,12 +251,13 @@ SearchResult result_of(const Asked& asked, const QString& kind, int parts, const
     return result;
 }
 
-QList<SearchResult> networks(const Asked& asked, const QString& query) {
+QList<SearchResult> networks(const Asked& asked, const QString& query,
+                             std::chrono::milliseconds budget) {
     const auto search = search_over(asked.series);
     const bands::CombinationQuery wanted{asked.target_ohms, most_parts(asked.series), 1,
                                          bands::usual_tolerance_percent(asked.series)};
     const auto found = within_budget<std::vector<bands::CountResults>>(
-        key_of(asked), [&](std::stop_token stop) { return search->find(wanted, stop); });
+        key_of(asked), budget, [&](std::stop_token stop) { return search->find(wanted, stop); });
     QList<SearchResult> results;
     std::optional<mpq_class> nearest; // the smallest error of fewer parts
     for (const bands::CountResults& count : found) {
@@ -289,7 +291,8 @@ QList<SearchResult> networks(const Asked& asked, const QString& query) {
     return results;
 }
 
-QList<SearchResult> dividers(const Asked& asked, const QString& query) {
+QList<SearchResult> dividers(const Asked& asked, const QString& query,
+                             std::chrono::milliseconds budget) {
     const auto search = search_over(asked.series);
     bands::DividerQuery wanted;
     wanted.vin = asked.vin_volts;
@@ -301,7 +304,7 @@ QList<SearchResult> dividers(const Asked& asked, const QString& query) {
     wanted.tolerance_percent = bands::usual_tolerance_percent(asked.series);
     wanted.max_parts = most_parts(asked.series);
     const auto found =
-        within_budget<bands::DividerResults>(key_of(asked), [&](std::stop_token stop) {
+        within_budget<bands::DividerResults>(key_of(asked), budget, [&](std::stop_token stop) {
             // Two parts first, to the end (a few milliseconds over any series): a stop
             // in the search of three or four leaves them.
             bands::DividerQuery two = wanted;
@@ -351,11 +354,12 @@ QList<SearchResult> dividers(const Asked& asked, const QString& query) {
 
 } // namespace
 
-std::optional<QList<SearchResult>> combination_results(const QString& query) {
+std::optional<QList<SearchResult>> combination_results(const QString& query,
+                                                       std::chrono::milliseconds budget) {
     const std::optional<Asked> asked = read_asked(query);
     if (!asked)
         return std::nullopt;
-    return asked->divider ? dividers(*asked, query) : networks(*asked, query);
+    return asked->divider ? dividers(*asked, query, budget) : networks(*asked, query, budget);
 }
 
 } // namespace chromohm

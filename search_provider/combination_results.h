@@ -19,14 +19,14 @@
 
 namespace chromohm {
 
-// The longest a query's search may run; what it has not found by then (the networks
-// of the most parts) is left out. E24 with four parts takes a few milliseconds.
-inline constexpr std::chrono::milliseconds kCombinationBudget{30};
-
-// The results for a query in one of these forms, best first: for each count of parts
-// the best network where it comes nearer than fewer parts do, or the best divider of
-// two parts and of three or four. None where the query is not in one of the forms;
-// an empty list where it is but nothing is found.
-std::optional<QList<SearchResult>> combination_results(const QString& query);
+// The results for a query in one of these forms: for each count of parts, fewest
+// first, the best network where it comes nearer than fewer parts do, or the best
+// divider of two parts and, where nearer, of three or four. None where the query is
+// not in one of the forms; an empty list where it is but nothing is found. The search
+// runs on a thread of its own for at most budget; what it has not found by then (the
+// networks or dividers of the most parts) is left out: E24 networks of four parts take
+// a few milliseconds, a divider's two parts are always found.
+std::optional<QList<SearchResult>> combination_results(const QString& query,
+                                                       std::chrono::milliseconds budget);
 
 } // namespace chromohm

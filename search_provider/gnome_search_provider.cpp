@@ -15,7 +15,7 @@ void GnomeSearchProvider::register_types() {
 QStringList GnomeSearchProvider::result_ids(const QStringList& terms) {
     service_.called();
     QStringList ids;
-    for (const SearchResult& result : search(terms.join(u' ')))
+    for (const SearchResult& result : service_.search(terms.join(u' ')))
         ids << result.id;
     return ids;
 }
@@ -35,7 +35,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
     service_.called();
     QList<QVariantMap> metas;
     for (const QString& id : identifiers) {
-        const std::optional<SearchResult> result = result_for_id(id);
+        const std::optional<SearchResult> result = service_.result_for_id(id);
         if (!result)
             continue;
         metas << QVariantMap{
@@ -51,7 +51,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
 
 void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
     service_.called();
-    const std::optional<SearchResult> result = result_for_id(identifier);
+    const std::optional<SearchResult> result = service_.result_for_id(identifier);
     if (!result) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such result"));
         return;
@@ -61,7 +61,7 @@ void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStrin
 
 void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {
     service_.called();
-    const QList<SearchResult> results = search(terms.join(u' '));
+    const QList<SearchResult> results = service_.search(terms.join(u' '));
     service_.open(results.isEmpty() ? std::nullopt : std::optional(results.first()));
 }
 

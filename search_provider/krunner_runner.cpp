@@ -60,7 +60,7 @@ RemoteActions KRunnerRunner::Actions() {
 RemoteMatches KRunnerRunner::Match(const QString& query) {
     service_.called();
     RemoteMatches matches;
-    const QList<SearchResult> results = search(query);
+    const QList<SearchResult> results = service_.search(query);
     for (qsizetype i = 0; i < results.size(); ++i) {
         const SearchResult& result = results[i];
         RemoteMatch match;
@@ -77,7 +77,7 @@ RemoteMatches KRunnerRunner::Match(const QString& query) {
 
 void KRunnerRunner::Run(const QString& match_id, const QString&) {
     service_.called();
-    if (const std::optional<SearchResult> result = result_for_id(match_id))
+    if (const std::optional<SearchResult> result = service_.result_for_id(match_id))
         service_.open(result);
 }
 

@@ -12,6 +12,24 @@
 #include <QDBusError>
 #include <QDir>
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// The option's value as a whole number above zero; none, said on standard error, when
+// it is not one.
+std::optional<int> whole_above_zero(const QCommandLineParser& parser,
+                                    const QCommandLineOption& option) {
+    bool read = false;
+    const int value = parser.value(option).toInt(&read);
+    if (read && value > 0)
+        return value;
+    std::fprintf(stderr, "chromohm-search-provider: --%s takes a whole number of %s above 0\n",
+                 qPrintable(option.names().first()), qPrintable(option.valueName()));
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -30,15 +48,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption quit_after(QStringLiteral("quit-after"),
                                         QStringLiteral("Seconds without a call before quitting."),
                                         QStringLiteral("seconds"), QStringLiteral("60"));
-    parser.addOptions({open_with, quit_after});
+    const QCommandLineOption budget(
+        QStringLiteral("search-budget"),
+        QStringLiteral("Milliseconds a search for parts may run (default: 30)."),
+        QStringLiteral("milliseconds"), QString::number(chromohm::kSearchBudget.count()));
+    parser.addOptions({open_with, quit_after, budget});
     parser.process(app);
-    bool seconds_read = false;
-    const int seconds = parser.value(quit_after).toInt(&seconds_read);
-    if (!seconds_read || seconds <= 0) {
-        std::fprintf(stderr, "chromohm-search-provider: --quit-after takes a whole number "
-                             "of seconds above 0\n");
+    const std::optional<int> seconds = whole_above_zero(parser, quit_after);
+    const std::optional<int> budget_ms = whole_above_zero(parser, budget);
+    if (!seconds || !budget_ms)
         return 2;
-    }
     // Installed, the program lies at the same place relative to this one wherever
     // the prefix is.
     const QString program =
@@ -49,7 +68,8 @@ int main(int argc, char** argv) {
 
     const chromohm::InstalledTranslation translation(chromohm::desktop_language());
 
-    chromohm::SearchService service(program, std::chrono::seconds(seconds));
+    chromohm::SearchService service(program, std::chrono::seconds(*seconds),
+                                    std::chrono::milliseconds(*budget_ms));
     chromohm::GnomeSearchProvider::register_types();
     chromohm::KRunnerRunner::register_types();
     chromohm::GnomeSearchProvider gnome(service);

@@ -128,23 +128,23 @@ QList<SearchResult> value_results(const QString& text) {
     return results;
 }
 
-QList<SearchResult> read_query(const QString& text) {
+QList<SearchResult> read_query(const QString& text, std::chrono::milliseconds budget) {
     if (text.isEmpty())
         return {};
     if (const std::optional<std::vector<int>> typed = read_colour_words(text))
         return colour_results(*typed);
-    if (std::optional<QList<SearchResult>> parts = combination_results(text))
+    if (std::optional<QList<SearchResult>> parts = combination_results(text, budget))
         return *parts;
     return value_results(text);
 }
 
 } // namespace
 
-QList<SearchResult> search(const QString& query) {
-    return read_query(query.simplified());
+QList<SearchResult> search(const QString& query, std::chrono::milliseconds budget) {
+    return read_query(query.simplified(), budget);
 }
 
-std::optional<SearchResult> result_for_id(const QString& id) {
+std::optional<SearchResult> result_for_id(const QString& id, std::chrono::milliseconds budget) {
     QString query;
     if (id.startsWith(kValueKind + u':'))
         query = id.section(u':', 2);
@@ -154,7 +154,7 @@ std::optional<SearchResult> result_for_id(const QString& id) {
         query = id.section(u':', 2);
     else
         return std::nullopt;
-    for (const SearchResult& result : search(query)) {
+    for (const SearchResult& result : search(query, budget)) {
         if (result.id == id)
             return result;
     }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace chromohm {
@@ -41,11 +42,14 @@ struct SearchResult {
 // end, nor a request for parts with an answer. A value gets each code that carries it
 // exactly (gold, 5 %, as its tolerance); colour names get their value as read from the
 // first band and, where the code reads from the other end too, that reading after it.
-// Never throws.
-QList<SearchResult> search(const QString& query);
+// A request for parts searches for at most budget (on a thread of its own), and
+// leaves out what it has not found by then. Never throws.
+inline constexpr std::chrono::milliseconds kSearchBudget{30};
+QList<SearchResult> search(const QString& query, std::chrono::milliseconds budget = kSearchBudget);
 
 // The result an id names, as search() gives it for the query in the id; none for
 // an id search() never gives.
-std::optional<SearchResult> result_for_id(const QString& id);
+std::optional<SearchResult> result_for_id(const QString& id,
+                                          std::chrono::milliseconds budget = kSearchBudget);
 
 } // namespace chromohm

@@ -28,9 +28,13 @@ void PrintTo(const QueryCase& c, std::ostream* out) {
 
 class Query : public ::testing::TestWithParam<QueryCase> {};
 
+// Searches for parts given all the time they need: what they find is the machine's
+// speed's business otherwise (the sanitizers' build runs many times slower).
+constexpr std::chrono::milliseconds kAllTheTime = std::chrono::minutes(10);
+
 TEST_P(Query, GivesItsResultsAndFindsEachAgainByItsId) {
     const QueryCase& c = GetParam();
-    const QList<SearchResult> results = search(QString::fromUtf8(c.query));
+    const QList<SearchResult> results = search(QString::fromUtf8(c.query), kAllTheTime);
     ASSERT_EQ(results.size(), qsizetype(c.results.size()));
     for (std::size_t i = 0; i < c.results.size(); ++i) {
         const SearchResult& result = results[qsizetype(i)];
@@ -40,7 +44,7 @@ TEST_P(Query, GivesItsResultsAndFindsEachAgainByItsId) {
         EXPECT_EQ(result.description, expected.description);
         EXPECT_EQ(result.open_arguments, expected.open_arguments);
         EXPECT_EQ(result.open_options, expected.open_options);
-        EXPECT_EQ(result_for_id(result.id), std::optional(result));
+        EXPECT_EQ(result_for_id(result.id, kAllTheTime), std::optional(result));
     }
 }
 
@@ -229,6 +233,10 @@ TEST(Query, OfAnyLengthOrUnicodeGivesNothingToAnswer) {
     EXPECT_TRUE(search(QString(100'000, u'4')).isEmpty());
     EXPECT_TRUE(search(QString(100'000, u'k')).isEmpty());
     EXPECT_TRUE(search(QStringLiteral("yellow ").repeated(50'000)).isEmpty());
+    EXPECT_TRUE(search(QStringLiteral("combine ") + QString(100'000, u'4')).isEmpty());
+    EXPECT_TRUE(search(QStringLiteral("divider ").repeated(50'000)).isEmpty());
+    EXPECT_TRUE(
+        search(QStringLiteral("1V to ").repeated(50'000) + QStringLiteral("E24")).isEmpty());
     // A lone surrogate, a combining mark, a zero-width space.
     EXPECT_TRUE(search(QString(QChar(0xD800)) + QStringLiteral("4k7")).isEmpty());
     EXPECT_TRUE(search(QStringLiteral("4k7\u0301")).isEmpty());
@@ -271,12 +279,13 @@ TEST(Query, InGerman) {
     EXPECT_EQ(value[0].description, u"4-Ring-Code von 4.7 kΩ ±5 %");
     // Asking for parts in German words, or in English ones.
     for (const char* query : {"kombiniere 1k234 aus E12", "make 1k234 from e12"}) {
-        const QList<SearchResult> parts = search(QString::fromUtf8(query));
+        const QList<SearchResult> parts = search(QString::fromUtf8(query), kAllTheTime);
         ASSERT_EQ(parts.size(), 3) << query;
         EXPECT_EQ(parts[1].name, u"33 Ω + 1.2 kΩ (−0.08104 %)");
         EXPECT_EQ(parts[1].description, u"2 Bauteile aus E12 für 1.234 kΩ: 1.233 kΩ");
     }
-    const QList<SearchResult> divider = search(QStringLiteral("Teiler 12 V nach 3.3 V"));
+    const QList<SearchResult> divider =
+        search(QStringLiteral("Teiler 12 V nach 3.3 V"), kAllTheTime);
     ASSERT_EQ(divider.size(), 2);
     EXPECT_EQ(divider[0].description, u"Teiler aus 2 E24-Bauteilen, 12 V auf 3.3 V: 3.29909 V");
 }

@@ -5,8 +5,9 @@
 
 namespace chromohm {
 
-SearchService::SearchService(QString program, std::chrono::milliseconds idle_limit, QObject* parent)
-    : QObject(parent), program_(std::move(program)) {
+SearchService::SearchService(QString program, std::chrono::milliseconds idle_limit,
+                             std::chrono::milliseconds budget, QObject* parent)
+    : QObject(parent), program_(std::move(program)), budget_(budget) {
     idle_.setSingleShot(true);
     idle_.setInterval(idle_limit);
     connect(&idle_, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
@@ -15,6 +16,14 @@ SearchService::SearchService(QString program, std::chrono::milliseconds idle_lim
 
 QString SearchService::icon_name() {
     return QStringLiteral(CHROMOHM_APP_ID);
+}
+
+QList<SearchResult> SearchService::search(const QString& query) const {
+    return chromohm::search(query, budget_);
+}
+
+std::optional<SearchResult> SearchService::result_for_id(const QString& id) const {
+    return chromohm::result_for_id(id, budget_);
 }
 
 void SearchService::called() {

@@ -16,8 +16,14 @@ class SearchService : public QObject {
     Q_OBJECT
 public:
     // program: the chromohm to start; idle_limit: how long without a call before
-    // the application quits.
-    SearchService(QString program, std::chrono::milliseconds idle_limit, QObject* parent = nullptr);
+    // the application quits; budget: how long a search for parts may run.
+    SearchService(QString program, std::chrono::milliseconds idle_limit,
+                  std::chrono::milliseconds budget = kSearchBudget, QObject* parent = nullptr);
+
+    // The results of a query, and the result an id names (search_results.h), each
+    // within the budget.
+    QList<SearchResult> search(const QString& query) const;
+    std::optional<SearchResult> result_for_id(const QString& id) const;
 
     // The icon the results show: the program's.
     static QString icon_name();
@@ -31,6 +37,7 @@ public:
 
 private:
     QString program_;
+    std::chrono::milliseconds budget_;
     QTimer idle_;
 };
 

@@ -808,55 +808,55 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>EntryReading</name>
     <message>
-        <location filename="../texts/result_texts.cpp" line="272"/>
+        <location filename="../texts/result_texts.cpp" line="273"/>
         <source>not a number</source>
         <extracomment>Beside an entry whose text begins with no number (&quot;abc&quot;).</extracomment>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="281"/>
+        <location filename="../texts/result_texts.cpp" line="282"/>
         <source>%1: a resistance cannot be negative</source>
         <extracomment>Beside the entry: %1 the value read, below zero (&quot;−5 Ω&quot;).</extracomment>
         <translation>%1: una resistencia no puede ser negativa</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="285"/>
+        <location filename="../texts/result_texts.cpp" line="286"/>
         <source>%1 is below the smallest 4-band code, %2</source>
         <extracomment>Beside the entry: %1 the value read (&quot;0.001 Ω&quot;), %2 the smallest value a 4-band code carries (&quot;0.01 Ω&quot;); the code shown means 0 Ω.</extracomment>
         <translation>%1 es menor que el menor código de 4 bandas, %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="289"/>
+        <location filename="../texts/result_texts.cpp" line="290"/>
         <source>read as %1</source>
         <extracomment>Beside the entry: the value it was read as, %1 (&quot;4.7 kΩ&quot;).</extracomment>
         <translation>leído como %1</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="293"/>
+        <location filename="../texts/result_texts.cpp" line="294"/>
         <source>“%1” not read</source>
         <extracomment>Beside the entry, after &quot;−5 Ω: a resistance cannot be negative&quot;: %1 the text after the number that was not read (&quot;x&quot;). Short: the line has room for little more.</extracomment>
         <translation>«%1» sin leer</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="297"/>
+        <location filename="../texts/result_texts.cpp" line="298"/>
         <source>“%1” after %2 was not read</source>
         <extracomment>Beside the entry, after what it was read as: %1 the text after the number that was not read (&quot;k&quot;), %2 the text that was read (&quot;4k7&quot;).</extracomment>
         <translation>«%1» después de %2 no se leyó</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="301"/>
+        <location filename="../texts/result_texts.cpp" line="302"/>
         <source>; </source>
         <extracomment>Joins the parts of the line beside an entry: &quot;read as 4.7 kΩ; “k” after 4k7 was not read&quot;.</extracomment>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="309"/>
+        <location filename="../texts/result_texts.cpp" line="310"/>
         <source>Band %1 is not picked yet</source>
         <extracomment>Beside the Colors to Value results while a digit band is not picked: %1 its number, 1 to 3.</extracomment>
         <translation>La banda %1 aún no está elegida</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="311"/>
+        <location filename="../texts/result_texts.cpp" line="312"/>
         <source>The multiplier is not picked yet</source>
         <extracomment>Beside the Colors to Value results while the multiplier band is not picked.</extracomment>
         <translation>El multiplicador aún no está elegido</translation>
@@ -874,13 +874,13 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>SearchResults</name>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="83"/>
+        <location filename="../search_provider/search_results.cpp" line="84"/>
         <source>Read from the other end: %1</source>
         <extracomment>Under a value read from the last band typed: the bands in the order read.</extracomment>
         <translation>Leído desde el otro extremo: %1</translation>
     </message>
     <message>
-        <location filename="../search_provider/search_results.cpp" line="119"/>
+        <location filename="../search_provider/search_results.cpp" line="120"/>
         <source>%1-band code of %2</source>
         <extracomment>Under the bands of a typed value: &quot;4-band code of 4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>Código de %1 bandas de %2</translation>
@@ -910,37 +910,37 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>a|hasta</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="272"/>
+        <location filename="../search_provider/combination_results.cpp" line="274"/>
         <source>%1 (%2)</source>
         <extracomment>A desktop search&apos;s network of parts for a wanted resistance, and its error: &quot;1.2 kΩ + 33 Ω (−0.08104 %)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="281"/>
+        <location filename="../search_provider/combination_results.cpp" line="283"/>
         <source>1 part from %1 for %2: %3</source>
         <extracomment>Under a desktop search&apos;s single part: %1 the E series, %2 the wanted resistance, %3 the part&apos;s value.</extracomment>
         <translation>1 componente de %1 para %2: %3</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="284"/>
+        <location filename="../search_provider/combination_results.cpp" line="286"/>
         <source>%1 parts from %2 for %3: %4</source>
         <extracomment>Under a desktop search&apos;s network: %1 how many parts (2 to 4), %2 the E series, %3 the wanted resistance, %4 the network&apos;s exact value.</extracomment>
         <translation>%1 componentes de %2 para %3: %4</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="335"/>
+        <location filename="../search_provider/combination_results.cpp" line="338"/>
         <source>R1 %1, R2 %2 (%3)</source>
         <extracomment>A desktop search&apos;s voltage divider and the error of its output: &quot;R1 27 kΩ, R2 10 kΩ (−1.729 %)&quot;.</extracomment>
         <translation>R1 %1, R2 %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="339"/>
+        <location filename="../search_provider/combination_results.cpp" line="342"/>
         <source>Divider of %1 %2 parts, %3 to %4: %5</source>
         <extracomment>Under a desktop search&apos;s voltage divider: %1 how many parts (2 to 4), %2 the E series, %3 the input voltage, %4 the output wanted, %5 the divider&apos;s output.</extracomment>
         <translation>Divisor de %1 componentes %2, %3 a %4: %5</translation>
     </message>
     <message>
-        <location filename="../search_provider/combination_results.cpp" line="346"/>
+        <location filename="../search_provider/combination_results.cpp" line="349"/>
         <source>R1 %1, R2 %2</source>
         <extracomment>A voltage divider to copy: &quot;R1 27 kΩ, R2 10 kΩ&quot;.</extracomment>
         <translation>R1 %1, R2 %2</translation>
@@ -949,145 +949,145 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>StandardValuesResults</name>
     <message>
-        <location filename="../texts/band_texts.cpp" line="226"/>
+        <location filename="../texts/band_texts.cpp" line="227"/>
         <source>no band</source>
         <extracomment>A tolerance band left off, in a list of band colours (&quot;no band, red, brown&quot;).</extracomment>
         <translation>sin banda</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="52"/>
+        <location filename="../texts/result_texts.cpp" line="53"/>
         <source>%1 is in no E series</source>
         <extracomment>Series membership: %1 a value (&quot;0 Ω&quot;) in no E series at all.</extracomment>
         <translation>%1 no está en ninguna serie E</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="49"/>
+        <location filename="../texts/result_texts.cpp" line="50"/>
         <source>%1 is below zero: not a resistance</source>
         <extracomment>Series membership of a negative value (%1, &quot;−4.7 kΩ&quot;).</extracomment>
         <translation>%1 es menor que cero: no es una resistencia</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="61"/>
+        <location filename="../texts/result_texts.cpp" line="62"/>
         <source>%1 is in %2, also %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked (&quot;E24&quot;), %3 the other series it is in (&quot;E3, E6, E12, E192&quot;). One line of 335 px with the longest lists.</extracomment>
         <translation>%1 está en %2, también en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="58"/>
+        <location filename="../texts/result_texts.cpp" line="59"/>
         <source>%1 is in %2</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, the only one it is in.</extracomment>
         <translation>%1 está en %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="65"/>
+        <location filename="../texts/result_texts.cpp" line="66"/>
         <source>%1 is not in %2 or any other E series</source>
         <extracomment>Series membership: %1 the value, %2 the series picked; it is in no E series.</extracomment>
         <translation>%1 no está en %2 ni en otra serie E</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="68"/>
+        <location filename="../texts/result_texts.cpp" line="69"/>
         <source>%1 is not in %2, but in %3</source>
         <extracomment>Series membership: %1 the value, %2 the series picked, %3 the series it is in.</extracomment>
         <translation>%1 no está en %2, pero sí en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="80"/>
+        <location filename="../texts/result_texts.cpp" line="81"/>
         <source>%1 to %2</source>
         <extracomment>Tolerance range: from %1 to %2 (values as the program writes them).</extracomment>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="43"/>
+        <location filename="../texts/result_texts.cpp" line="44"/>
         <source>none</source>
         <extracomment>No such value, range, marking or code (&quot;none&quot;).</extracomment>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="95"/>
+        <location filename="../texts/result_texts.cpp" line="96"/>
         <source>not a marking</source>
         <extracomment>The typed SMD marking is not one.</extracomment>
         <translation>no es un código</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="101"/>
+        <location filename="../texts/result_texts.cpp" line="102"/>
         <source>%1 (3-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of three digits (&quot;472&quot;).</extracomment>
         <translation>%1 (3 dígitos)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="104"/>
+        <location filename="../texts/result_texts.cpp" line="105"/>
         <source>%1 (4-digit)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as a code of four digits (&quot;4701&quot;).</extracomment>
         <translation>%1 (4 dígitos)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="109"/>
+        <location filename="../texts/result_texts.cpp" line="110"/>
         <source>%1 (EIA-96)</source>
         <extracomment>The typed SMD marking&apos;s value, %1, read as an EIA-96 code (&quot;01C&quot;).</extracomment>
         <translation>%1 (EIA-96)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="117"/>
+        <location filename="../texts/result_texts.cpp" line="118"/>
         <source>no 4-band code</source>
         <extracomment>The value has no 4-band colour code.</extracomment>
         <translation>sin código de 4 bandas</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="119"/>
+        <location filename="../texts/result_texts.cpp" line="120"/>
         <source>no 5-band code</source>
         <extracomment>The value has no 5-band colour code.</extracomment>
         <translation>sin código de 5 bandas</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="194"/>
+        <location filename="../texts/result_texts.cpp" line="195"/>
         <source>%1 ±%2 %</source>
         <extracomment>A resistance with its tolerance: &quot;4.7 kΩ ±5 %&quot;.</extracomment>
         <translation>%1 ±%2 %</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="202"/>
+        <location filename="../texts/result_texts.cpp" line="203"/>
         <source>%1, %2 ppm/K</source>
         <extracomment>A resistance and tolerance (%1), with the temperature coefficient of its 6-band code: &quot;10 kΩ ±1 %, 100 ppm/K&quot;.</extracomment>
         <translation>%1, %2 ppm/K</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="220"/>
+        <location filename="../texts/result_texts.cpp" line="221"/>
         <source>%1: cannot be read backwards (%2 as a digit)</source>
         <extracomment>A code read from the other end: %1 its bands (&quot;gold, red, grey, yellow&quot;), %2 the band that cannot be a digit there (&quot;gold&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como dígito)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="225"/>
+        <location filename="../texts/result_texts.cpp" line="226"/>
         <source>%1: cannot be read backwards (%2 as a multiplier)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a multiplier there. Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como multiplicador)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="234"/>
+        <location filename="../texts/result_texts.cpp" line="235"/>
         <source>%1: cannot be read backwards (%2 as a tolerance)</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the band that cannot be a tolerance there (&quot;black&quot;). Up to four lines of 335 px.</extracomment>
         <translation>%1: no se puede leer al revés (%2 como tolerancia)</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="241"/>
+        <location filename="../texts/result_texts.cpp" line="242"/>
         <source>%1: %2, in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which has the value.</extracomment>
         <translation>%1: %2, en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="244"/>
+        <location filename="../texts/result_texts.cpp" line="245"/>
         <source>%1: %2, not in %3</source>
         <extracomment>A code read from the other end: %1 its bands, %2 the value they read, %3 the series picked, which does not have the value.</extracomment>
         <translation>%1: %2, no en %3</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="257"/>
+        <location filename="../texts/result_texts.cpp" line="258"/>
         <source>%1 and %2</source>
         <extracomment>The two nearest members of the series, below and above the value.</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="86"/>
+        <location filename="../texts/result_texts.cpp" line="87"/>
         <source>3-digit: %1, 4-digit: %2, EIA-96: %3</source>
         <extracomment>The value&apos;s SMD markings in each code (a marking or &quot;none&quot;); one line of 335 px.</extracomment>
         <translation>3 dígitos: %1, 4 dígitos: %2, EIA-96: %3</translation>
@@ -1504,43 +1504,43 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
         <translation>1 ppm/K - Gris</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="136"/>
+        <location filename="../texts/result_texts.cpp" line="137"/>
         <source>%1 Kilo</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of thousands (&quot;47 Kilo&quot; for 47,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 kilo</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="140"/>
+        <location filename="../texts/result_texts.cpp" line="141"/>
         <source>%1 Mega</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of millions (&quot;4.7 Mega&quot; for 4,700,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 mega</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="144"/>
+        <location filename="../texts/result_texts.cpp" line="145"/>
         <source>%1 Giga</source>
         <extracomment>An abbreviated value on Colors to Value: %1 the number of billions (&quot;1 Giga&quot; for 1,000,000,000 ohms), in a box 65 px wide.</extracomment>
         <translation>%1 giga</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="159"/>
+        <location filename="../texts/result_texts.cpp" line="160"/>
         <source>%1 Kilo ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of kiloohms (&quot;4.7 Kilo ohms&quot;).</extracomment>
         <translation>%1 kiloohmios</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="163"/>
+        <location filename="../texts/result_texts.cpp" line="164"/>
         <source>%1 Mega ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of megaohms (&quot;4.7 Mega ohms&quot;).</extracomment>
         <translation>%1 megaohmios</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="167"/>
+        <location filename="../texts/result_texts.cpp" line="168"/>
         <source>%1 Giga ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of gigaohms (&quot;1.0 Giga ohms&quot;).</extracomment>
         <translation>%1 gigaohmios</translation>
     </message>
     <message>
-        <location filename="../texts/result_texts.cpp" line="173"/>
+        <location filename="../texts/result_texts.cpp" line="174"/>
         <source>%1 ohms</source>
         <extracomment>An abbreviated value on Value to Colors, the unit written out: %1 the number of ohms (&quot;330 ohms&quot;).</extracomment>
         <translation>%1 ohmios</translation>
@@ -1860,68 +1860,68 @@ A tolerance band: %1 its colour, %2 its tolerance (&quot;Gold, 5 %&quot;).</extr
 <context>
     <name>chromohm::CombinationsWindow</name>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="104"/>
+        <location filename="../combinations/combinations_window.cpp" line="105"/>
         <source>Combinations</source>
         <extracomment>Title of the window that finds networks of standard parts and voltage dividers.</extracomment>
         <translation>Combinaciones</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="125"/>
+        <location filename="../combinations/combinations_window.cpp" line="126"/>
         <source>Parts</source>
         <extracomment>Group of the inputs that choose the parts the search may use.</extracomment>
         <translation>Componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="133"/>
+        <location filename="../combinations/combinations_window.cpp" line="134"/>
         <source>&amp;Resistance</source>
         <extracomment>Tab of the search for a resistance made of several parts.</extracomment>
         <translation>&amp;Resistencia</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="135"/>
+        <location filename="../combinations/combinations_window.cpp" line="136"/>
         <source>&amp;Voltage Divider</source>
         <extracomment>Tab of the search for voltage dividers.</extracomment>
         <translation>&amp;Divisor de tensión</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="144"/>
+        <location filename="../combinations/combinations_window.cpp" line="145"/>
         <source>Search status</source>
         <extracomment>Spoken description of the line that says what the search is doing or what is wrong.</extracomment>
         <translation>Estado de la búsqueda</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="158"/>
+        <location filename="../combinations/combinations_window.cpp" line="159"/>
         <source>&amp;E series</source>
         <extracomment>Choice of parts: the members of an E series within a range.</extracomment>
         <translation>Serie &amp;E</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="166"/>
+        <location filename="../combinations/combinations_window.cpp" line="167"/>
         <source>E series</source>
         <extracomment>Spoken name of the E series picker.</extracomment>
         <translation>Serie E</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="170"/>
+        <location filename="../combinations/combinations_window.cpp" line="171"/>
         <source>Smallest part value</source>
         <extracomment>Spoken name of the entry of the least part value.</extracomment>
         <translation>Menor valor de componente</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="174"/>
+        <location filename="../combinations/combinations_window.cpp" line="175"/>
         <source>Largest part value</source>
         <extracomment>Spoken name of the entry of the greatest part value.</extracomment>
         <translation>Mayor valor de componente</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="176"/>
+        <location filename="../combinations/combinations_window.cpp" line="177"/>
         <source>from</source>
         <extracomment>Between the two ends of the range of part values (&quot;from 1 to 10M&quot;).</extracomment>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="179"/>
-        <location filename="../combinations/combinations_window.cpp" line="368"/>
+        <location filename="../combinations/combinations_window.cpp" line="180"/>
+        <location filename="../combinations/combinations_window.cpp" line="369"/>
         <source>to</source>
         <extracomment>Between the two ends of the range of part values (&quot;from 1 to 10M&quot;).
 ----------
@@ -1929,116 +1929,116 @@ Between the two bounds of the divider&apos;s total resistance.</extracomment>
         <translation>a</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="192"/>
+        <location filename="../combinations/combinations_window.cpp" line="193"/>
         <source>&amp;My parts</source>
         <extracomment>Choice of parts: the user&apos;s own list of values.</extracomment>
         <translation>&amp;Mis componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="195"/>
+        <location filename="../combinations/combinations_window.cpp" line="196"/>
         <source>&amp;Load from File...</source>
         <extracomment>Button that reads a list of parts from a text or CSV file.</extracomment>
         <translation>&amp;Cargar de un archivo...</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="200"/>
+        <location filename="../combinations/combinations_window.cpp" line="201"/>
         <source>One value a line: 4k7, 10 kΩ, 220R …</source>
         <extracomment>Placeholder of the user&apos;s parts list: one value a line.</extracomment>
         <translation>Un valor por línea: 4k7, 10 kΩ, 220R …</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="202"/>
+        <location filename="../combinations/combinations_window.cpp" line="203"/>
         <source>My parts, one value a line</source>
         <extracomment>Spoken name of the user&apos;s list of parts.</extracomment>
         <translation>Mis componentes, un valor por línea</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="214"/>
+        <location filename="../combinations/combinations_window.cpp" line="215"/>
         <source>Problems of the parts list</source>
         <extracomment>Spoken description of the line naming the lines of the parts list that do not read.</extracomment>
         <translation>Problemas de la lista de componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="225"/>
+        <location filename="../combinations/combinations_window.cpp" line="226"/>
         <source>e.g. 4k7; 10k</source>
         <extracomment>Placeholder of the values to leave out, separated by semicolons.</extracomment>
         <translation>p. ej. 4k7; 10k</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="227"/>
+        <location filename="../combinations/combinations_window.cpp" line="228"/>
         <source>Values to leave out</source>
         <extracomment>Spoken name of the entry of values the search must not use.</extracomment>
         <translation>Valores que excluir</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="229"/>
+        <location filename="../combinations/combinations_window.cpp" line="230"/>
         <source>Leave &amp;out:</source>
         <extracomment>Label of the values the search must not use; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>E&amp;xcluir:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="234"/>
+        <location filename="../combinations/combinations_window.cpp" line="235"/>
         <source>Usual for the series</source>
         <extracomment>The parts&apos; tolerance as the series usually has it (E24 5 %, E96 1 % …).</extracomment>
         <translation>La habitual de la serie</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="238"/>
+        <location filename="../combinations/combinations_window.cpp" line="239"/>
         <source>Tolerance of the parts</source>
         <extracomment>Spoken name of the parts&apos; tolerance picker.</extracomment>
         <translation>Tolerancia de los componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="240"/>
+        <location filename="../combinations/combinations_window.cpp" line="241"/>
         <source>&amp;Tolerance:</source>
         <extracomment>Label of the parts&apos; tolerance picker; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Tolerancia:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="262"/>
+        <location filename="../combinations/combinations_window.cpp" line="263"/>
         <source>e.g. 1k234 or 1.234 kΩ</source>
         <extracomment>Placeholder of the wanted resistance.</extracomment>
         <translation>p. ej. 1k234 o 1.234 kΩ</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="264"/>
+        <location filename="../combinations/combinations_window.cpp" line="265"/>
         <source>Wanted resistance</source>
         <extracomment>Spoken name of the entry of the wanted resistance.</extracomment>
         <translation>Resistencia buscada</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="270"/>
+        <location filename="../combinations/combinations_window.cpp" line="271"/>
         <source>Most parts in a network</source>
         <extracomment>Spoken name of the most parts a network may have.</extracomment>
         <translation>Máximo de componentes en una red</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="272"/>
+        <location filename="../combinations/combinations_window.cpp" line="273"/>
         <source>&amp;Wanted:</source>
         <extracomment>Label of the wanted resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>&amp;Buscada:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="274"/>
+        <location filename="../combinations/combinations_window.cpp" line="275"/>
         <source>Up to how many &amp;parts:</source>
         <extracomment>Label of the most parts a network may have (1 to 4); &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Hasta cuántos com&amp;ponentes:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="282"/>
+        <location filename="../combinations/combinations_window.cpp" line="283"/>
         <source>Network</source>
         <extracomment>Column of the results: the network of parts.</extracomment>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="284"/>
+        <location filename="../combinations/combinations_window.cpp" line="285"/>
         <source>Value</source>
         <extracomment>Column of the results: the network&apos;s exact value.</extracomment>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="286"/>
-        <location filename="../combinations/combinations_window.cpp" line="384"/>
+        <location filename="../combinations/combinations_window.cpp" line="287"/>
+        <location filename="../combinations/combinations_window.cpp" line="385"/>
         <source>Error</source>
         <extracomment>Column of the results: the error against the wanted value.
 ----------
@@ -2046,8 +2046,8 @@ Column of the dividers: the error of the output voltage.</extracomment>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="288"/>
-        <location filename="../combinations/combinations_window.cpp" line="386"/>
+        <location filename="../combinations/combinations_window.cpp" line="289"/>
+        <location filename="../combinations/combinations_window.cpp" line="387"/>
         <source>Worst case</source>
         <extracomment>Column of the results: the range from the parts&apos; tolerance.
 ----------
@@ -2055,276 +2055,276 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>Peor caso</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="294"/>
+        <location filename="../combinations/combinations_window.cpp" line="295"/>
         <source>Networks found</source>
         <extracomment>Spoken name of the list of networks found.</extracomment>
         <translation>Redes encontradas</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="298"/>
+        <location filename="../combinations/combinations_window.cpp" line="299"/>
         <source>Parts of the chosen network</source>
         <extracomment>Group of the drawings of the parts of the network chosen in the list.</extracomment>
         <translation>Componentes de la red elegida</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="314"/>
+        <location filename="../combinations/combinations_window.cpp" line="315"/>
         <source>Volta&amp;ges</source>
         <extracomment>Choice of the divider&apos;s input: the two voltages.</extracomment>
         <translation>Tensi&amp;ones</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="317"/>
+        <location filename="../combinations/combinations_window.cpp" line="318"/>
         <source>R&amp;atio</source>
         <extracomment>Choice of the divider&apos;s input: the ratio of output to input.</extracomment>
         <translation>Re&amp;lación</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="330"/>
+        <location filename="../combinations/combinations_window.cpp" line="331"/>
         <source>Input voltage in volts</source>
         <extracomment>Spoken name of the divider&apos;s input voltage.</extracomment>
         <translation>Tensión de entrada en voltios</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="332"/>
+        <location filename="../combinations/combinations_window.cpp" line="333"/>
         <source>Wanted output voltage in volts</source>
         <extracomment>Spoken name of the divider&apos;s wanted output voltage.</extracomment>
         <translation>Tensión de salida buscada en voltios</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="334"/>
+        <location filename="../combinations/combinations_window.cpp" line="335"/>
         <source>Wanted ratio of output to input</source>
         <extracomment>Spoken name of the divider&apos;s wanted ratio of output to input.</extracomment>
         <translation>Relación buscada de salida a entrada</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="336"/>
+        <location filename="../combinations/combinations_window.cpp" line="337"/>
         <source>Most current in amperes</source>
         <extracomment>Spoken name of the most current the divider may draw.</extracomment>
         <translation>Corriente máxima en amperios</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="338"/>
+        <location filename="../combinations/combinations_window.cpp" line="339"/>
         <source>e.g. 1m for 1 mA</source>
         <extracomment>Placeholder of the most current: a value in amperes.</extracomment>
         <translation>p. ej. 1m para 1 mA</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="340"/>
+        <location filename="../combinations/combinations_window.cpp" line="341"/>
         <source>Least R1 + R2</source>
         <extracomment>Spoken name of the least total resistance of the divider.</extracomment>
         <translation>R1 + R2 mínimo</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="342"/>
+        <location filename="../combinations/combinations_window.cpp" line="343"/>
         <source>Greatest R1 + R2</source>
         <extracomment>Spoken name of the greatest total resistance of the divider.</extracomment>
         <translation>R1 + R2 máximo</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="351"/>
+        <location filename="../combinations/combinations_window.cpp" line="352"/>
         <source>V&amp;in:</source>
         <extracomment>Label of the divider&apos;s input voltage, in volts; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>V&amp;in:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="354"/>
+        <location filename="../combinations/combinations_window.cpp" line="355"/>
         <source>Vo&amp;ut:</source>
         <extracomment>Label of the divider&apos;s wanted output voltage; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Vo&amp;ut:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="358"/>
+        <location filename="../combinations/combinations_window.cpp" line="359"/>
         <source>Vout / Vin:</source>
         <extracomment>Label of the wanted ratio Vout / Vin (0 to 1).</extracomment>
         <translation>Vout / Vin:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="362"/>
+        <location filename="../combinations/combinations_window.cpp" line="363"/>
         <source>&amp;Current at most:</source>
         <extracomment>Label of the most current the divider may draw from the source; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>Corrie&amp;nte máxima:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="365"/>
+        <location filename="../combinations/combinations_window.cpp" line="366"/>
         <source>R1 + R2 &amp;from:</source>
         <extracomment>Label of the bounds of the divider&apos;s total resistance; &amp; marks the Alt key&apos;s letter.</extracomment>
         <translation>R1 + R2 de&amp;sde:</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="378"/>
+        <location filename="../combinations/combinations_window.cpp" line="379"/>
         <source>R1</source>
         <extracomment>Column of the dividers: the part or pair from the input to the output.</extracomment>
         <translation>R1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="380"/>
+        <location filename="../combinations/combinations_window.cpp" line="381"/>
         <source>R2</source>
         <extracomment>Column of the dividers: the part or pair from the output to ground.</extracomment>
         <translation>R2</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="382"/>
+        <location filename="../combinations/combinations_window.cpp" line="383"/>
         <source>Vout</source>
         <extracomment>Column of the dividers: the output voltage.</extracomment>
         <translation>Vout</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="388"/>
+        <location filename="../combinations/combinations_window.cpp" line="389"/>
         <source>Current</source>
         <extracomment>Column of the dividers: the current through the divider.</extracomment>
         <translation>Corriente</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="390"/>
+        <location filename="../combinations/combinations_window.cpp" line="391"/>
         <source>Power</source>
         <extracomment>Column of the dividers: the power in each part.</extracomment>
         <translation>Potencia</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="395"/>
+        <location filename="../combinations/combinations_window.cpp" line="396"/>
         <source>Dividers found</source>
         <extracomment>Spoken name of the list of dividers found.</extracomment>
         <translation>Divisores encontrados</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="419"/>
+        <location filename="../combinations/combinations_window.cpp" line="420"/>
         <source>Load Parts</source>
         <extracomment>Title of the dialog that picks a parts list to load.</extracomment>
         <translation>Cargar componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="421"/>
+        <location filename="../combinations/combinations_window.cpp" line="422"/>
         <source>Parts lists (*.txt *.csv);;All files (*)</source>
         <extracomment>File type filter of parts lists.</extracomment>
         <translation>Listas de componentes (*.txt *.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="458"/>
+        <location filename="../combinations/combinations_window.cpp" line="459"/>
         <source>%1 cannot be read as a parts list</source>
         <extracomment>The parts file %1 could not be read (missing, unreadable or too large).</extracomment>
         <translation>%1 no se puede leer como lista de componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="493"/>
+        <location filename="../combinations/combinations_window.cpp" line="494"/>
         <source>&apos;%1&apos; is not a part value</source>
         <extracomment>The range of part values does not read: %1 the text of its end.</extracomment>
         <translation>«%1» no es un valor de componente</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="510"/>
+        <location filename="../combinations/combinations_window.cpp" line="511"/>
         <source>Lines that do not read: %1 in all</source>
         <extracomment>After the first problems of the parts list: %1 how many lines do not read in all (more than five).</extracomment>
         <translation>Líneas ilegibles: %1 en total</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="519"/>
+        <location filename="../combinations/combinations_window.cpp" line="520"/>
         <source>&apos;%1&apos; is not a value to leave out</source>
         <extracomment>A value to leave out does not read: %1 its text.</extracomment>
         <translation>«%1» no es un valor que excluir</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="562"/>
+        <location filename="../combinations/combinations_window.cpp" line="563"/>
         <source>Type the resistance wanted.</source>
         <extracomment>Nothing to search for yet.</extracomment>
         <translation>Escriba la resistencia buscada.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="571"/>
+        <location filename="../combinations/combinations_window.cpp" line="572"/>
         <source>&apos;%1&apos; is not a resistance above zero</source>
         <extracomment>The wanted resistance does not read as a value above zero: %1 its text.</extracomment>
         <translation>«%1» no es una resistencia mayor que cero</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="597"/>
+        <location filename="../combinations/combinations_window.cpp" line="598"/>
         <source>Vout must lie between 0 and Vin.</source>
         <translation>Vout debe estar entre 0 y Vin.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="599"/>
+        <location filename="../combinations/combinations_window.cpp" line="600"/>
         <source>The ratio must lie between 0 and 1.</source>
         <translation>La relación debe estar entre 0 y 1.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="607"/>
+        <location filename="../combinations/combinations_window.cpp" line="608"/>
         <source>The current and the bounds of R1 + R2 must be values above zero.</source>
         <extracomment>The current or the bounds of R1 + R2 do not read.</extracomment>
         <translation>La corriente y los límites de R1 + R2 deben ser valores mayores que cero.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="626"/>
+        <location filename="../combinations/combinations_window.cpp" line="627"/>
         <source>Searching… (parts to choose from: %1)</source>
         <extracomment>The search runs: %1 how many parts it chooses from.</extracomment>
         <translation>Buscando… (componentes para elegir: %1)</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="656"/>
+        <location filename="../combinations/combinations_window.cpp" line="657"/>
         <source>1 part</source>
         <extracomment>Heading of the networks of one part.</extracomment>
         <translation>1 componente</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="658"/>
+        <location filename="../combinations/combinations_window.cpp" line="659"/>
         <source>%1 parts</source>
         <translation>%1 componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="676"/>
-        <location filename="../combinations/combinations_window.cpp" line="780"/>
+        <location filename="../combinations/combinations_window.cpp" line="677"/>
+        <location filename="../combinations/combinations_window.cpp" line="781"/>
         <source>No parts to choose from.</source>
         <extracomment>The chosen parts are none at all (an empty list, or all left out).</extracomment>
         <translation>No hay componentes para elegir.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="679"/>
+        <location filename="../combinations/combinations_window.cpp" line="680"/>
         <source>Networks found: %1</source>
         <extracomment>The search is done: %1 how many networks are shown.</extracomment>
         <translation>Redes encontradas: %1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="682"/>
-        <location filename="../combinations/combinations_window.cpp" line="785"/>
+        <location filename="../combinations/combinations_window.cpp" line="683"/>
+        <location filename="../combinations/combinations_window.cpp" line="786"/>
         <source>Too many parts for networks of three or four: choose %1 or fewer.</source>
         <extracomment>Appended to the status: three and four parts were not searched.</extracomment>
         <translation>Demasiados componentes para redes de tres o cuatro: elija %1 como máximo.</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="728"/>
+        <location filename="../combinations/combinations_window.cpp" line="729"/>
         <source>Band %1</source>
         <extracomment>Title of a band in the drawings of the parts: %1 its place from the left.</extracomment>
         <translation>Banda %1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="732"/>
+        <location filename="../combinations/combinations_window.cpp" line="733"/>
         <source>Part of %1</source>
         <extracomment>Spoken name of the drawing of one part: %1 its value.</extracomment>
         <translation>Componente de %1</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="760"/>
+        <location filename="../combinations/combinations_window.cpp" line="761"/>
         <source>%1 to %2</source>
         <extracomment>A worst-case range of output voltages: from %1 to %2 (&quot;3.2 V&quot;, &quot;3.4 V&quot;).</extracomment>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="771"/>
+        <location filename="../combinations/combinations_window.cpp" line="772"/>
         <source>R1: %1; R2: %2</source>
         <extracomment>The power in each part: %1 those of R1, %2 those of R2 (each list joined by &quot;, &quot;).</extracomment>
         <translation>R1: %1; R2: %2</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="777"/>
+        <location filename="../combinations/combinations_window.cpp" line="778"/>
         <source>2 parts</source>
         <extracomment>Heading of the dividers of one part a side.</extracomment>
         <translation>2 componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="779"/>
+        <location filename="../combinations/combinations_window.cpp" line="780"/>
         <source>3 or 4 parts</source>
         <extracomment>Heading of the dividers with a pair on one side or both.</extracomment>
         <translation>3 o 4 componentes</translation>
     </message>
     <message>
-        <location filename="../combinations/combinations_window.cpp" line="783"/>
+        <location filename="../combinations/combinations_window.cpp" line="784"/>
         <source>Dividers found: %1</source>
         <translation>Divisores encontrados: %1</translation>
     </message>
@@ -2583,47 +2583,47 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
         <translation>Las bandas no forman ningún código. Trace una línea a lo largo del cuerpo para leer a lo largo de ella.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="414"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="416"/>
         <source>The photo reader cannot be loaded: %1</source>
         <extracomment>The photo reader is missing from the installation: %1 the technical detail.</extracomment>
         <translation>No se puede cargar el lector de fotos: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="449"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="451"/>
         <source>sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is sure of its colour.</extracomment>
         <translation>seguro</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="454"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="456"/>
         <source>not sure</source>
         <extracomment>Under a band picker filled from a photo: the reader is not sure; %1 the colours it may be besides (&quot;red, orange&quot;).</extracomment>
         <translation>no es seguro</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="455"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="457"/>
         <source>not sure: or %1?</source>
         <translation>no es seguro: ¿o %1?</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="467"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="469"/>
         <source>From the photo: %1.</source>
         <translation>Según la foto: %1.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="469"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="471"/>
         <source>From the photo, not sure: %1. Check the bands marked “not sure”.</source>
         <extracomment>After a photo is read, when the reader is not sure: %1 the likeliest value.</extracomment>
         <translation>Según la foto, no es seguro: %1. Compruebe las bandas marcadas «no es seguro».</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="472"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="474"/>
         <source>%1 It may also be %2.</source>
         <extracomment>After a photo&apos;s reading: %1 the sentence before, %2 other values the bands may carry.</extracomment>
         <translation>%1 También puede ser %2.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="499"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="501"/>
         <source>Band &amp;%1
 %2</source>
         <extracomment>A band picker&apos;s caption: %1 its number from the left, %2 its place (&quot;first digit&quot;); &amp; marks the Alt key&apos;s digit.</extracomment>
@@ -2631,8 +2631,8 @@ Column of the dividers: the range of the output from the parts&apos; tolerance.<
 %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="502"/>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="708"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="504"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="710"/>
         <source>Band %1, %2</source>
         <extracomment>A band picker&apos;s spoken name: %1 its number from the left, %2 its place.
 ----------
@@ -2640,31 +2640,31 @@ A drawn band&apos;s title, the start of its spoken name: %1 its number from the 
         <translation>Banda %1, %2</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="569"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="571"/>
         <source>Colours band %1 can have, as the %2:</source>
         <extracomment>Caption of the strip of colours: %1 the band&apos;s number from the left, %2 its place.</extracomment>
         <translation>Colores que puede tener la banda %1 como %2:</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="644"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="646"/>
         <source>Band %1 is not picked yet.</source>
         <extracomment>Until every band is picked: %1 the first band not picked yet, from the left.</extracomment>
         <translation>La banda %1 aún no está elegida.</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="673"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="675"/>
         <source>Read from the left: %1</source>
         <extracomment>Caption of the drawing of the bands as picked: %1 what they read as.</extracomment>
         <translation>Leído desde la izquierda: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="676"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="678"/>
         <source>Read from the right: %1</source>
         <extracomment>Caption of the drawing of the bands turned round: %1 what they read as.</extracomment>
         <translation>Leído desde la derecha: %1</translation>
     </message>
     <message>
-        <location filename="../read_resistor/read_resistor_window.cpp" line="679"/>
+        <location filename="../read_resistor/read_resistor_window.cpp" line="681"/>
         <source>%1 (likelier)</source>
         <extracomment>A reading&apos;s caption when it is the likelier: %1 the caption.</extracomment>
         <translation>%1 (más probable)</translation>
