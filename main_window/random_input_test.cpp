@@ -675,16 +675,21 @@ protected:
 TEST_F(RandomInput, WindowShowsWhatTheCoreComputesAndHoldsNoMoreMemory) {
     // Half the events are a random stretch that also fills the caches a first sight
     // of each character and text fills (fonts, glyphs, layouts). The rest are one
-    // random stretch played twice: the second playing meets the same texts, so
-    // anything it adds to the heap grows with the number of events.
+    // random stretch played three times. Its first two playings may still fill
+    // caches once (for some stretches the second adds a few hundred kilobytes that
+    // later playings give back, as Qt's caches settle); the third meets the same
+    // texts as the second, so anything it adds to the heap grows with the number of
+    // events.
     const std::uint64_t first = events_ / 2;
     const std::uint64_t stretch = (events_ - first) / 2;
     const std::uint64_t stretch_seed = std::mt19937_64(seed_ ^ 0x5DEECE66DULL)();
     run_events(first);
     normalise();
-    random_.seed(stretch_seed);
-    run_events(stretch);
-    normalise();
+    for (int playing = 0; playing < 2; ++playing) {
+        random_.seed(stretch_seed);
+        run_events(stretch);
+        normalise();
+    }
     const std::size_t heap1 = heap_in_use();
     random_.seed(stretch_seed);
     run_events(stretch);
@@ -692,8 +697,8 @@ TEST_F(RandomInput, WindowShowsWhatTheCoreComputesAndHoldsNoMoreMemory) {
     const std::size_t heap2 = heap_in_use();
     std::printf("heap in use after %llu and %llu events: %zu and %zu bytes; resident %zu bytes; "
                 "%d warnings accepted, %llu refreshes\n",
-                static_cast<unsigned long long>(first + stretch),
-                static_cast<unsigned long long>(first + 2 * stretch), heap1, heap2,
+                static_cast<unsigned long long>(first + 2 * stretch),
+                static_cast<unsigned long long>(first + 3 * stretch), heap1, heap2,
                 resident_bytes(), warnings_, static_cast<unsigned long long>(value_ticks_));
 
     // A leak of a hundred bytes an event would add about half a megabyte.
