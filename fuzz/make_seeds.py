@@ -148,3 +148,14 @@ combination_inputs = [
     combination(11, "1.5", "3", ["1", "2", "1", "1e-7", "1e-6"]),
 ]
 write("combinations", combination_inputs)
+
+# Desktop-search queries: values, colours, requests for parts and dividers, in English and
+# German, and queries meant for other searches.
+write("search_query", [q.encode() for q in [
+    "4k7", "4.7 kΩ", "4700", "47", "yellow violet red gold", "gelb, violett, rot, gold",
+    "brown black black red brown", "combine 1k234", "make 1.234 kΩ", "1k234 from E96",
+    "1k234 e12", "divider 12 3.3", "divider 12V 3.3V from E12", "12V to 3.3V",
+    "kombiniere 1k234 aus E12", "Teiler 12 V nach 3.3 V", "combine -5", "combine 0",
+    "divider 3.3 12", "12V to 0V", "combine 1e12 from E192", "2023 tax return",
+    "yellow submarine",
+]])

@@ -14,14 +14,15 @@ stage=$out/stage
 seed=1
 runs=300000
 targets=(leading_number general_text pattern_text value_to_colours colours_to_value smd_marking
-    standard_values code_reading command_line photo combinations)
+    standard_values code_reading command_line photo combinations search_query)
 # A photo takes milliseconds to read where a text takes microseconds, and a search of
 # combinations a few milliseconds under the sanitizers: fewer runs; the combinations on
 # inputs of at most 4 KB (the committed 10,000-line lists are replayed whole).
 declare -A runs_of=([photo]=20000 [combinations]=20000)
 declare -A max_len_of=([combinations]=4096)
 declare -A dictionary=([leading_number]=number.dict [value_to_colours]=entry.dict
-    [smd_marking]=marking.dict [standard_values]=entry.dict [command_line]=command_line.dict)
+    [smd_marking]=marking.dict [standard_values]=entry.dict [command_line]=command_line.dict
+    [search_query]=search_query.dict)
 
 require_tool clang++ clang '^(Debian )?clang version' --version
 runtime_dir=$(clang++ --print-runtime-dir)
