@@ -53,9 +53,13 @@ bool is_word(const QString& token, const char* words) {
     return false;
 }
 
+QString series_text(bands::Series series) {
+    return qstr(bands::series_name(series));
+}
+
 std::optional<bands::Series> series_named(const QString& token) {
     for (const bands::Series series : bands::kAllSeries) {
-        if (token.compare(qstr(bands::series_name(series)), Qt::CaseInsensitive) == 0)
+        if (token.compare(series_text(series), Qt::CaseInsensitive) == 0)
             return series;
     }
     return std::nullopt;
@@ -224,13 +228,9 @@ QString key_of(const Asked& asked) {
     const auto text = [](const bands::Magnitude& m) {
         return QString::fromStdString(m.digits) + u'e' + QString::number(m.exponent);
     };
-    return qstr(bands::series_name(asked.series)) + u':' +
+    return series_text(asked.series) + u':' +
            (asked.divider ? text(asked.vin_volts) + u':' + text(asked.vout_volts)
                           : text(asked.target_ohms));
-}
-
-QString series_text(bands::Series series) {
-    return qstr(bands::series_name(series));
 }
 
 QStringList open_options(const Asked& asked) {
