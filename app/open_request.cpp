@@ -67,25 +67,22 @@ void check(QWidget* window, const char* button_name) {
 void open_combinations(MainWindow& window, const cli::CombinationsRequest& request) {
     window.show();
     CombinationsWindow* combinations = window.open_combinations();
-    if (request.series) {
+    if (request.series || request.range_low || request.range_high)
         check(combinations, "optSeries");
+    if (request.series) {
         if (auto* picker = combinations->findChild<QComboBox*>(QStringLiteral("cboSeries")))
             picker->setCurrentText(qstr(bands::series_name(*request.series)));
     }
-    if (request.range_low || request.range_high)
-        check(combinations, "optSeries");
     type(combinations, "txtFrom", request.range_low);
     type(combinations, "txtTo", request.range_high);
-    auto* modes = combinations->findChild<QTabWidget*>(QStringLiteral("tabsModes"));
-    if (request.vin || request.vout) {
-        if (modes)
-            modes->setCurrentIndex(1);
+    const bool divider = request.vin || request.vout;
+    if (auto* modes = combinations->findChild<QTabWidget*>(QStringLiteral("tabsModes")))
+        modes->setCurrentIndex(divider ? 1 : 0);
+    if (divider) {
         check(combinations, "optVoltages");
         type(combinations, "txtVin", request.vin);
         type(combinations, "txtVout", request.vout);
     } else {
-        if (modes)
-            modes->setCurrentIndex(0);
         type(combinations, "txtTarget", request.target);
     }
 }
