@@ -31,6 +31,15 @@ std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QS
     return std::nullopt;
 }
 
+std::optional<bands::Magnitude> read_target(const QString& text, QString& error) {
+    const auto value = read_value(text, error);
+    if (value && !bands::within_searchable_range(*value)) {
+        error = CommandLine::tr("%1 is not a resistance from 1 µΩ to 1 PΩ").arg(quoted(text));
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<bands::Magnitude> read_volts(const std::optional<QString>& text, const char* option,
                                            QString& error) {
     if (!text) {

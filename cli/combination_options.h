@@ -32,6 +32,10 @@ struct ChosenParts {
 std::optional<std::pair<bands::Magnitude, bands::Magnitude>> read_range(const QString& text,
                                                                         qsizetype* split = nullptr);
 
+// A resistance wanted, read as read_value reads it, within the searchable range (1 µΩ to
+// 1 PΩ). None, with the message, when it is not one.
+std::optional<bands::Magnitude> read_target(const QString& text, QString& error);
+
 // The voltage of --option: a value above zero in the searchable range, optionally with
 // "V" after it ("12", "3.3V"). None, with the message, when it does not read or was
 // not given.

@@ -23,12 +23,9 @@ const ValueOption kOptions[] = {kSeriesOption,   kPartsFileOption, kRangeOption,
 
 Reply run(const Invocation& invocation) {
     QString error;
-    const auto target = read_value(invocation.arguments[0], error);
+    const auto target = read_target(invocation.arguments[0], error);
     if (!target)
         return unreadable(error);
-    if (!bands::within_searchable_range(*target))
-        return unreadable(CommandLine::tr("%1 is not a resistance from 1 µΩ to 1 PΩ")
-                              .arg(quoted(invocation.arguments[0])));
     int max_parts = 4;
     if (const auto text = invocation.value("max-parts")) {
         bool ok = false;

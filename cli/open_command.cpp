@@ -4,7 +4,7 @@
 // chromohm open --combinations [TARGET] [--vin VOLTS --vout VOLTS] [--series NAME]
 // [--range LOW-HIGH]: the window with a Combinations window over it, on the wanted
 // resistance or the divider's voltages, over the parts of the series given.
-#include "bands/combinations.h"
+#include "bands/magnitude.h"
 #include "cli/combination_options.h"
 #include "cli/command.h"
 #include "cli/readers.h"
@@ -37,12 +37,8 @@ Reply combinations(const Invocation& invocation) {
         return usage_error(CommandLine::tr("a target or --vin and --vout, not both"));
     if (!invocation.arguments.isEmpty()) {
         const QString& target = invocation.arguments[0];
-        const auto value = read_value(target, error);
-        if (!value)
+        if (!read_target(target, error))
             return unreadable(error);
-        if (!bands::within_searchable_range(*value))
-            return unreadable(
-                CommandLine::tr("%1 is not a resistance from 1 µΩ to 1 PΩ").arg(quoted(target)));
         request.target = target;
     }
     if (vin) {
