@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -52,7 +54,25 @@ chromohm::WindowMain* load_window_module(std::string& error) {
     return window_main;
 }
 
+// Whether Qt may find a display to show the window on: a platform chosen, an X
+// display, a Wayland display, or a Wayland session (whose display has its default
+// name). Without any, making the window's application would abort the program.
+bool display_given() {
+    const auto given = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY") ||
+           (session && std::string_view(session) == "wayland");
+}
+
 int run_window(char* program, const chromohm::cli::WindowRequest& request) {
+    if (!display_given()) {
+        std::fprintf(stderr, "chromohm: no display to show the window on (neither DISPLAY "
+                             "nor WAYLAND_DISPLAY is set)\n");
+        return chromohm::cli::kUnreadable;
+    }
     std::string error;
     chromohm::WindowMain* window_main = load_window_module(error);
     if (!window_main) {

@@ -71,7 +71,9 @@ check("gelb, violett, rot, gold" in german.stdout.decode(),
 for arguments, status in [(("bands", "abc"), 1), (("smd", "xyz"), 1),
                           (("value", "red", "purple", "red"), 1), (("frobnicate",), 2),
                           (("bands",), 2), (("bands", "4k7", "--no-such-option"), 2),
-                          (("bands", "\udcff\udcfe"), 1)]:
+                          (("bands", "\udcff\udcfe"), 1),
+                          # The window, asked for where there is no display to show it on.
+                          ((), 1), (("open", "4k7"), 1), (("open", "--combinations", "1k234"), 1)]:
     encoded = [os.fsencode(a) for a in arguments]
     result = subprocess.run([PROGRAM, *encoded], env=ENV, capture_output=True, timeout=30,
                             check=False)
