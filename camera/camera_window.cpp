@@ -94,13 +94,13 @@ CameraWindow::CameraWindow(QWidget* parent, Taken taken)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     top->addWidget(buttons);
 
-    sink_ = new QVideoSink(this);
-    sink_->setObjectName(QStringLiteral("cameraSink"));
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &CameraWindow::show_frame);
-    session_.setVideoSink(sink_);
+    auto* sink = new QVideoSink(this);
+    sink->setObjectName(QStringLiteral("cameraSink"));
+    connect(sink, &QVideoSink::videoFrameChanged, this, &CameraWindow::show_frame);
+    session_.setVideoSink(sink);
 
-    devices_ = new QMediaDevices(this);
-    connect(devices_, &QMediaDevices::videoInputsChanged, this, &CameraWindow::list_cameras);
+    auto* devices = new QMediaDevices(this);
+    connect(devices, &QMediaDevices::videoInputsChanged, this, &CameraWindow::list_cameras);
     connect(chooser_, &QComboBox::activated, this, &CameraWindow::choose);
     list_cameras();
 }

@@ -12,10 +12,8 @@
 class QCamera;
 class QComboBox;
 class QLabel;
-class QMediaDevices;
 class QPushButton;
 class QVideoFrame;
-class QVideoSink;
 
 namespace camera {
 
@@ -28,8 +26,6 @@ public:
     CameraWindow(QWidget* parent, Taken taken);
     ~CameraWindow() override;
 
-    // Where the camera's frames arrive.
-    QVideoSink* sink() const { return sink_; }
     // Hands the frame shown to taken and closes; nothing while no frame has come.
     void take();
     // Closing, taken or not, stops the camera at once.
@@ -43,9 +39,7 @@ private:
 
     Taken taken_;
     QMediaCaptureSession session_;
-    QMediaDevices* devices_ = nullptr;
     QCamera* camera_ = nullptr;
-    QVideoSink* sink_ = nullptr;
     QComboBox* chooser_ = nullptr;
     QLabel* chooser_caption_ = nullptr;
     QLabel* status_ = nullptr;
