@@ -140,6 +140,7 @@ void CameraWindow::choose(int index) {
         if (device.id() != id)
             continue;
         release();
+        take_->setEnabled(false);
         camera_ = new QCamera(device, this);
         connect(camera_, &QCamera::errorOccurred, this, [this] {
             take_->setEnabled(false);
@@ -157,7 +158,9 @@ void CameraWindow::choose(int index) {
 void CameraWindow::show_frame(const QVideoFrame& frame) {
     if (!frame.isValid())
         return;
-    const bool first = picture_->image().isNull();
+    // The first picture since the camera started, or since it failed or went away
+    // (Take Picture waits for it, and the last picture may still show).
+    const bool first = !take_->isEnabled();
     picture_->set_image(frame.toImage());
     if (first && !picture_->image().isNull()) {
         take_->setEnabled(true);
